@@ -1,0 +1,82 @@
+// Fixed-capacity arrays of the atlas state: slots 0..capacity, allocated once, every access
+// checked. An index outside the slots throws IndexFailure naming the array and the index.
+#pragma once
+
+#include "failure.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varn2a {
+
+template <typename T> class CheckedArray {
+public:
+    CheckedArray(const char *name, std::int64_t capacity)
+        : name_(name), size_(static_cast<std::size_t>(capacity) + 1),
+          slots_(std::make_unique<T[]>(size_)) {}
+
+    CheckedArray(const CheckedArray &) = delete;
+    CheckedArray &operator=(const CheckedArray &) = delete;
+
+    T &operator[](std::int64_t i) {
+        check(i);
+        return slots_[static_cast<std::size_t>(i)];
+    }
+    const T &operator[](std::int64_t i) const {
+        check(i);
+        return slots_[static_cast<std::size_t>(i)];
+    }
+
+    // Highest valid index.
+    std::int64_t capacity() const { return static_cast<std::int64_t>(size_) - 1; }
+    bool inRange(std::int64_t i) const { return i >= 0 && i <= capacity(); }
+    const char *name() const { return name_; }
+
+    // Every slot back to its empty value (tests and the module reset only).
+    void clear() {
+        for (std::size_t i = 0; i < size_; ++i) slots_[i] = T{};
+    }
+
+    // Unchecked contiguous view for bulk readers that already bound their loop to capacity().
+    const T *data() const { return slots_.get(); }
+
+private:
+    void check(std::int64_t i) const {
+        if (i < 0 || i > capacity()) [[unlikely]]
+            throw IndexFailure(name_, i, capacity());
+    }
+
+    const char *name_;
+    std::size_t size_;
+    std::unique_ptr<T[]> slots_;
+};
+
+// A nullable reference to a record object. Using an empty one as an object is a failure.
+template <typename T> class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    explicit Ref(std::shared_ptr<T> p) : p_(std::move(p)) {}
+
+    static Ref make() { return Ref(std::make_shared<T>()); }
+
+    T *operator->() const { return &get(); }
+    T &operator*() const { return get(); }
+    T &get() const {
+        if (!p_) [[unlikely]]
+            throw NullRecordFailure(T::className);
+        return *p_;
+    }
+    explicit operator bool() const { return static_cast<bool>(p_); }
+    bool isNull() const { return !p_; }
+    bool operator==(std::nullptr_t) const { return !p_; }
+    T *ptr() const { return p_.get(); }
+
+private:
+    std::shared_ptr<T> p_;
+};
+
+} // namespace varn2a

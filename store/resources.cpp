@@ -1,0 +1,178 @@
+#include "resources.h"
+
+#include "scramble_mask.h"
+#include "seam.h"
+#include "state.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace varn2a {
+
+namespace {
+
+std::filesystem::path folderOverride;
+
+std::vector<std::string> makePaths() {
+    std::vector<std::string> v = {"bdr2.txt", "clrs.txt", "cnam1.txt", "dnam1.txt", "eus.txt",
+                                  "geo2.txt", "head1.txt", "pt1.txt",   "wt1.txt",  "hta1.txt"};
+    for (const char *lang : {"en", "de", "el"}) {
+        const std::string f = std::string(lang) + "\\";
+        for (const char *n : {"varnstr.mit", "cities.mit", "events.mit", "headstr.mit", "help.htm",
+                              "people.mit", "places.mit"})
+            v.push_back(f + n);
+        for (int t = 150; t <= 176; ++t) v.push_back(f + "t" + std::to_string(t) + ".htm");
+        v.push_back(f + "vreg.mit");
+    }
+    for (const char *n :
+         {"0.png", "quon-de-full.png", "quon-el-full.png", "quon-en-full.png", "cs-en.png",
+          "date.png", "help-win-en.png", "map-en.png", "portrait.png", "opt-en.png", "psc-en.png",
+          "qlist-en.png", "timectl.png", "vr-en.png", "vureg1.png", "vureg2.png", "vureg3.png",
+          "vureg4.png", "zmroll.png"})
+        v.push_back(std::string("im\\") + n);
+    return v;
+}
+
+std::string readWhole(const std::filesystem::path &file) {
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string lowerAscii(std::string_view s) {
+    std::string r(s);
+    for (char &c : r)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return r;
+}
+
+} // namespace
+
+const std::vector<std::string> &resourcePaths() {
+    static const std::vector<std::string> paths = makePaths();
+    return paths;
+}
+
+std::filesystem::path executableResourceFolder() {
+    std::filesystem::path exe;
+    if (QCoreApplication::instance()) {
+        exe = QCoreApplication::applicationFilePath().toStdString();
+    } else {
+        std::error_code ec;
+        exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) return {};
+    }
+    if (exe.empty()) return {};
+    return exe.parent_path().parent_path() / "Resources";
+}
+
+void setResourceFolder(std::filesystem::path folder) { folderOverride = std::move(folder); }
+
+std::filesystem::path resourceFolder() {
+    return folderOverride.empty() ? executableResourceFolder() : folderOverride;
+}
+
+std::filesystem::path resourceFile(const std::filesystem::path &folder, std::string_view key) {
+    if (key.empty() || folder.empty()) return {};
+    std::filesystem::path out = folder;
+    bool ok = true;
+    forEachPiece(key, '\\', [&](std::string_view part) {
+        if (part.empty() || part == "." || part == "..") {
+            ok = false;
+            return;
+        }
+        for (char c : part) {
+            const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                 (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+            if (!allowed) ok = false;
+        }
+        out /= std::string(part);
+    });
+    return ok ? out : std::filesystem::path{};
+}
+
+void FillCfileList() {
+    Nxmasks = static_cast<Integer>(kScrambleMask.size());
+    for (std::size_t i = 0; i < kScrambleMask.size(); ++i)
+        xmask[static_cast<Integer>(i) + 1] = kScrambleMask[i];
+    const std::filesystem::path folder = resourceFolder();
+    for (const std::string &key : resourcePaths())
+        cfilelist[key] = folder.empty() ? std::string() : readWhole(resourceFile(folder, key));
+}
+
+void OpenThisFile(std::string_view name, std::string_view folder, bool langConv,
+                  bool descramble) {
+    (void)langConv; // every text is UTF-8 whatever the language
+    std::string key = folder.empty() ? std::string(name)
+                                     : std::string(folder) + "\\" + std::string(name);
+    // Every key of the table is lower case; names from pages may differ in case.
+    auto it = cfilelist.find(key);
+    if (it == cfilelist.end()) it = cfilelist.find(lowerAscii(key));
+    const std::string &content = it == cfilelist.end() ? std::string() : it->second;
+    if (content.size() < 10) {
+        // Too short to be a data file: report it and leave an empty text, so the caller reads
+        // an empty list rather than scrambled bytes.
+        filestring.clear();
+        seam().message("Error 1: " + content);
+        return;
+    }
+    filestring = content;
+    if (descramble && Nxmasks > 0) {
+        Integer m = 1;
+        for (char &c : filestring) {
+            c = static_cast<char>(static_cast<unsigned char>(c) ^
+                                  static_cast<unsigned char>(xmask[m] & 0xFF));
+            if (++m > Nxmasks) m = 1;
+        }
+    }
+}
+
+std::string GetLine() {
+    if (crlf.empty()) crlf = "\r\n";
+    if (filereadpos == 0) filereadpos = -1;
+    const Integer start = filereadpos + 2; // 1-based byte position
+    const Integer len = static_cast<Integer>(filestring.size());
+    if (start > len) {
+        filereadpos = -1;
+        return {};
+    }
+    const std::size_t from = static_cast<std::size_t>(start - 1);
+    const std::size_t at = filestring.find(crlf, from);
+    if (at == std::string::npos) {
+        filereadpos = -1;
+        return filestring.substr(from);
+    }
+    const Integer b = static_cast<Integer>(at) + 1; // 1-based position of the CR
+    std::string line = filestring.substr(from, at - from);
+    filereadpos = (len < b + 2) ? -1 : b;
+    return line;
+}
+
+bool fileEOF() { return filereadpos == -1; }
+
+void fileClose() {
+    filereadpos = -1;
+    filestring.clear();
+}
+
+QImage GetPNGimage(std::string_view name) {
+    try {
+        OpenThisFile(name, "im", false, true);
+        if (filestring.size() <= 10) return QImage();
+        QImage img;
+        if (!img.loadFromData(reinterpret_cast<const uchar *>(filestring.data()),
+                              static_cast<int>(filestring.size()), "PNG"))
+            return QImage();
+        return img;
+    } catch (const NullRecordFailure &) {
+        return QImage();
+    }
+}
+
+} // namespace varn2a

@@ -1,0 +1,55 @@
+// Byte-level text helpers of the readers: trimming, splitting, integer parsing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varn2a {
+
+inline bool isBlankByte(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Without leading and trailing white space.
+inline std::string_view trim(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && isBlankByte(s[a])) ++a;
+    while (b > a && isBlankByte(s[b - 1])) --b;
+    return s.substr(a, b - a);
+}
+
+// The integer at the end of a text: the run of digits at the end of the trimmed text, negated when
+// the trimmed text begins with "-", 0 when it does not end in a digit. Beyond 64 bits the value
+// wraps (no failure).
+std::int64_t intval(std::string_view s);
+
+// The decimal number at the start of a text (optional sign, then digits), 0 when none; the
+// platform's decimal parse of the rebuild, on the integer part.
+std::int64_t leadingInt(std::string_view s);
+
+// Calls f(piece) for every piece of s split at each single blank (empty pieces included).
+template <typename F> void forEachPiece(std::string_view s, char sep, F &&f) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = s.find(sep, start);
+        if (at == std::string_view::npos) {
+            f(s.substr(start));
+            return;
+        }
+        f(s.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+inline std::vector<std::string_view> splitOn(std::string_view s, char sep) {
+    std::vector<std::string_view> out;
+    forEachPiece(s, sep, [&](std::string_view p) { out.push_back(p); });
+    return out;
+}
+
+// Decimal text of an integer.
+inline std::string dec(std::int64_t v) { return std::to_string(v); }
+
+} // namespace varn2a

@@ -19,3 +19,7 @@ cmake --build build-release -j "$jobs"
 
 cd build-asan
 ctest -j "$jobs" --output-on-failure --timeout 600
+
+# A short pass of every fuzz target keeps them building and green.
+cd ..
+bash tools/fuzz.sh 5

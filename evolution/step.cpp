@@ -1,0 +1,259 @@
+#include "step.h"
+
+#include "evolution/rebuild.h"
+#include "render/clickname.h"
+#include "render/headline.h"
+#include "render/localrefresh.h"
+#include "render/names.h"
+#include "render/view.h"
+#include "render/zones.h"
+#include "store/seam.h"
+#include "store/text.h"
+#include "store/tokens.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varn2a {
+
+namespace {
+
+bool validPalette(Integer i) { return i >= 1 && i <= kPaletteSize; }
+
+// The highest slot holding exactly signedId, 0 when none.
+Integer findBorder(Integer signedId) {
+    for (Integer k = NActiveBdrs; k >= 1; --k)
+        if (ActiveBdr[k] == signedId) return k;
+    return 0;
+}
+
+// The highest slot holding id of either sign, 0 when none.
+Integer findBorderEitherSign(Integer id) {
+    for (Integer k = NActiveBdrs; k >= 1; --k)
+        if (ActiveBdr[k] == id || ActiveBdr[k] == -id) return k;
+    return 0;
+}
+
+Integer findPoint(Integer id) {
+    for (Integer k = NActivePts; k >= 1; --k)
+        if (ActivePt[k] == id) return k;
+    return 0;
+}
+
+// The tokens of one slot applied in one direction.
+class Step {
+public:
+    Step(bool forward, Integer dateCode) : forward_(forward), dateCode_(dateCode) {}
+
+    void apply(const ChangeToken &t) {
+        const bool borderIdOk = t.id >= 0 && t.id <= kMaxBorderId;
+        const bool regionIdOk = t.id >= 0 && t.id <= kMaxRegionId;
+        const Integer chosen = forward_ ? t.newv : t.oldv; // pi, pc, zc: the value after the move
+        switch (forward_ ? t.code : partner(t.code)) {
+        case ChangeCode::bi: if (borderIdOk) addBorder(t.id); break;
+        case ChangeCode::bs: if (borderIdOk) addBorder(-t.id); break;
+        case ChangeCode::bo: if (borderIdOk) removeBorder(t.id); break;
+        case ChangeCode::bk: if (borderIdOk) removeBorder(-t.id); break;
+        case ChangeCode::bu: if (borderIdOk) makeThick(t.id); break;
+        case ChangeCode::bd: if (borderIdOk) makeThin(t.id); break;
+        case ChangeCode::pi: if (regionIdOk) addPoint(t.id, chosen); break;
+        case ChangeCode::po: if (regionIdOk) removePoint(t.id); break;
+        case ChangeCode::pc: if (regionIdOk) recolourPoint(t.id, chosen); break;
+        case ChangeCode::ni: showPlaceName(t.id, true); break;
+        case ChangeCode::no: showPlaceName(t.id, false); break;
+        case ChangeCode::ei: setMembership(t.id, true); break;
+        case ChangeCode::eo: setMembership(t.id, false); break;
+        case ChangeCode::cc: localrefchanges = true; break;
+        case ChangeCode::zc: setClickSource(t.id, chosen); break;
+        case ChangeCode::hd: startHeadline(t.id); break;
+        case ChangeCode::ha: moveNarration(t.arg); break;
+        }
+    }
+
+private:
+    // Going backward every paired code stands for its partner.
+    static ChangeCode partner(ChangeCode c) {
+        switch (c) {
+        case ChangeCode::bi: return ChangeCode::bo;
+        case ChangeCode::bo: return ChangeCode::bi;
+        case ChangeCode::bs: return ChangeCode::bk;
+        case ChangeCode::bk: return ChangeCode::bs;
+        case ChangeCode::bu: return ChangeCode::bd;
+        case ChangeCode::bd: return ChangeCode::bu;
+        case ChangeCode::pi: return ChangeCode::po;
+        case ChangeCode::po: return ChangeCode::pi;
+        case ChangeCode::ni: return ChangeCode::no;
+        case ChangeCode::no: return ChangeCode::ni;
+        case ChangeCode::ei: return ChangeCode::eo;
+        case ChangeCode::eo: return ChangeCode::ei;
+        default: return c;
+        }
+    }
+
+    void addBorder(Integer signedId) {
+        if (NActiveBdrs >= kMaxActiveBorders) {
+            if (!bordersFull_) seam().message("Error: too many active borders.");
+            bordersFull_ = true;
+            return;
+        }
+        const Integer n = ++NActiveBdrs;
+        ActiveBdr[n] = signedId;
+        setActiveB(n, signedId);
+        ActiveBdrawnow[n] = true;
+        somebdraw = true;
+    }
+
+    void removeBorder(Integer signedId) {
+        const Integer k = findBorder(signedId);
+        if (k == 0) return;
+        invalidatezone(k); // while slot k still holds the border
+        // The last slot moves into slot k: value, box and mark.
+        const Integer n = NActiveBdrs;
+        ActiveBdr[k] = ActiveBdr[n];
+        ActiveBzone[k]->set(ActiveBzone[n]);
+        ActiveBdrawnow[k] = ActiveBdrawnow[n];
+        ActiveBdrawnow[n] = false;
+        NActiveBdrs = n - 1;
+    }
+
+    void makeThick(Integer id) {
+        const Integer k = findBorderEitherSign(id);
+        if (k == 0) return;
+        ActiveBdrawnow[k] = true;
+        somebdraw = true;
+        ActiveBdr[k] = -ActiveBdr[k];
+    }
+
+    void makeThin(Integer id) {
+        const Integer k = findBorderEitherSign(id);
+        if (k == 0) return;
+        invalidatezone(k); // the zone erases the thick line
+        ActiveBdr[k] = -ActiveBdr[k];
+    }
+
+    void addPoint(Integer id, Integer palette) {
+        if (!validPalette(palette)) return;
+        if (NActivePts >= kMaxActivePoints) {
+            if (!pointsFull_) seam().message("Error: too many active points.");
+            pointsFull_ = true;
+            return;
+        }
+        const Integer n = ++NActivePts;
+        ActivePt[n] = id;
+        ActiveClr[n] = palette;
+        ActivePtnow[n] = true;
+        somepaint = true;
+    }
+
+    void removePoint(Integer id) {
+        const Integer k = findPoint(id);
+        if (k == 0) return;
+        // The region is left blank on the map, as a full drawing leaves it.
+        blankRegion(id, shownColor(ActiveClr[k]));
+        const Integer n = NActivePts;
+        ActivePt[k] = ActivePt[n];
+        ActiveClr[k] = ActiveClr[n];
+        ActivePtnow[k] = ActivePtnow[n];
+        ActivePtnow[n] = false;
+        NActivePts = n - 1;
+    }
+
+    void recolourPoint(Integer id, Integer palette) {
+        if (!validPalette(palette)) return;
+        const Integer k = findPoint(id);
+        if (k == 0) return;
+        ActiveClr[k] = palette;
+        ActivePtnow[k] = true;
+        somepaint = true;
+    }
+
+    void showPlaceName(Integer number, bool shown) {
+        if (number < 1 || !place.inRange(number) || !place[number]) return;
+        placetype &pl = place[number].get();
+        pl.active = shown;
+        const double sx = screenx(pl.xlab), sy = screeny(pl.ylab);
+        if (0.0 < sx && sx < double(p.width()) && 0.0 < sy && sy < double(p.height()))
+            localrefchanges = true;
+    }
+
+    void setMembership(Integer index, bool member) {
+        if (!validPalette(index) || !EUmem[index]) return;
+        EUmem[index]->status = member;
+        if (colorscheme != 5) return;
+        colorsBefore_.push_back({index, clrlist[index]});
+        clrlist[index] = member ? clrlist0[index] : clrlist2[index];
+        for (Integer j = 1; j <= NActivePts; ++j) {
+            if (ActiveClr[j] != index) continue;
+            ActivePtnow[j] = true;
+            somepaint = true;
+        }
+    }
+
+    // The colour p1 shows for palette index i: its entry before this step changed it.
+    Color shownColor(Integer i) const {
+        for (const auto &[index, color] : colorsBefore_)
+            if (index == i) return color;
+        return clrlist[i];
+    }
+
+    static void setClickSource(Integer index, Integer source) {
+        if (index < 1 || !clicknames.inRange(index) || !clicknames[index]) return;
+        if (source > kMaxPlaces || source < -kMaxPeople) return;
+        setclickname(index, source);
+    }
+
+    void moveNarration(std::string_view chapter) const {
+        if (!NarrWinOpen) return;
+        if (forward_) {
+            seam().narrationUpdate("t" + std::string(chapter) + ".htm#" + dec(dateCode_));
+            return;
+        }
+        // Back out of a chapter's first tenth: the chapter in force at the new date.
+        const Integer year = dateCode_ / 10;
+        if (!anchorinfo.inRange(year) || anchorinfo[year].empty()) return;
+        seam().narrationUpdate(anchorinfo[year] + "#" + dec(dateCode_));
+    }
+
+    const bool forward_;
+    const Integer dateCode_; // the date after the step
+    bool bordersFull_ = false, pointsFull_ = false; // each capacity message once per step
+    std::vector<std::pair<Integer, Color>> colorsBefore_;
+};
+
+// p1 onto p over the map size, row by row.
+void copyMapOntoDisplay() {
+    const int w = std::min({int(mapscreenwid), p.width(), p1.width()});
+    const int h = std::min({int(mapscreenht), p.height(), p1.height()});
+    if (w <= 0 || h <= 0 || p.format() != p1.format()) return;
+    const std::size_t bytes = std::size_t(w) * std::size_t(p1.depth() / 8);
+    for (int y = 0; y < h; ++y) std::memcpy(p.scanLine(y), p1.constScanLine(y), bytes);
+}
+
+} // namespace
+
+Integer stepDateCode() {
+    const Integer n = dateCodeOf(maindate);
+    return timeforward ? n : n + 1;
+}
+
+void gotodate() {
+    localrefchanges = false;
+    const bool forward = timeforward;
+    const Integer dateCode = dateCodeOf(maindate); // the date after the step
+    const Integer slot = slotOf(stepDateCode());
+    Step step(forward, dateCode);
+    if (DChanges.inRange(slot))
+        forEachChange(DChanges[slot], [&](const ChangeToken &t) { step.apply(t); });
+    localrefresh();
+    if (localrefchanges) {
+        copyMapOntoDisplay();
+        displaymaptext(p, false);
+        seam().repaintMapNow();
+    }
+    showdate();
+}
+
+} // namespace varn2a

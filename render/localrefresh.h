@@ -1,0 +1,22 @@
+// The incremental redraw at the end of a time step: brings p1, the map without names, up to the
+// new date without drawing the whole map.
+#pragma once
+
+#include "store/state.h"
+
+namespace varn2a {
+
+// Runs once at the end of every step. Erases every dirty zone back to the base map p2, marks the
+// borders and regions that reach into a zone, draws the marked borders, refills the marked
+// regions and repairs the colour seams along the zone edges; then empties the zone list and
+// clears every mark and both mark flags. Sets localrefchanges when it changed p1 (an erased zone
+// counts). Regions whose seeds read blank after blankRegion are refilled too.
+void localrefresh();
+
+// A region whose fill ends (its point slot is about to be removed): every usable seed of it that
+// still shows the colour shown on p1 has its area filled with blankgrey, as
+// the full drawing leaves an unfilled region; the next localrefresh then refills the active
+// regions whose seeds that blanking uncovered.
+void blankRegion(Integer regionId, Color shown);
+
+} // namespace varn2a

@@ -1,0 +1,257 @@
+// The incremental redraw: erase, marks near the zones, borders, refills and seam repair, checked
+// pixel for pixel against a full drawing of the same state where the two must agree.
+#include "tests/evolution/step_fixture.h"
+
+#include "render/localrefresh.h"
+#include "render/zones.h"
+#include "store/state.h"
+
+namespace {
+
+using namespace varn2a;
+using varntest::kBlack;
+using varntest::kGround;
+using varntest::political;
+
+// A 60 x 40 map at scale 1/16 (given in picture pixels): border 1 splits it at x = 30, border 2 splits the left half at y = 20;
+// region 10 top left, 11 bottom left, 12 right.
+class RedrawTest : public varntest::StepTest {
+protected:
+    void SetUp() override {
+        StepTest::SetUp();
+        pictures(60, 40);
+        identityView(kScale);
+        border(1, at16("30,0 30,39"));
+        border(2, at16("0,20 29,20"));
+        region(10, at16("10,10,5", true));
+        region(11, at16("10,30,5", true));
+        region(12, at16("45,20,5", true));
+    }
+    static void mark(Integer slot) {
+        ActiveBdrawnow[slot] = true;
+        somebdraw = true;
+    }
+    static void markRegion(Integer slot) {
+        ActivePtnow[slot] = true;
+        somepaint = true;
+    }
+    void expectLikeFullDrawing() {
+        const Diff d = diff(p1, freshP1());
+        EXPECT_EQ(d.count, 0) << d.text();
+    }
+    static void expectAllClear() {
+        EXPECT_EQ(Nzones, 0);
+        EXPECT_FALSE(somebdraw);
+        EXPECT_FALSE(somepaint);
+        for (Integer k = 1; k <= NActiveBdrs; ++k) EXPECT_FALSE(ActiveBdrawnow[k]);
+        for (Integer k = 1; k <= NActivePts; ++k) EXPECT_FALSE(ActivePtnow[k]);
+    }
+};
+
+TEST_F(RedrawTest, AddedBorderAndRegionDrawnOverThePicture) {
+    activeBorder(1);
+    activeRegion(10, 1);
+    activeRegion(12, 2);
+    drawAll();
+    ASSERT_EQ(at(p1, 10, 30), political(1));
+    const QImage before = p1.copy();
+    activeBorder(2);
+    mark(2);
+    ActiveClr[1] = 3; // region 10 recoloured
+    markRegion(1);
+    activeRegion(11, 4);
+    markRegion(3);
+    localrefresh();
+    EXPECT_TRUE(localrefchanges);
+    expectLikeFullDrawing();
+    EXPECT_EQ(at(p1, 45, 20), at(before, 45, 20)); // no erase, no repair on the right
+    expectAllClear();
+}
+
+TEST_F(RedrawTest, RemovedBorderErasedAndRepaired) {
+    activeBorder(1);
+    activeBorder(2);
+    activeRegion(10, 1);
+    activeRegion(11, 3);
+    activeRegion(12, 2);
+    drawAll();
+    // Border 2 ends and region 11 takes the colour of 10: the step's zone and mark.
+    invalidatezone(2);
+    NActiveBdrs = 1;
+    ActiveClr[2] = 1;
+    markRegion(2);
+    localrefresh();
+    EXPECT_TRUE(localrefchanges);
+    expectLikeFullDrawing();
+    EXPECT_EQ(at(p1, 10, 20), political(1));
+    expectAllClear();
+}
+
+// A border that ends over blank land, with nothing else within reach of its zone: the erase alone
+// changes the map, so the step must recompose the displayed one.
+TEST_F(RedrawTest, EraseAloneCountsAsAChange) {
+    activeBorder(2);
+    drawAll();
+    ASSERT_EQ(at(p1, 10, 20), kBlack);
+    invalidatezone(1);
+    NActiveBdrs = 0;
+    localrefchanges = false;
+    localrefresh();
+    EXPECT_TRUE(localrefchanges);
+    EXPECT_EQ(at(p1, 10, 20), kGround);
+    expectLikeFullDrawing();
+}
+
+TEST_F(RedrawTest, NothingToDoChangesNothing) {
+    activeBorder(1);
+    activeRegion(10, 1);
+    drawAll();
+    const QImage before = p1.copy();
+    localrefchanges = false;
+    localrefresh();
+    EXPECT_FALSE(localrefchanges);
+    EXPECT_EQ(diff(p1, before).count, 0);
+}
+
+TEST_F(RedrawTest, ZoneMarksBordersAndSeedsWithinFivePixels) {
+    // Zone x 20..24: border 1 (x = 30) lies 6 pixels off, region 10's seed (x 10) 10 off; a seed
+    // at x = 28 lies within 5 pixels.
+    activeBorder(1);
+    activeBorder(2);
+    activeRegion(10, 1);
+    region(13, at16("28,25,5", true));
+    activeRegion(13, 5);
+    drawAll();
+    zone[1]->x1 = 20;
+    zone[1]->y1 = 0;
+    zone[1]->x2 = 24;
+    zone[1]->y2 = 39;
+    Nzones = 1;
+    localrefresh();
+    expectLikeFullDrawing();
+    EXPECT_EQ(at(p1, 22, 10), political(1)); // seam repair from the outside
+    EXPECT_EQ(at(p1, 22, 30), political(5)); // refilled from the marked seed
+}
+
+TEST_F(RedrawTest, EndExtensionAndThickStrokeThresholds) {
+    struct Case {
+        double scale;
+        bool extended;
+        bool thick;
+    };
+    const Case cases[] = {{0.1, true, true}, {0.08, false, true}, {0.031, false, true},
+                          {0.03, false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.scale);
+        identityView(c.scale);
+        border(5, "100,100 400,100"); // picture x 100s to 400s at y 100s
+        NActiveBdrs = 0;
+        activeBorder(-5);
+        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+        mark(1);
+        localrefresh();
+        const int y = int(100 * c.scale), xa = int(100 * c.scale), xc = int(400 * c.scale);
+        EXPECT_EQ(at(p1, xa, y), kBlack);
+        EXPECT_EQ(at(p1, xc, y), kBlack);
+        // 10 x scale = 1 pixel at scale 0.1; the full drawing lengthens by half of that.
+        EXPECT_EQ(at(p1, xa - 1, y) == kBlack, c.extended || c.thick);
+        EXPECT_EQ(at(p1, xc + 1, y) == kBlack, c.extended);
+        EXPECT_EQ(at(p1, xa, y - 1) == kBlack, c.thick);
+    }
+}
+
+TEST_F(RedrawTest, SeedSizeAndLastColumn) {
+    struct Case {
+        double scale;
+        std::string seed;
+        int px, py;
+        bool filled;
+    };
+    const Case cases[] = {
+        {0.05, "400,400,1", 20, 20, false}, // s x scale = 0.05 exactly
+        {0.05, "400,400,2", 20, 20, true},
+        {0.5, "119,40,1", 59, 20, true}, // px = W - 0.5: column W - 1
+        {0.5, "120,40,1", 59, 20, false}, // px = W: one past the last column
+        {0.5, "40,79,1", 20, 39, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.seed);
+        identityView(c.scale);
+        region(20, c.seed);
+        NActivePts = 0;
+        activeRegion(20, 6);
+        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+        markRegion(1);
+        localrefresh();
+        EXPECT_EQ(at(p1, c.px, c.py) == political(6), c.filled);
+        EXPECT_FALSE(ActivePtnow[1]);
+    }
+}
+
+TEST_F(RedrawTest, MarkedBorderOffThePictureIsNotDrawn) {
+    border(7, at16("100,10 120,10"));
+    activeBorder(7);
+    p1.fill(QColor::fromRgb(kGround.argb()));
+    const QImage before = p1.copy();
+    mark(1);
+    localrefresh();
+    EXPECT_EQ(diff(p1, before).count, 0);
+    EXPECT_FALSE(ActiveBdrawnow[1]);
+    EXPECT_FALSE(somebdraw);
+}
+
+TEST_F(RedrawTest, SeamRepairPairs) {
+    // The zone x 20..39, y 10..29 over a picture of two areas: left of x = 30 the outside colour,
+    // right of it the colour under test; p2 is blank ground. No slot is near enough to be marked.
+    const Color red = Color::hex(0xFF0000);
+    struct Case {
+        const char *what;
+        Color outside;
+        Color inside;     // what the zone shows after the erase (p2)
+        Color insideAfter;
+        Color outsideAfter;
+    };
+    const Case cases[] = {
+        {"blank inside takes the outside colour", political(1), kGround, political(1), political(1)},
+        {"coloured inside spreads outside", political(1), political(2), political(2), political(2)},
+        {"equal colours", political(1), political(1), political(1), political(1)},
+        {"border outside", kBlack, kGround, kGround, kBlack},
+        {"water outside", varntest::kWater, kGround, kGround, varntest::kWater},
+        {"red outside", red, kGround, kGround, red},
+        {"coast inside", political(1), varntest::kCoast, varntest::kCoast, political(1)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        p1.fill(QColor::fromRgb(c.outside.argb()));
+        p2.fill(QColor::fromRgb(c.inside.argb()));
+        zone[1]->x1 = 20;
+        zone[1]->y1 = 10;
+        zone[1]->x2 = 39;
+        zone[1]->y2 = 29;
+        Nzones = 1;
+        localrefresh();
+        EXPECT_EQ(at(p1, 30, 20), c.insideAfter);
+        EXPECT_EQ(at(p1, 5, 5), c.outsideAfter);
+    }
+}
+
+TEST_F(RedrawTest, FullZoneListRedrawsTheWholePicture) {
+    activeBorder(1);
+    activeBorder(2);
+    activeRegion(10, 1);
+    activeRegion(11, 3);
+    activeRegion(12, 2);
+    drawAll();
+    // Region 12 recoloured, border 2 gone; the zones overflow the list.
+    ActiveClr[3] = 7;
+    markRegion(3);
+    for (Integer i = 0; i <= kMaxZones; ++i) invalidatezone(2);
+    ASSERT_TRUE(zonesCoverPicture());
+    NActiveBdrs = 1;
+    localrefresh();
+    expectLikeFullDrawing();
+    expectAllClear();
+    EXPECT_FALSE(zonesCoverPicture());
+}
+
+} // namespace

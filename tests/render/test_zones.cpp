@@ -1,0 +1,108 @@
+// Dirty zones: the picture rectangle of a border box with its margin, dropped off the picture or
+// strictly inside a listed one, clamped, and the whole picture once the list is full.
+#include "tests/support.h"
+
+#include "render/zones.h"
+#include "store/state.h"
+
+namespace {
+
+using namespace varn2a;
+
+class ZoneTest : public varntest::AtlasTest {
+protected:
+    void SetUp() override {
+        AtlasTest::SetUp();
+        for (Integer k = 0; k <= zone.capacity(); ++k) zone[k] = Ref<zonetype>::make();
+        for (Integer k = 0; k <= 3; ++k) ActiveBzone[k] = Ref<zonetype>::make();
+        varn2a::x0 = varn2a::y0 = xc = yc = 0.0; // picture pixel = map unit x scale
+        scale = 1.0;
+        mapscreenwid = 400;
+        mapscreenht = 300;
+    }
+    // Slot 1 gets the box and is listed.
+    static void invalidateBox(double x1, double y1, double x2, double y2) {
+        zonetype &b = *ActiveBzone[1];
+        b.x1 = x1;
+        b.y1 = y1;
+        b.x2 = x2;
+        b.y2 = y2;
+        invalidatezone(1);
+    }
+    struct Rect {
+        double x1, y1, x2, y2;
+        bool operator==(const Rect &) const = default;
+    };
+    static Rect listed(Integer i) { return {zone[i]->x1, zone[i]->y1, zone[i]->x2, zone[i]->y2}; }
+};
+
+TEST_F(ZoneTest, BoxToRectangle) {
+    struct Case {
+        double x1, y1, x2, y2;
+        bool added;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {100.4, 50.2, 180.6, 60.7, true, {95, 45, 186, 66}},
+        {-30, 10, -5.4, 20, true, {0, 5, 0, 25}},      // Round(-5.4) + 5 = 0: one column
+        {-30, 10, -5.6, 20, false, {}},                // Round(-5.6) + 5 = -1: off
+        {10, -30, 20, -5.6, false, {}},
+        {395, 250, 900, 700, true, {390, 245, 400, 300}}, // clamped one past the last pixel
+        {405, 10, 500, 20, true, {400, 5, 400, 25}},   // left edge at the width still passes
+        {405.6, 10, 500, 20, false, {}},
+        {10, 305.6, 20, 400, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.x1);
+        Nzones = 0;
+        invalidateBox(c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(Nzones, c.added ? 1 : 0);
+        if (c.added) {
+            EXPECT_EQ(listed(1), c.rect);
+        }
+    }
+}
+
+TEST_F(ZoneTest, ViewAtTheMomentOfTheCall) {
+    varn2a::x0 = 1000;
+    varn2a::y0 = 2000;
+    xc = 200;
+    yc = 150;
+    scale = 0.1;
+    invalidateBox(1000, 2000, 1100, 2100); // picture 200..210 x 150..160
+    EXPECT_EQ(listed(1), (Rect{195, 145, 215, 165}));
+}
+
+TEST_F(ZoneTest, ContainmentNeedsAPixelToSpareOnEverySide) {
+    invalidateBox(100, 100, 200, 200); // 95..205
+    invalidateBox(100, 100, 200, 200); // identical: not strictly inside
+    EXPECT_EQ(Nzones, 2);
+    invalidateBox(101, 101, 199, 199); // 96..204: strictly inside
+    EXPECT_EQ(Nzones, 2);
+    invalidateBox(100, 101, 199, 199); // left edge touches from inside
+    EXPECT_EQ(Nzones, 3);
+    invalidateBox(0, 0, 500, 500); // covers the others: added, nothing merged
+    invalidateBox(2, 2, 20, 20);   // clamped to x1 = 0: never strictly inside
+    EXPECT_EQ(Nzones, 5);
+    EXPECT_EQ(listed(1), (Rect{95, 95, 205, 205}));
+    EXPECT_EQ(listed(5), (Rect{0, 0, 25, 25}));
+}
+
+TEST_F(ZoneTest, FullListMakesTheWholePictureDirty) {
+    for (Integer i = 0; i < kMaxZones; ++i) invalidateBox(double(i % 50) * 8, 10, double(i % 50) * 8, 10);
+    ASSERT_EQ(Nzones, kMaxZones);
+    EXPECT_FALSE(zonesCoverPicture());
+    invalidateBox(7, 7, 9, 9);
+    EXPECT_EQ(Nzones, 1);
+    EXPECT_TRUE(zonesCoverPicture());
+    EXPECT_EQ(listed(1), (Rect{0, 0, 400, 300}));
+    invalidateBox(0, 0, 3, 3); // nothing more to add
+    EXPECT_EQ(Nzones, 1);
+    clearZones();
+    EXPECT_EQ(Nzones, 0);
+    EXPECT_FALSE(zonesCoverPicture());
+    invalidateBox(0, 0, 3, 3); // the next step starts at slot 1 again
+    EXPECT_EQ(listed(1), (Rect{0, 0, 8, 8}));
+}
+
+} // namespace

@@ -20,4 +20,12 @@ void loadtextdata();
 // Bad data throws DataFailure naming file and line.
 void loadmapdata();
 
+// The first phase of loadmapdata: the colour sets and current colours, clrs.txt, the political,
+// grey, near-white and current palettes, blankgrey, placenamecolor, citynamecolor. A clrs.txt
+// channel outside 0..255 is clamped; the end of the file stops the table like a line without ",".
+void loadPalettes();
+
+// The year-to-page table of the narration: anchorinfo(y) for y = 1000..2033.
+void fillAnchorInfo();
+
 } // namespace varn2a

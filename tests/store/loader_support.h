@@ -1,0 +1,52 @@
+// Helpers of the loader tests: a random generator that gives scripted draws, and a check that a
+// call fails with a DataFailure naming the expected file and line.
+#pragma once
+
+#include "store/failure.h"
+#include "store/random.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace varntest {
+
+// Gives the scripted draws in order, then 0; records how many draws were asked for.
+class ScriptedRandom : public varn2a::RandomGenerator {
+public:
+    explicit ScriptedRandom(std::deque<std::int64_t> draws = {}) : draws_(std::move(draws)) {}
+    std::int64_t inRange(std::int64_t lo, std::int64_t hi) override {
+        ++asked;
+        EXPECT_EQ(lo, -3);
+        EXPECT_EQ(hi, 3);
+        if (draws_.empty()) return 0;
+        const std::int64_t v = draws_.front();
+        draws_.pop_front();
+        return v;
+    }
+    std::size_t left() const { return draws_.size(); }
+    int asked = 0;
+
+private:
+    std::deque<std::int64_t> draws_;
+};
+
+// f() must throw a DataFailure for file at line whose text holds fragment.
+inline void expectDataFailure(const std::function<void()> &f, const std::string &file,
+                              std::int64_t line, const std::string &fragment) {
+    try {
+        f();
+        ADD_FAILURE() << "no failure; expected " << file << " line " << line;
+    } catch (const varn2a::DataFailure &e) {
+        EXPECT_EQ(e.file(), file);
+        EXPECT_EQ(e.line(), line) << e.what();
+        EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(file + " line " + std::to_string(line)),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+} // namespace varntest

@@ -48,6 +48,13 @@ std::string dateFault(std::string_view token, Integer date) {
     return quoted(token) + ": date code " + dec(date) + " has no slot in the change list";
 }
 
+// A token date "," value: the position of its ",", and the fault of its date code.
+std::string datedValueFault(std::string_view tok, std::size_t &comma) {
+    comma = tok.find(',');
+    if (comma == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
+    return dateFault(tok, intval(tok.substr(0, comma)));
+}
+
 // Runs check on every blank-separated token of history; the first fault it gives.
 template <typename F> std::string firstFault(std::string_view history, F &&check) {
     std::string fault;
@@ -72,10 +79,8 @@ std::string letterHistoryFault(std::string_view history) {
 
 std::string fillHistoryFault(std::string_view history) {
     return firstFault(history, [](std::string_view tok) -> std::string {
-        const std::size_t c = tok.find(',');
-        if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
-        if (std::string fault = dateFault(tok, intval(tok.substr(0, c))); !fault.empty())
-            return fault;
+        std::size_t c = 0;
+        if (std::string fault = datedValueFault(tok, c); !fault.empty()) return fault;
         const Integer palette = intval(tok.substr(c + 1));
         if (palette < 0 || palette > kPaletteSize)
             return quoted(tok) + ": palette index " + dec(palette) + " outside 0.." +
@@ -86,10 +91,8 @@ std::string fillHistoryFault(std::string_view history) {
 
 std::string clickHistoryFault(std::string_view history) {
     return firstFault(history, [](std::string_view tok) -> std::string {
-        const std::size_t c = tok.find(',');
-        if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
-        if (std::string fault = dateFault(tok, intval(tok.substr(0, c))); !fault.empty())
-            return fault;
+        std::size_t c = 0;
+        if (std::string fault = datedValueFault(tok, c); !fault.empty()) return fault;
         const Integer source = c + 2 <= tok.size() ? intval(tok.substr(c + 2)) : 0;
         if (source < -kMaxPeople || source > kMaxPlaces)
             return quoted(tok) + ": source " + dec(source) + " outside -" + dec(kMaxPeople) +

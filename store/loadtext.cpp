@@ -7,6 +7,7 @@
 #include "text.h"
 #include "tokens.h"
 
+#include <array>
 #include <charconv>
 
 namespace varn2a {
@@ -99,18 +100,35 @@ void stringTable() {
     if (LanguageTag == "en") varnstring[1] = "to ";
 }
 
+// Reads records of 1 + N lines whose first line decides whether the list goes on: for every
+// whole record, store(first, rest, line number of first). The list ends at a first line that
+// stop(first) accepts (stop may rewrite the line first), or at the end of the file; a record
+// that the end of the file cuts short is dropped.
+template <int N, typename Stop, typename Store>
+void forEachRecord(DataFile &f, Stop &&stop, Store &&store) {
+    std::string first;
+    std::array<std::string, N> rest;
+    while (f.nextTrimmed(first)) {
+        if (stop(first)) return;
+        const Integer at = f.line();
+        if (!f.rest(rest.data(), N)) return;
+        store(first, static_cast<const std::string *>(rest.data()), at);
+    }
+}
+
+bool shortLine(std::string &trimmed) { return stopLine(trimmed); }
+
 void places() {
     DataFile f("places.mit", LanguageTag, true);
-    std::string line, rest[2];
-    f.next(line); // header
+    std::string header;
+    f.next(header);
     Integer n = 0;
-    while (f.nextTrimmed(line)) {
-        if (charCount(line) <= 1) break;
-        const Integer at = f.line();
-        if (!f.rest(rest, 2)) break;
+    // places measure their stop line in characters
+    const auto stop = [](std::string &line) { return charCount(line) <= 1; };
+    forEachRecord<2>(f, stop, [&](const std::string &first, const std::string *rest, Integer at) {
         needRoom(f, at, ++n, kMaxPlaces, "places");
         auto p = Ref<placetype>::make();
-        p->name = afterColon(line);
+        p->name = afterColon(first);
         const CoordinateLine c = coordinateRule(rest[0]);
         const std::vector<Integer> v = numberFields(f, at + 1, c.numbers, 11);
         p->xlab = double(v[0]) * c.factor;
@@ -126,7 +144,7 @@ void places() {
         p->date2 = v[10];
         p->descriptor = rest[1];
         place[n] = p;
-    }
+    });
 }
 
 // People and events share their fields; they differ in the order of name and number lines.
@@ -138,61 +156,53 @@ template <typename T> void fillDated(T &r, const std::vector<Integer> &v) {
 
 void peopleList() {
     DataFile f("people.mit", LanguageTag, true);
-    std::string line, rest[2];
     Integer n = 0;
-    while (f.nextTrimmed(line)) {
-        if (stopLine(line)) break;
-        const Integer at = f.line();
-        if (!f.rest(rest, 2)) break;
+    forEachRecord<2>(f, shortLine, [&](const std::string &first, const std::string *rest,
+                                       Integer at) {
         needRoom(f, at, ++n, kMaxPeople, "people");
         auto p = Ref<peopletype>::make();
-        p->name = afterColon(line);
+        p->name = afterColon(first);
         fillDated(*p, numberFields(f, at + 1, reduceBlanks(rest[0]), 3));
         p->descriptor = rest[1];
         people[n] = p;
-    }
+    });
 }
 
 void eventList() {
     DataFile f("events.mit", LanguageTag, true);
-    std::string line, rest[2];
     Integer n = 0;
-    while (f.nextTrimmed(line)) {
+    // the number line comes first; its blanks are reduced before the stop test
+    const auto stop = [](std::string &line) {
         line = reduceBlanks(line);
-        if (stopLine(line)) break;
-        const Integer at = f.line();
-        if (!f.rest(rest, 2)) break;
+        return stopLine(line);
+    };
+    forEachRecord<2>(f, stop, [&](const std::string &first, const std::string *rest, Integer at) {
         needRoom(f, at, ++n, kMaxEvents, "events");
         auto e = Ref<eventtype>::make();
-        fillDated(*e, numberFields(f, at, line, 3));
+        fillDated(*e, numberFields(f, at, first, 3));
         e->name = rest[0];
         e->descriptor = rest[1];
         events[n] = e;
-    }
+    });
 }
 
 void headlines() {
     DataFile f("headstr.mit", LanguageTag, true);
-    std::string line;
     Integer n = 0;
-    while (f.nextTrimmed(line)) {
-        if (stopLine(line)) break;
-        needRoom(f, f.line(), ++n, kMaxHeadlines, "headlines");
-        headline[n] = afterColon(line);
-    }
+    forEachRecord<0>(f, shortLine, [&](const std::string &first, const std::string *, Integer at) {
+        needRoom(f, at, ++n, kMaxHeadlines, "headlines");
+        headline[n] = afterColon(first);
+    });
 }
 
 void cities() {
     DataFile f("cities.mit", LanguageTag, true);
-    std::string line, rest[2];
     Integer k = 0;
-    while (f.nextTrimmed(line)) {
-        if (stopLine(line)) break;
-        const Integer at = f.line();
-        if (!f.rest(rest, 2)) break;
+    forEachRecord<2>(f, shortLine, [&](const std::string &first, const std::string *rest,
+                                       Integer at) {
         needRoom(f, at, ++k, kMaxCities, "cities");
         auto c = Ref<citiestype>::make();
-        const CoordinateLine cl = coordinateRule(line);
+        const CoordinateLine cl = coordinateRule(first);
         const std::vector<Integer> v = numberFields(f, at, cl.numbers, 4);
         c->x = double(v[0]) * cl.factor;
         c->y = double(v[1]) * cl.factor;
@@ -203,34 +213,29 @@ void cities() {
         city[k] = c;
         // the city's tokens test their own dates
         appendCityTokens(k, c->date1, c->date2);
-    }
+    });
 }
 
 void viewRegions() {
     DataFile f("vreg.mit", LanguageTag, true);
-    std::string line, box;
     Integer i = -1;
-    while (f.nextTrimmed(line)) {
-        if (stopLine(line)) break;
-        const Integer at = f.line();
-        if (!f.rest(&box, 1)) break;
+    forEachRecord<1>(f, shortLine, [&](const std::string &first, const std::string *rest,
+                                       Integer at) {
         needRoom(f, at, ++i, kMaxViewRegions, "view regions after the title");
-        vregname[i] = line;
-        vregxy[i] = box;
-    }
+        vregname[i] = first;
+        vregxy[i] = rest[0];
+    });
 }
 
 // ---- The histories --------------------------------------------------------------------------
 
-// Calls process(line) for every trimmed line of a top-level history file up to its first line
+// Calls process(f, line) for every trimmed line of a top-level history file up to its first line
 // that is empty or one byte long.
 template <typename F> void historyFile(const char *name, F &&process) {
     DataFile f(name, "", false);
-    std::string line;
-    while (f.nextTrimmed(line)) {
-        if (stopLine(line)) break;
+    forEachRecord<0>(f, shortLine, [&](const std::string &line, const std::string *, Integer) {
         process(f, std::string_view(line));
-    }
+    });
 }
 
 void checkHistory(const DataFile &f, const std::string &fault) {

@@ -1,14 +1,16 @@
-// Helpers of the loader tests: a random generator that gives scripted draws, and a check that a
-// call fails with a DataFailure naming the expected file and line.
+// Helpers of the loader tests: a random generator that gives scripted draws, a check that a call
+// fails with a DataFailure naming the expected file and line, and the filled change-list slots.
 #pragma once
 
 #include "store/failure.h"
 #include "store/random.h"
+#include "store/state.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace varntest {
@@ -47,6 +49,14 @@ inline void expectDataFailure(const std::function<void()> &f, const std::string 
                   std::string::npos)
             << e.what();
     }
+}
+
+// The slots of the change list that hold tokens, by slot.
+inline std::map<varn2a::Integer, std::string> filledSlots() {
+    std::map<varn2a::Integer, std::string> m;
+    for (varn2a::Integer s = 0; s <= varn2a::kMaxSlot; ++s)
+        if (!varn2a::DChanges[s].empty()) m[s] = varn2a::DChanges[s];
+    return m;
 }
 
 } // namespace varntest

@@ -6,6 +6,7 @@
 using namespace varn2a;
 using varntest::crlfText;
 using varntest::expectDataFailure;
+using varntest::filledSlots;
 using varntest::installResources;
 
 namespace {
@@ -19,12 +20,6 @@ protected:
         grandom = std::make_shared<RandomGenerator>(11);
         varn2a::gamma = 0.7;
         loadmapdata();
-    }
-    static std::map<Integer, std::string> filledSlots() {
-        std::map<Integer, std::string> m;
-        for (Integer s = 0; s <= kMaxSlot; ++s)
-            if (!DChanges[s].empty()) m[s] = DChanges[s];
-        return m;
     }
 };
 

@@ -6,6 +6,7 @@
 using namespace varn2a;
 using varntest::crlfText;
 using varntest::expectDataFailure;
+using varntest::filledSlots;
 using varntest::installResources;
 
 namespace {
@@ -18,13 +19,6 @@ protected:
         installResources(files);
         LanguageTag = lang;
         loadtextdata();
-    }
-    // Slots of DChanges that are not empty.
-    static std::map<Integer, std::string> filledSlots() {
-        std::map<Integer, std::string> m;
-        for (Integer s = 0; s <= kMaxSlot; ++s)
-            if (!DChanges[s].empty()) m[s] = DChanges[s];
-        return m;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "store/failure.h"
 #include "store/random.h"
 #include "store/state.h"
+#include "tests/support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace varntest {
 
@@ -48,6 +50,47 @@ inline void expectDataFailure(const std::function<void()> &f, const std::string 
         EXPECT_NE(std::string(e.what()).find(file + " line " + std::to_string(line)),
                   std::string::npos)
             << e.what();
+    }
+}
+
+// A resource table whose load must fail naming file and line, the failure text holding fragment.
+struct BadDataCase {
+    const char *name;
+    std::map<std::string, std::string> files;
+    const char *file;
+    std::int64_t line;
+    const char *fragment;
+};
+
+// For each case, from a fresh state with the case's plain files in the table, load() fails so.
+inline void expectBadData(const std::vector<BadDataCase> &cases,
+                          const std::function<void()> &load) {
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        varn2a::resetState();
+        installResources(c.files);
+        expectDataFailure(load, c.file, c.line, c.fragment);
+    }
+}
+
+// A file that ends inside a record: what the load keeps of it and how it shows the dropped record.
+struct PartialRecordCase {
+    const char *file;
+    std::vector<std::string> lines;
+    std::function<bool()> kept, dropped;
+};
+
+// For each case, from a fresh state with the one file, load() keeps the whole records and drops
+// the cut one (without the end check the reader would start again at line 1).
+inline void expectPartialRecordsDropped(const std::vector<PartialRecordCase> &cases,
+                                        const std::function<void()> &load) {
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        varn2a::resetState();
+        installResources({{c.file, crlfText(c.lines)}});
+        load();
+        EXPECT_TRUE(c.kept());
+        EXPECT_TRUE(c.dropped());
     }
 }
 

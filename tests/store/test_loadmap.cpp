@@ -5,7 +5,6 @@
 
 using namespace varn2a;
 using varntest::crlfText;
-using varntest::expectDataFailure;
 using varntest::filledSlots;
 using varntest::installResources;
 
@@ -121,16 +120,11 @@ TEST_F(LoadMapTest, MissingFilesReportAndTheLoadGoesOn) {
     EXPECT_EQ(wtinfo[0], "");
     EXPECT_EQ(clrlist0[1], Color::hex(0xFFFFFF));
     EXPECT_FALSE(zone[kMaxZones].isNull());
-    for (Integer s = 0; s <= kMaxSlot; ++s) ASSERT_EQ(DChanges[s], "") << s;
+    EXPECT_TRUE(filledSlots().empty());
 }
 
 TEST_F(LoadMapTest, FileEndingInsideARecordDropsIt) {
-    // Without the check the reader would start again at line 1 and store a bogus record.
-    const struct {
-        const char *file;
-        std::vector<std::string> content;
-        std::function<bool()> kept, dropped;
-    } cases[] = {
+    const std::vector<varntest::PartialRecordCase> cases = {
         {"geo2.txt",
          {"1,C", "0 0 1 1", "1,1 2,2", "2,R", "0 0 3 3"},
          [] { return geoinfo[1] == "1,C"; }, [] { return geoinfo[2].empty(); }},
@@ -142,24 +136,17 @@ TEST_F(LoadMapTest, FileEndingInsideARecordDropsIt) {
          {"3:1,1,1", "15000,4", "4:2,2,2"},
          [] { return ptact[3] == "15000,4"; }, [] { return ptinfo[4].empty(); }},
     };
-    for (const auto &c : cases) {
-        resetState();
-        load({{c.file, crlfText(c.content)}});
-        EXPECT_TRUE(c.kept()) << c.file;
-        EXPECT_TRUE(c.dropped()) << c.file;
-    }
+    varntest::expectPartialRecordsDropped(cases, [] {
+        grandom = std::make_shared<RandomGenerator>(3);
+        varn2a::gamma = 0.7;
+        loadmapdata();
+    });
 }
 
 TEST_F(LoadMapTest, BadDataStopsTheLoadNamingFileAndLine) {
     std::vector<std::string> geo;
     for (int i = 0; i <= 5000; ++i) geo.insert(geo.end(), {"1,C", "0", "1,1"});
-    const struct {
-        const char *name;
-        Files files;
-        const char *file;
-        Integer line;
-        const char *fragment;
-    } cases[] = {
+    const std::vector<varntest::BadDataCase> cases = {
         {"EU index 0", {{"eus.txt", crlfText({"1:i19580", "0:i19580"})}}, "eus.txt", 2,
          "palette index 0 outside 1..256"},
         {"EU index 257", {{"eus.txt", crlfText({"257:i19580"})}}, "eus.txt", 1,
@@ -196,14 +183,11 @@ TEST_F(LoadMapTest, BadDataStopsTheLoadNamingFileAndLine) {
         {"region palette beyond the palette",
          {{"pt1.txt", crlfText({"1:1,1,1", "15000,257"})}}, "pt1.txt", 2, "palette index 257"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        resetState();
-        installResources(c.files);
+    varntest::expectBadData(cases, [] {
         grandom = std::make_shared<RandomGenerator>(3);
         varn2a::gamma = 0.7;
-        expectDataFailure([] { loadmapdata(); }, c.file, c.line, c.fragment);
-    }
+        loadmapdata();
+    });
 }
 
 TEST_F(LoadMapTest, TokensOfOneSlotInTheOrderOfTheFiles) {

@@ -5,7 +5,6 @@
 
 using namespace varn2a;
 using varntest::crlfText;
-using varntest::expectDataFailure;
 using varntest::filledSlots;
 using varntest::installResources;
 
@@ -293,16 +292,11 @@ TEST_F(LoadTextTest, MissingFilesReportAndLeaveEmptyLists) {
     EXPECT_EQ(vregname[0], "");
     EXPECT_TRUE(clicknames[1].isNull());
     EXPECT_EQ(anchorinfo[1500], "t156.htm");
-    for (Integer s = 0; s <= kMaxSlot; ++s) ASSERT_EQ(DChanges[s], "") << s;
+    EXPECT_TRUE(filledSlots().empty());
 }
 
 TEST_F(LoadTextTest, FileEndingInsideARecordDropsIt) {
-    // Without the check the reader would start again at line 1 and store a bogus record.
-    const struct {
-        const char *file;
-        std::vector<std::string> content;
-        std::function<bool()> lastKept, nextEmpty;
-    } cases[] = {
+    const std::vector<varntest::PartialRecordCase> cases = {
         {"en\\places.mit",
          {"h", "1:A", kPlaceNumbers, "d", "2:B", kPlaceNumbers},
          [] { return place[1] && place[1]->name == "A"; }, [] { return place[2].isNull(); }},
@@ -320,12 +314,10 @@ TEST_F(LoadTextTest, FileEndingInsideARecordDropsIt) {
          {"Title", "0 0 1 1", "Europe"},
          [] { return vregname[0] == "Title"; }, [] { return vregname[1].empty(); }},
     };
-    for (const auto &c : cases) {
-        resetState();
-        load({{c.file, crlfText(c.content)}});
-        EXPECT_TRUE(c.lastKept()) << c.file;
-        EXPECT_TRUE(c.nextEmpty()) << c.file;
-    }
+    varntest::expectPartialRecordsDropped(cases, [] {
+        LanguageTag = "en";
+        loadtextdata();
+    });
 }
 
 // ---- Malformed and over-limit data ------------------------------------------------------------
@@ -340,13 +332,7 @@ TEST_F(LoadTextTest, BadDataStopsTheLoadNamingFileAndLine) {
                placeRecord("3:C", kPlaceNumbers)});
     std::vector<std::string> vreg;
     for (int i = 0; i <= 51; ++i) vreg.insert(vreg.end(), {"Region", "0 0 1 1"});
-    const struct {
-        const char *name;
-        Files files;
-        const char *file;
-        Integer line;
-        const char *fragment;
-    } cases[] = {
+    const std::vector<varntest::BadDataCase> cases = {
         {"string table too long", {{"en\\varnstr.mit", crlfText(repeated(1001, "\"s\""))}},
          "en\\varnstr.mit", 1001, "more than 1000"},
         {"place number line short",
@@ -404,13 +390,10 @@ TEST_F(LoadTextTest, BadDataStopsTheLoadNamingFileAndLine) {
         {"narration without date", {{"hta1.txt", crlfText({"15000,11", "x,12"})}}, "hta1.txt", 2,
          "date code 0"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        resetState();
-        installResources(c.files);
+    varntest::expectBadData(cases, [] {
         LanguageTag = "en";
-        expectDataFailure([] { loadtextdata(); }, c.file, c.line, c.fragment);
-    }
+        loadtextdata();
+    });
 }
 
 TEST_F(LoadTextTest, ListsFillUpToTheirCapacity) {

@@ -52,7 +52,7 @@ std::string afterColon(std::string_view line) {
 }
 
 // A first line of a record that ends its list: empty or one byte long.
-bool stopLine(std::string_view trimmed) { return trimmed.size() <= 1; }
+bool stopLine(const std::string &trimmed) { return trimmed.size() <= 1; }
 
 // Each pair of blanks becomes one blank, in one pass from the left.
 std::string reduceBlanks(std::string_view s) {
@@ -116,8 +116,6 @@ void forEachRecord(DataFile &f, Stop &&stop, Store &&store) {
     }
 }
 
-bool shortLine(std::string &trimmed) { return stopLine(trimmed); }
-
 void places() {
     DataFile f("places.mit", LanguageTag, true);
     std::string header;
@@ -157,7 +155,7 @@ template <typename T> void fillDated(T &r, const std::vector<Integer> &v) {
 void peopleList() {
     DataFile f("people.mit", LanguageTag, true);
     Integer n = 0;
-    forEachRecord<2>(f, shortLine, [&](const std::string &first, const std::string *rest,
+    forEachRecord<2>(f, stopLine, [&](const std::string &first, const std::string *rest,
                                        Integer at) {
         needRoom(f, at, ++n, kMaxPeople, "people");
         auto p = Ref<peopletype>::make();
@@ -189,7 +187,7 @@ void eventList() {
 void headlines() {
     DataFile f("headstr.mit", LanguageTag, true);
     Integer n = 0;
-    forEachRecord<0>(f, shortLine, [&](const std::string &first, const std::string *, Integer at) {
+    forEachRecord<0>(f, stopLine, [&](const std::string &first, const std::string *, Integer at) {
         needRoom(f, at, ++n, kMaxHeadlines, "headlines");
         headline[n] = afterColon(first);
     });
@@ -198,7 +196,7 @@ void headlines() {
 void cities() {
     DataFile f("cities.mit", LanguageTag, true);
     Integer k = 0;
-    forEachRecord<2>(f, shortLine, [&](const std::string &first, const std::string *rest,
+    forEachRecord<2>(f, stopLine, [&](const std::string &first, const std::string *rest,
                                        Integer at) {
         needRoom(f, at, ++k, kMaxCities, "cities");
         auto c = Ref<citiestype>::make();
@@ -219,7 +217,7 @@ void cities() {
 void viewRegions() {
     DataFile f("vreg.mit", LanguageTag, true);
     Integer i = -1;
-    forEachRecord<1>(f, shortLine, [&](const std::string &first, const std::string *rest,
+    forEachRecord<1>(f, stopLine, [&](const std::string &first, const std::string *rest,
                                        Integer at) {
         needRoom(f, at, ++i, kMaxViewRegions, "view regions after the title");
         vregname[i] = first;
@@ -233,7 +231,7 @@ void viewRegions() {
 // that is empty or one byte long.
 template <typename F> void historyFile(const char *name, F &&process) {
     DataFile f(name, "", false);
-    forEachRecord<0>(f, shortLine, [&](const std::string &line, const std::string *, Integer) {
+    forEachRecord<0>(f, stopLine, [&](const std::string &line, const std::string *, Integer) {
         process(f, std::string_view(line));
     });
 }

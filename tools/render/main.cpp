@@ -89,7 +89,10 @@ bool parse(int argc, char **argv, Options &o) {
         else if (a == "--zoom") ok = number(v, n) && n >= 1 && n <= 30 && (o.zoom = n, true);
         else if (a == "--scheme") ok = number(v, n) && n >= 0 && n <= 5 && (o.scheme = n, true);
         else if (a == "--steps-to") ok = number(v, d) && (o.stepsTo = d, true);
-        else if (a == "--lang") ok = v == "en" || v == "de" || v == "el" ? (o.lang = v, true) : false;
+        else if (a == "--lang") {
+            ok = v == "en" || v == "de" || v == "el";
+            if (ok) o.lang.emplace(v.data(), v.size());
+        }
         else if (a == "--out") o.out = std::string(v);
         else if (a == "--size") {
             const std::size_t x = v.find('x');

@@ -1,0 +1,188 @@
+#include "rebuild.h"
+
+#include "render/clickname.h"
+#include "render/displaymap.h"
+#include "store/seam.h"
+#include "store/text.h"
+#include "store/tokens.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace varn2a {
+
+namespace {
+
+// Calls f(token) for each blank-separated token of a history until f returns false. An empty
+// history has no tokens.
+template <typename F> void scanHistory(std::string_view history, F &&f) {
+    if (history.empty()) return;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = history.find(' ', start);
+        const std::string_view tok = at == std::string_view::npos
+                                         ? history.substr(start)
+                                         : history.substr(start, at - start);
+        if (!f(tok) || at == std::string_view::npos) return;
+        start = at + 1;
+    }
+}
+
+int borderStep(char letter) {
+    switch (letter) {
+    case 'i': case 'u': return 1;
+    case 'o': case 'd': return -1;
+    case 's': return 2;
+    case 'k': return -2;
+    default: return 0;
+    }
+}
+
+void rebuildBorders(Integer D) {
+    NActiveBdrs = 0;
+    for (Integer id = 0; id <= bdract.capacity(); ++id) {
+        int k = 0;
+        scanHistory(bdract[id], [&](std::string_view tok) {
+            const LetterToken t = readLetterToken(tok);
+            if (t.date > D) return false;
+            k += borderStep(t.letter);
+            return true;
+        });
+        if (k < 1) continue;
+        if (NActiveBdrs >= kMaxActiveBorders) {
+            seam().message("Error: too many active borders.");
+            continue;
+        }
+        const Integer n = ++NActiveBdrs;
+        ActiveBdr[n] = id;
+        setActiveB(n, id);
+        if (k >= 2) ActiveBdr[n] = -id;
+    }
+}
+
+void rebuildFillPoints(Integer D) {
+    NActivePts = 0;
+    for (Integer id = 0; id <= ptact.capacity(); ++id) {
+        std::string_view value = "0";
+        scanHistory(ptact[id], [&](std::string_view tok) {
+            const FillToken t = readFillToken(tok);
+            if (!t.hasComma) return true; // not a fill entry: nothing to apply
+            if (t.date > D) return false;
+            value = t.palette;
+            return true;
+        });
+        if (value == "0") continue;
+        if (NActivePts >= kMaxActivePoints) {
+            seam().message("Error: too many active points.");
+            continue;
+        }
+        const Integer n = ++NActivePts;
+        ActivePt[n] = id;
+        ActiveClr[n] = intval(value);
+    }
+}
+
+void rebuildPlaceNames(Integer D) {
+    for (Integer k = 1; k <= place.capacity() && place[k]; ++k) {
+        placetype &pl = *place[k];
+        pl.active = false;
+        scanHistory(pl.evodata, [&](std::string_view tok) {
+            const LetterToken t = readLetterToken(tok);
+            if (t.date > D) return false;
+            if (t.letter == 'i') pl.active = true;
+            else if (t.letter == 'o') pl.active = false;
+            return true;
+        });
+    }
+}
+
+void rebuildClickNames(Integer D) {
+    for (Integer m = 1; m <= clicknames.capacity() && clicknames[m]; ++m) {
+        std::string_view source = "0";
+        scanHistory(clicknames[m]->evodata, [&](std::string_view tok) {
+            const ClickToken t = readClickToken(tok);
+            if (leadingInt(t.dateText) > D) return false;
+            if (t.hasComma) source = t.source;
+            return true;
+        });
+        setclickname(m, intval(source));
+    }
+}
+
+void rebuildMembership(Integer D) {
+    for (Integer n = 1; n <= kPaletteSize; ++n) {
+        EUmemtype &eu = *EUmem[n];
+        if (eu.evodata.size() <= 1) continue;
+        eu.status = false;
+        scanHistory(eu.evodata, [&](std::string_view tok) {
+            if (tok.empty()) return true;
+            if (leadingInt(tok.substr(1)) > D) return false;
+            if (tok[0] == 'i') eu.status = true;
+            else if (tok[0] == 'o') eu.status = false;
+            return true;
+        });
+    }
+    if (colorscheme == 5)
+        for (Integer n = 1; n <= kPaletteSize; ++n)
+            clrlist[n] = EUmem[n]->status ? clrlist0[n] : clrlist2[n];
+}
+
+} // namespace
+
+Integer dateCodeOf(double date) { return static_cast<Integer>(std::llround(10.0 * date)); }
+
+std::string dateText(double date) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, date, std::chars_format::fixed);
+    std::string s(buf, r.ptr);
+    if (s.find('.') == std::string::npos) s += ".0";
+    return s;
+}
+
+void showdate() {
+    maindate = static_cast<double>(dateCodeOf(maindate)) / 10.0;
+    seam().setDateText(dateText(maindate));
+}
+
+void setActiveB(Integer slot, Integer id) {
+    zonetype &box = *ActiveBzone[slot];
+    double edge[4] = {0.0, 0.0, 0.0, 0.0};
+    int k = 0;
+    forEachPiece(bdrzone[std::llabs(id)], ' ', [&](std::string_view piece) {
+        if (k < 4) edge[k++] = static_cast<double>(intval(piece));
+    });
+    box.x1 = edge[0];
+    box.y1 = edge[1];
+    box.x2 = edge[2];
+    box.y2 = edge[3];
+}
+
+void NarrWinJump() {
+    if (!NarrWinOpen) return;
+    const Integer y = static_cast<Integer>(std::llround(maindate));
+    seam().narrationUpdate(anchorinfo[y] + "#" + dec(y * 10));
+}
+
+void jumptodate() {
+    if (maindate < mindate) maindate = mindate;
+    if (maindate > maxdate) maindate = maxdate;
+    showdate();
+    // The date code of the rounded date: every token of this code or earlier applies.
+    const Integer D = dateCodeOf(maindate);
+    rebuildBorders(D);
+    rebuildFillPoints(D);
+    rebuildPlaceNames(D);
+    rebuildClickNames(D);
+    rebuildMembership(D);
+    NarrWinJump();
+}
+
+void jumpdate() {
+    jumptodate();
+    displaymap(p, true);
+    seam().invalidateMap();
+}
+
+} // namespace varn2a

@@ -1,0 +1,42 @@
+// Reading the geometry texts of the atlas: polylines ("x,y x,y ...") and fill seeds
+// ("id:x,y,s x,y,s ..."), each number read as the integer reader of the data files reads it.
+#pragma once
+
+#include "store/state.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varn2a {
+
+struct MapPoint {
+    Integer x = 0, y = 0;
+};
+struct FillSeed {
+    Integer x = 0, y = 0, s = 0;
+};
+
+// One point of a polyline: x = the integer before the first ",", y = the integer after it.
+MapPoint readPoint(std::string_view piece);
+
+// The points of a polyline split at each blank.
+void readPolyline(std::string_view text, std::vector<MapPoint> &out);
+
+// The seeds of a fill-point line: the text after its first ":" split at each blank, each piece
+// three integers split at ",". A line without ":" has no seeds.
+void readSeeds(std::string_view text, std::vector<FillSeed> &out);
+
+enum class PolylineSource { geography, border };
+
+// The points of polyline text, which is entry index of geodata or bdrdata. The parsed points are
+// kept between drawings and read again whenever the text of the entry has changed.
+const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index,
+                                        const std::string &text);
+// The seeds of ptinfo(id), kept the same way.
+const std::vector<FillSeed> &seedsOf(Integer id, const std::string &text);
+
+// Forgets every parsed polyline and seed list.
+void clearGeometryCache();
+
+} // namespace varn2a

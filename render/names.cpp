@@ -1,0 +1,185 @@
+#include "names.h"
+
+#include "markers.h"
+
+#include "pixels.h"
+#include "view.h"
+
+#include "evolution/rebuild.h"
+#include "store/state.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+
+namespace varn2a {
+
+namespace {
+
+constexpr std::uint32_t kNoSample = 0xFF010101u; // RGB(1, 1, 1)
+
+QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QColor qcolor(Color c) { return QColor::fromRgb(c.value); }
+
+// Text needs the GUI application's font system; without one only crosses are drawn.
+bool canDrawText() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()); }
+
+struct Layer {
+    QImage &pic;
+    PixelSurface surface;
+    double W, H;
+    std::unique_ptr<QPainter> painter;
+    QFont font{QStringLiteral("Times")};
+
+    Layer(QImage &target, double w, double h) : pic(target), surface(target), W(w), H(h) {
+        if (canDrawText()) painter = std::make_unique<QPainter>(&pic);
+    }
+
+    void setTextSize(int px, Color c) {
+        font.setPixelSize(px);
+        if (!painter) return;
+        painter->setFont(font);
+        painter->setPen(qcolor(c));
+    }
+    QFontMetricsF metrics() const { return QFontMetricsF(font); }
+    void text(double x, double y, const QString &s) {
+        if (painter) painter->drawText(QPointF(x, y), s);
+    }
+    // A sample off the picture reads as the border colour: a name keeps to the picture as it
+    // keeps clear of borders.
+    std::uint32_t sample(double t, double u) const {
+        const std::int64_t x = truncPixel(t), y = truncPixel(u);
+        return surface.contains(x, y) ? surface.at(int(x), int(y)) : bordercolor.value;
+    }
+};
+
+void drawPlaceNames(Layer &layer) {
+    for (Integer k = 1; k <= place.capacity() && place[k]; ++k) {
+        const placetype &pl = *place[k];
+        if (!pl.active) continue;
+        const int c = placeTextSize(scale, pl.fontsize);
+        if (c < 9) continue;
+        layer.setTextSize(c, placenamecolor);
+        const double sx = screenxR(pl.xlab, pl.ylab), sy = screenyR(pl.xlab, pl.ylab);
+        const std::vector<std::string> lines = mapNameLines(pl.name);
+        if (!layer.painter) continue;
+        const QFontMetricsF fm = layer.metrics();
+        const double h = std::trunc(fm.height());
+        double y = sy - double(lines.size() - 1) * h / 2;
+        for (const std::string &l : lines) {
+            const QString s = qtext(l);
+            const double w = fm.horizontalAdvance(s);
+            const double x = sx - w / 2;
+            if (x < layer.W && sx + w / 2 > 0 && y < layer.H && y + h > 0) layer.text(x, y, s);
+            y += h;
+        }
+    }
+}
+
+// Score of a city name at baseline start (x, y), tw wide and th high, over the picture as drawn.
+int nameScore(const Layer &layer, double x, double y, double tw, double th) {
+    const double top = y - 0.7 * th, bottom = top + 0.75 * th;
+    std::uint32_t prev = kNoSample;
+    int score = 0;
+    for (int r = 0;; ++r) {
+        const double u = top + 4.0 * r;
+        if (r > 0 && u > bottom) break;
+        for (int k = 0;; ++k) {
+            const double t = x + 2.0 * k;
+            if (k > 0 && t > x + tw) break;
+            const std::uint32_t v = layer.sample(t, u);
+            if (v != prev) ++score;
+            if (v == bordercolor.value) ++score;
+            if (v == citynamecolor.value) ++score;
+            prev = v;
+        }
+    }
+    return score;
+}
+
+void drawCities(Layer &layer) {
+    if (scale < 0.1) return;
+    const double V = std::round(6 * scale);
+    const int size = std::min(12, int(std::trunc(60 * scale)));
+    layer.setTextSize(size, citynamecolor);
+    const QFontMetricsF fm = layer.metrics();
+    const double th = std::trunc(fm.height());
+    const double t3 = std::trunc(th / 3);
+    // The date code of the tenth shown: during a step maindate may lie a hair off its tenth.
+    const Integer D = dateCodeOf(maindate);
+    for (Integer i = 1; i <= city.capacity() && city[i]; ++i) {
+        const citiestype &ct = *city[i];
+        if (!(ct.date1 <= D && D <= ct.date2)) continue;
+        const double cx = screenxR(ct.x, ct.y), cy = screenyR(ct.x, ct.y);
+        if (!(-200 < cx && cx < layer.W + 200 && -50 < cy && cy < layer.H + 50)) continue;
+        surfline(layer.surface, truncPixel(cx - V), truncPixel(cy), truncPixel(cx + V),
+                 truncPixel(cy), citynamecolor);
+        surfline(layer.surface, truncPixel(cx), truncPixel(cy - V), truncPixel(cx),
+                 truncPixel(cy + V), citynamecolor);
+        if (!citynameson || !layer.painter) continue;
+        const QString name = qtext(ct.name);
+        const double tw = std::trunc(fm.horizontalAdvance(name));
+        const double half = std::trunc(tw / 2);
+        const double dx[4] = {t3, -half, -(tw + t3), -half};
+        const double dy[4] = {t3, th, t3, -t3};
+        int scores[4] = {0, 0, 0, 0};
+        scores[0] = nameScore(layer, cx + dx[0], cy + dy[0], tw, th);
+        if (scores[0] != 1)
+            for (int k = 1; k < 4; ++k) scores[k] = nameScore(layer, cx + dx[k], cy + dy[k], tw, th);
+        const int chosen = chooseCityCandidate(scores) - 1;
+        layer.text(cx + dx[chosen], cy + dy[chosen], name);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> mapNameLines(std::string_view name) {
+    std::string t = withoutCaretMarkers(name);
+    if (!t.empty() && t[0] == ':') t.erase(0, 1);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = t.find(']', start);
+        if (at == std::string::npos) {
+            lines.push_back(t.substr(start));
+            return lines;
+        }
+        lines.push_back(t.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+int placeTextSize(double scaleNow, long long fontsize) {
+    const double c = std::round((18 * scaleNow) * double(fontsize));
+    if (c > 36) return 36;
+    if (!(c >= 0)) return 0;
+    return int(c);
+}
+
+int chooseCityCandidate(const int scores[4]) {
+    if (scores[0] == 1) return 1;
+    int best = 256, chosen = 1;
+    for (int k = 0; k < 4; ++k)
+        if (scores[k] < best) {
+            best = scores[k];
+            chosen = k + 1;
+        }
+    return chosen;
+}
+
+void displaymaptext(QImage &pic, bool useTargetSize) {
+    if (!countrynameson && !citieson) return;
+    if (pic.isNull()) return;
+    const double W = useTargetSize ? pic.width() : double(mapscreenwid);
+    const double H = useTargetSize ? pic.height() : double(mapscreenht);
+    Layer layer(pic, W, H);
+    if (countrynameson) drawPlaceNames(layer);
+    if (citieson) drawCities(layer);
+}
+
+} // namespace varn2a

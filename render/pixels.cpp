@@ -1,0 +1,214 @@
+#include "pixels.h"
+
+#include "store/state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace varn2a {
+
+namespace {
+constexpr std::int64_t kPixelLimit = std::int64_t(1) << 29;
+
+std::int64_t clampPixel(std::int64_t v) { return std::clamp(v, -kPixelLimit, kPixelLimit); }
+
+// Truncating division toward zero of a / n (n > 0) kept as a floor quotient and remainder, so that
+// adding a step of at most n in magnitude costs one compare.
+struct StepDiv {
+    std::int64_t q = 0, r = 0, n = 1;
+    void start(std::int64_t a, std::int64_t den) {
+        n = den;
+        q = a / n;
+        r = a % n;
+        if (r < 0) { r += n; --q; }
+    }
+    void add(std::int64_t d) {
+        r += d;
+        if (r >= n) { r -= n; ++q; }
+        else if (r < 0) { r += n; --q; }
+    }
+    std::int64_t trunc() const { return (q < 0 && r != 0) ? q + 1 : q; }
+};
+
+// trunc((a + i * d) / n)
+std::int64_t pointAt(std::int64_t a, std::int64_t d, std::int64_t n, std::int64_t i) {
+    return (a + i * d) / n;
+}
+
+// The indices i in [0, n] whose coordinate trunc((a + i d) / n) lies in [lo, hi]; the coordinate
+// is monotone in i, so they form one interval. Empty when first > last.
+void clipRange(std::int64_t a, std::int64_t d, std::int64_t n, std::int64_t lo, std::int64_t hi,
+               std::int64_t &first, std::int64_t &last) {
+    auto f = [&](std::int64_t i) { return pointAt(a, d, n, i); };
+    // First i where the coordinate has entered [lo, hi] from its start side, last i before it
+    // leaves on the other side.
+    auto firstWhere = [&](auto pred) { // pred monotone false..true over [0, n]
+        std::int64_t l = 0, h = n + 1;
+        while (l < h) {
+            const std::int64_t mid = l + (h - l) / 2;
+            if (pred(mid)) h = mid;
+            else l = mid + 1;
+        }
+        return l;
+    };
+    if (d >= 0) {
+        first = firstWhere([&](std::int64_t i) { return f(i) >= lo; });
+        last = firstWhere([&](std::int64_t i) { return f(i) > hi; }) - 1;
+    } else {
+        first = firstWhere([&](std::int64_t i) { return f(i) <= hi; });
+        last = firstWhere([&](std::int64_t i) { return f(i) < lo; }) - 1;
+    }
+}
+} // namespace
+
+PixelSurface::PixelSurface(QImage &img) {
+    if (img.isNull()) return;
+    if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32)
+        img = img.convertToFormat(QImage::Format_RGB32);
+    bits_ = reinterpret_cast<std::uint32_t *>(img.bits());
+    stride_ = img.bytesPerLine() / 4;
+    w_ = img.width();
+    h_ = img.height();
+}
+
+void PixelSurface::fillRect(int x1, int y1, int x2, int y2, Color c) const {
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, w_);
+    y2 = std::min(y2, h_);
+    if (x1 >= x2) return;
+    for (int y = y1; y < y2; ++y) std::fill(row(y) + x1, row(y) + x2, c.value);
+}
+
+std::int64_t truncPixel(double v) {
+    if (!(v > -double(kPixelLimit))) return v != v ? 0 : -kPixelLimit; // also NaN
+    if (v > double(kPixelLimit)) return kPixelLimit;
+    return static_cast<std::int64_t>(v);
+}
+
+std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2, Color c) {
+    x1 = clampPixel(x1);
+    y1 = clampPixel(y1);
+    x2 = clampPixel(x2);
+    y2 = clampPixel(y2);
+    const std::int64_t dx = x2 - x1, dy = y2 - y1;
+    const std::int64_t m = std::max(std::llabs(dx), std::llabs(dy));
+    const std::int64_t n = m + m / 100; // trunc(1.01 * m)
+    if (n == 0 || s.width() == 0) return 0;
+    const std::int64_t ax = x1 * n, ay = y1 * n;
+
+    std::int64_t from = 0, to = n;
+    const bool inside = std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 &&
+                        std::max(x1, x2) < s.width() && std::max(y1, y2) < s.height();
+    if (!inside) {
+        std::int64_t fx, lx, fy, ly;
+        clipRange(ax, dx, n, 0, s.width() - 1, fx, lx);
+        clipRange(ay, dy, n, 0, s.height() - 1, fy, ly);
+        from = std::max(fx, fy);
+        to = std::min(lx, ly);
+        if (from > to) return 0;
+    }
+
+    StepDiv X, Y;
+    X.start(ax + from * dx, n);
+    Y.start(ay + from * dy, n);
+    std::int64_t px = -1, py = -1, count = 0;
+    for (std::int64_t i = from;; ++i) {
+        const std::int64_t x = X.trunc(), y = Y.trunc();
+        if ((x != px || y != py) && s.contains(x, y)) {
+            s.set(static_cast<int>(x), static_cast<int>(y), c);
+            ++count;
+        }
+        px = x;
+        py = y;
+        if (i == to) break;
+        X.add(dx);
+        Y.add(dy);
+    }
+    return count;
+}
+
+std::int64_t surfline(QImage &surface, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2, Color c) {
+    return surfline(PixelSurface(surface), x1, y1, x2, y2, c);
+}
+
+bool HitABorder(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                std::int64_t y2) {
+    for (int k = 5; k <= 10; ++k) {
+        const double t = k / 10.0;
+        const std::int64_t x = truncPixel(t * double(x1) + (1 - t) * double(x2));
+        const std::int64_t y = truncPixel(t * double(y1) + (1 - t) * double(y2));
+        if (!s.contains(x, y)) continue;
+        const std::uint32_t v = s.at(int(x), int(y));
+        if (v == bordercolor.value || v == watercolor.value || v == coastcolor.value ||
+            v == rivercolor.value)
+            return true;
+    }
+    return false;
+}
+
+bool HitABorder(QImage &surface, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                std::int64_t y2) {
+    return HitABorder(PixelSurface(surface), x1, y1, x2, y2);
+}
+
+std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c) {
+    if (!s.contains(x, y)) return 0;
+    const std::uint32_t old = s.at(x, y), nv = c.value;
+    if (old == nv) return 0;
+    const int W = s.width(), H = s.height();
+
+    // Row y is to be searched over [xl, xr] for pixels of the old colour; the span lies next to
+    // pixels of row y - dy that were filled (or that are not of the old colour at its ends).
+    struct Seg {
+        int y, xl, xr, dy;
+    };
+    thread_local std::vector<Seg> stack;
+    stack.clear();
+    std::int64_t count = 0;
+
+    auto fillRun = [&](std::uint32_t *row, int l, int r) {
+        std::fill(row + l, row + r + 1, nv);
+        count += r - l + 1;
+    };
+
+    {
+        std::uint32_t *row = s.row(y);
+        int l = x, r = x;
+        while (l > 0 && row[l - 1] == old) --l;
+        while (r + 1 < W && row[r + 1] == old) ++r;
+        fillRun(row, l, r);
+        if (y > 0) stack.push_back({y - 1, l, r, -1});
+        if (y + 1 < H) stack.push_back({y + 1, l, r, 1});
+    }
+    while (!stack.empty()) {
+        const Seg seg = stack.back();
+        stack.pop_back();
+        std::uint32_t *row = s.row(seg.y);
+        int i = seg.xl;
+        while (i <= seg.xr) {
+            while (i <= seg.xr && row[i] != old) ++i;
+            if (i > seg.xr) break;
+            int l = i, r = i;
+            while (l > 0 && row[l - 1] == old) --l;
+            while (r + 1 < W && row[r + 1] == old) ++r;
+            fillRun(row, l, r);
+            const int ahead = seg.y + seg.dy, back = seg.y - seg.dy;
+            if (ahead >= 0 && ahead < H) stack.push_back({ahead, l, r, seg.dy});
+            // The run may reach past the span it came from: look back at those parts too.
+            if (l < seg.xl - 1) stack.push_back({back, l, seg.xl - 2, -seg.dy});
+            if (r > seg.xr + 1) stack.push_back({back, seg.xr + 2, r, -seg.dy});
+            i = r + 2;
+        }
+    }
+    return count;
+}
+
+std::int64_t floodFill(QImage &img, int x, int y, Color c) {
+    return floodFill(PixelSurface(img), x, y, c);
+}
+
+} // namespace varn2a

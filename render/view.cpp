@@ -1,0 +1,73 @@
+#include "view.h"
+
+#include "displaymap.h"
+#include "evolution/rebuild.h"
+
+#include <cmath>
+
+namespace varn2a {
+
+double screenx(double x) { return (x - x0) * scale + xc; }
+double screeny(double y) { return (y - y0) * scale + yc; }
+double mapx(double sx) { return (sx - xc) / scale + x0; }
+double mapy(double sy) { return (sy - yc) / scale + y0; }
+
+double screenxR(double x, double y) {
+    return (x - x0) * cosR * scale + xc + (y - y0) * sinR * scale;
+}
+double screenyR(double x, double y) {
+    return yc - (x - x0) * sinR * scale + (y - y0) * cosR * scale;
+}
+
+void fillScales() {
+    static constexpr double kSteps[10] = {1, 0.8, 0.64, 0.5, 0.4, 0.33, 0.26, 0.21, 0.17, 0.13};
+    for (int i = 0; i < 10; ++i) {
+        scales[i + 1] = kSteps[i];
+        scales[i + 11] = kSteps[i] / 10.0;
+        scales[i + 21] = kSteps[i] / 100.0;
+    }
+}
+
+namespace {
+QImage picture(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    return img;
+}
+} // namespace
+
+void openMapView(int screenW, int screenH, int canvasW, int canvasH, bool rebuildAndDraw) {
+    fillScales();
+    scale = scales[scaleindex];
+    scaleicloseup = 7;
+    scaleiwideview = 22;
+    speedi = 4;
+    ctlgrey1 = Color::hex(0xB0B0B0);
+    ctlgrey2 = Color::hex(0xFDFDFD);
+    ctldarkred = Color::hex(0x402020);
+    ctlbackcolor = Color::hex(0x101010);
+    countrynameson = citieson = citynameson = headlineson = borderext = true;
+    const int r0 = ctlbackcolor.red(), r1 = ctlgrey2.red();
+    for (int j = 1; j <= 10; ++j) {
+        const int v = r0 + static_cast<int>(std::lround(j / 10.0 * (r1 - r0)));
+        headcolor[j] = Color::rgb(v, v, v);
+    }
+    IDpic = picture(500, 50);
+    p = picture(screenW, screenH);
+    pdrag = picture(screenW, screenH);
+    p1 = picture(screenW, screenH);
+    p2 = picture(screenW, screenH);
+    mapscreenwid = p.width();
+    mapscreenht = p.height();
+    // The headline strip draws in "Times" at size 16 (its drawing sets the font).
+    headpic = picture(screenW, 100);
+    xc = canvasW / 2.0;
+    yc = canvasH / 2.0;
+    NarrWinOpen = true;
+    if (rebuildAndDraw) {
+        jumptodate();
+        displaymap(p, true);
+    }
+}
+
+} // namespace varn2a

@@ -1,0 +1,33 @@
+// The view transform between map units and pixels of the map pictures, and the view state the
+// main window sets up when it opens.
+#pragma once
+
+#include "store/state.h"
+
+namespace varn2a {
+
+// Picture x and y of a map point: (x - x0) * scale + xc and (y - y0) * scale + yc.
+double screenx(double x);
+double screeny(double y);
+// The inverse: map x and y of a picture point.
+double mapx(double sx);
+double mapy(double sy);
+
+// The same with the view rotation (cosR, sinR), which stays the identity for the whole run. The
+// drawings place every polyline point and fill seed with these.
+double screenxR(double x, double y);
+double screenyR(double x, double y);
+
+// The zoom table: slots 1..10 from "1,0.8,0.64,0.5,0.4,0.33,0.26,0.21,0.17,0.13", 11..20 those
+// divided by 10, 21..30 divided by 100.
+void fillScales();
+
+// The view state of the main window's opening, headless: the zoom table and scale (from
+// scaleindex), the zoom limits, speed, control colours and headline ramp, the display switches,
+// the pictures p, pdrag, p1, p2 at screenW x screenH, IDpic (500 x 50), headpic (screenW x 100),
+// mapscreenwid/ht, xc and yc at half the canvas size, NarrWinOpen. It neither rebuilds the state
+// nor draws, unless rebuildAndDraw is set: then it ends with jumptodate and displaymap(p, true),
+// as the window's opening does.
+void openMapView(int screenW, int screenH, int canvasW, int canvasH, bool rebuildAndDraw = false);
+
+} // namespace varn2a

@@ -1,0 +1,204 @@
+// varnholt-render: draws the map of a date and a view from a resource folder into a PNG file.
+//
+//   varnholt-render [--resources DIR] [--date 1500.0] [--x0 10500] [--y0 12000]
+//                   [--zoom 13 | --scale 0.064] [--size 1920x1080] [--scheme 0] [--lang en]
+//                   [--no-names] [--out map.png]
+//
+// Defaults are the program's: the Resources folder beside bin/, the view and date of its start
+// (x0 10500, y0 12000, date 1830.9, zoom step 13, colour scheme 0, language "de").
+#include "evolution/rebuild.h"
+#include "render/displaymap.h"
+#include "render/view.h"
+#include "store/failure.h"
+#include "store/resources.h"
+#include "store/seam.h"
+#include "store/startup.h"
+#include "store/state.h"
+
+#include <QGuiApplication>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using namespace varn2a;
+
+namespace {
+
+struct Options {
+    std::optional<std::filesystem::path> resources;
+    std::optional<double> date, x, y, scaleValue, stepsTo;
+    std::optional<int> zoom;
+    int width = 1920, height = 1080;
+    int scheme = 0;
+    std::optional<std::string> lang;
+    bool names = true;
+    std::string out = "map.png";
+};
+
+// Messages of the core go to the error stream instead of a message box.
+struct ConsoleSeam : WindowSeam {
+    void message(std::string_view text) override {
+        std::cerr << "varnholt-render: " << text << "\n";
+    }
+};
+
+void usage(std::ostream &o) {
+    o << "usage: varnholt-render [--resources DIR] [--date YEAR] [--x0 X] [--y0 Y]\n"
+         "                       [--zoom STEP | --scale PIXELS_PER_UNIT] [--size WxH]\n"
+         "                       [--scheme 0|1|2|3|4|5] [--lang en|de|el] [--no-names]\n"
+         "                       [--steps-to YEAR] [--out FILE.png]\n";
+}
+
+template <typename T> bool number(std::string_view s, T &out) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// Parses argv into o; false (with a message) on a bad or unknown argument.
+bool parse(int argc, char **argv, Options &o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h") {
+            usage(std::cout);
+            std::exit(0);
+        }
+        if (a == "--no-names") {
+            o.names = false;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            std::cerr << "varnholt-render: " << a << " needs a value\n";
+            return false;
+        }
+        const std::string_view v = argv[++i];
+        double d = 0;
+        int n = 0;
+        bool ok = true;
+        if (a == "--resources") o.resources = std::filesystem::path(std::string(v));
+        else if (a == "--date") ok = number(v, d) && (o.date = d, true);
+        else if (a == "--x0") ok = number(v, d) && (o.x = d, true);
+        else if (a == "--y0") ok = number(v, d) && (o.y = d, true);
+        else if (a == "--scale") ok = number(v, d) && d > 0 && (o.scaleValue = d, true);
+        else if (a == "--zoom") ok = number(v, n) && n >= 1 && n <= 30 && (o.zoom = n, true);
+        else if (a == "--scheme") ok = number(v, n) && n >= 0 && n <= 5 && (o.scheme = n, true);
+        else if (a == "--steps-to") ok = number(v, d) && (o.stepsTo = d, true);
+        else if (a == "--lang") {
+            ok = v == "en" || v == "de" || v == "el";
+            if (ok) o.lang.emplace(v.data(), v.size());
+        }
+        else if (a == "--out") o.out = std::string(v);
+        else if (a == "--size") {
+            const std::size_t x = v.find('x');
+            ok = x != std::string_view::npos && number(v.substr(0, x), o.width) &&
+                 number(v.substr(x + 1), o.height) && o.width > 0 && o.height > 0 &&
+                 o.width <= 16384 && o.height <= 16384;
+        } else {
+            std::cerr << "varnholt-render: unknown option " << a << "\n";
+            return false;
+        }
+        if (!ok) {
+            std::cerr << "varnholt-render: bad value for " << a << ": " << v << "\n";
+            return false;
+        }
+    }
+    if (o.zoom && o.scaleValue) {
+        std::cerr << "varnholt-render: give --zoom or --scale, not both\n";
+        return false;
+    }
+    return true;
+}
+
+// The palette and line colours of a colour scheme, as the options dialog sets them.
+void applyColorScheme(int scheme) {
+    colorscheme = scheme;
+    for (Integer n = 1; n <= kPaletteSize; ++n) {
+        if (scheme == 0) clrlist[n] = clrlist0[n];
+        else if (scheme <= 2) clrlist[n] = clrlist1[n];
+        else if (scheme <= 4) clrlist[n] = clrlist2[n];
+        else clrlist[n] = EUmem[n] && EUmem[n]->status ? clrlist0[n] : clrlist2[n];
+    }
+    const bool first = scheme == 0;
+    watercolor = first ? watercolor0 : watercolor1;
+    lakecolor = first ? lakecolor0 : lakecolor1;
+    coastcolor = first ? coastcolor0 : coastcolor1;
+    rivercolor = first ? rivercolor0 : rivercolor1;
+    bordercolor = first ? bordercolor0 : bordercolor1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        usage(std::cerr);
+        return 2;
+    }
+    if (o.stepsTo) {
+        std::cerr << "varnholt-render: --steps-to: one-tenth steps are not available yet; "
+                     "render the date with --date instead\n";
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qargc = 1;
+    QGuiApplication app(qargc, argv);
+
+    ConsoleSeam console;
+    setSeam(&console);
+    if (o.resources) setResourceFolder(*o.resources);
+    if (!std::filesystem::is_directory(resourceFolder())) {
+        std::cerr << "varnholt-render: no resource folder at " << resourceFolder() << "\n";
+        return 1;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    try {
+        StartupHooks hooks;
+        hooks.readSettings = [&] {
+            if (o.lang) LanguageTag = *o.lang;
+        };
+        startCore(hooks);
+    } catch (const AtlasFailure &f) {
+        std::cerr << "varnholt-render: " << f.what() << "\n";
+        return 1;
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+
+    if (o.zoom) scaleindex = *o.zoom;
+    openMapView(o.width, o.height, o.width, o.height);
+    NarrWinOpen = false;
+    if (o.scaleValue) scale = *o.scaleValue;
+    if (o.x) x0 = *o.x;
+    if (o.y) varn2a::y0 = *o.y;
+    if (o.date) maindate = *o.date;
+    if (!o.names) countrynameson = citieson = false;
+    applyColorScheme(o.scheme);
+
+    try {
+        jumptodate();
+        displaymap(p, true);
+    } catch (const AtlasFailure &f) {
+        std::cerr << "varnholt-render: " << f.what() << "\n";
+        return 1;
+    }
+    const auto t2 = std::chrono::steady_clock::now();
+    if (!p.save(QString::fromStdString(o.out), "PNG")) {
+        std::cerr << "varnholt-render: cannot write " << o.out << "\n";
+        return 1;
+    }
+    const auto ms = [](auto a, auto b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    std::printf("%s: %.1f at (%.0f, %.0f), scale %g, %dx%d, scheme %d: %lld borders, %lld regions; "
+                "load %.0f ms, rebuild and drawing %.0f ms\n",
+                o.out.c_str(), maindate, x0, varn2a::y0, scale, o.width, o.height, o.scheme,
+                static_cast<long long>(NActiveBdrs), static_cast<long long>(NActivePts), ms(t0, t1),
+                ms(t1, t2));
+    setSeam(nullptr);
+    return 0;
+}

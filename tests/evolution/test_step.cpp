@@ -137,7 +137,7 @@ TEST_F(GotoDateTest, ThickAndThinFlipTheSignTheyFind) {
 }
 
 TEST_F(GotoDateTest, FillPointTokensBackward) {
-    activeRegion(20, 5);
+    activeRegion(21, 4);
     activeRegion(22, 6);
     tokens(15001, "pi21:0,4 po20:5,0 pc22:3,6 pc23:1,2");
     maindate = 1500.1;

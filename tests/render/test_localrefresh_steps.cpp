@@ -1,0 +1,150 @@
+// Time steps seen on the map pictures: after any steps forward and back, p1 is the map a full
+// drawing of the same state gives, and p is p1 with the names whenever p1 changed.
+#include "tests/evolution/step_fixture.h"
+
+#include "evolution/step.h"
+#include "render/names.h"
+#include "store/state.h"
+
+namespace {
+
+using namespace varn2a;
+using varntest::kBlack;
+using varntest::kGround;
+using varntest::political;
+
+// A 60 x 40 map at scale 1/16: border 1 splits it at x = 30, border 2 splits the left half at
+// y = 20; region 10 top left, 11 bottom left, 12 right.
+class StepPixelTest : public varntest::StepTest {
+protected:
+    void SetUp() override {
+        StepTest::SetUp();
+        pictures(60, 40);
+        identityView(kScale);
+        border(1, at16("30,0 30,39"));
+        border(2, at16("0,20 29,20"));
+        region(10, at16("10,10,5", true));
+        region(11, at16("10,30,5", true));
+        region(12, at16("45,20,5", true));
+    }
+    // Draws the start state whole, as a jump leaves it.
+    void start() {
+        drawAll();
+        seam.repaints = 0;
+    }
+    void expectLikeFullDrawing(const char *when) {
+        SCOPED_TRACE(when);
+        const Diff d = diff(p1, freshP1());
+        EXPECT_EQ(d.count, 0) << d.text();
+        QImage composed = p1.copy();
+        displaymaptext(composed, false);
+        const Diff shown = diff(p, composed);
+        EXPECT_EQ(shown.count, 0) << "displayed map: " << shown.text();
+    }
+};
+
+// A fill that ends leaves its region blank, as a full drawing does; before, the region kept its
+// colour and a click on it named the former polity.
+TEST_F(StepPixelTest, RegionWhoseFillEndsTurnsBlank) {
+    activeBorder(1);
+    activeBorder(2);
+    activeRegion(10, 1);
+    activeRegion(11, 3);
+    activeRegion(12, 2);
+    start();
+    tokens(15001, "po12:2,0");
+    stepForward();
+    EXPECT_EQ(at(p1, 45, 20), kGround);
+    EXPECT_EQ(seam.repaints, 1);
+    expectLikeFullDrawing("forward");
+    stepBackward();
+    EXPECT_EQ(at(p1, 45, 20), political(2));
+    expectLikeFullDrawing("backward");
+}
+
+// Regions 10 and 11 share a colour and no border; 11's fill ends as the border between them
+// begins. The blanking of 11 takes the whole area of that colour with it, and 10 is filled again.
+TEST_F(StepPixelTest, RegionEndsWhereItsNeighbourHasTheSameColour) {
+    activeBorder(1);
+    activeRegion(10, 1);
+    activeRegion(11, 1);
+    activeRegion(12, 2);
+    start();
+    ASSERT_EQ(at(p1, 10, 30), political(1));
+    tokens(15001, "bi2 po11:1,0");
+    stepForward();
+    EXPECT_EQ(at(p1, 10, 10), political(1));
+    EXPECT_EQ(at(p1, 10, 30), kGround);
+    expectLikeFullDrawing("forward");
+    stepBackward();
+    EXPECT_EQ(at(p1, 10, 30), political(1));
+    expectLikeFullDrawing("backward");
+}
+
+// In colour scheme 5 a membership token changes the palette entry earlier in the same tenth: the
+// ending region is still found by the colour the map shows.
+TEST_F(StepPixelTest, RegionEndsAsItsPaletteEntryChanges) {
+    colorscheme = 5;
+    clrlist[5] = clrlist2[5];
+    activeBorder(1);
+    activeRegion(10, 1);
+    activeRegion(12, 5);
+    start();
+    tokens(15001, "ei5 po12:5,0");
+    stepForward();
+    EXPECT_EQ(at(p1, 45, 20), kGround);
+    expectLikeFullDrawing("forward");
+    stepBackward();
+    EXPECT_EQ(at(p1, 45, 20), clrlist2[5]);
+    expectLikeFullDrawing("backward");
+}
+
+// A border that ends over blank land with nothing else within reach: p1 loses it, and so must
+// the displayed map.
+TEST_F(StepPixelTest, BorderEndingOverBlankLandLeavesTheDisplayedMap) {
+    activeBorder(2);
+    start();
+    ASSERT_EQ(at(p, 10, 20), kBlack);
+    tokens(15001, "bo2");
+    stepForward();
+    EXPECT_EQ(at(p, 10, 20), kGround);
+    EXPECT_EQ(seam.repaints, 1);
+    expectLikeFullDrawing("forward");
+    stepBackward();
+    EXPECT_EQ(at(p, 10, 20), kBlack);
+    expectLikeFullDrawing("backward");
+}
+
+// Conquest: region 11 takes the colour of 10 and the border between them ends; a thick border
+// thins; region 13 appears behind a new border, 12 joins it, 13 ends; a name is shown over it all.
+TEST_F(StepPixelTest, RunOfStepsKeepsTheFullDrawing) {
+    border(3, at16("31,10 59,10"));
+    region(13, at16("45,5,3", true));
+    auto pl = addPlace("Regnum");
+    pl->xlab = 16 * 40.0;
+    pl->ylab = 16 * 30.0;
+    pl->fontsize = 10;
+    pl->active = true;
+    identityView(kScale);
+    activeBorder(-1);
+    activeBorder(2);
+    activeRegion(10, 1);
+    activeRegion(11, 3);
+    activeRegion(12, 2);
+    start();
+    tokens(15001, "pc11:3,1 bo2");
+    tokens(15002, "bd1");
+    tokens(15003, "bi3 pi13:0,4");
+    tokens(15004, "pc12:2,4 bo3");
+    tokens(15005, "bi3 po13:4,0");
+    for (int i = 0; i < 5; ++i) {
+        stepForward();
+        expectLikeFullDrawing("forward");
+    }
+    for (int i = 0; i < 5; ++i) {
+        stepBackward();
+        expectLikeFullDrawing("backward");
+    }
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "store/tokens.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -20,6 +21,12 @@
 namespace varn2a {
 
 namespace {
+
+StepTimes times;
+
+double secondsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 
 bool validPalette(Integer i) { return i >= 1 && i <= kPaletteSize; }
 
@@ -234,6 +241,8 @@ void copyMapOntoDisplay() {
 
 } // namespace
 
+const StepTimes &lastStepTimes() { return times; }
+
 Integer stepDateCode() {
     const Integer n = dateCodeOf(maindate);
     return timeforward ? n : n + 1;
@@ -245,13 +254,24 @@ void gotodate() {
     const Integer dateCode = dateCodeOf(maindate); // the date after the step
     const Integer slot = slotOf(stepDateCode());
     Step step(forward, dateCode);
-    if (DChanges.inRange(slot))
-        forEachChange(DChanges[slot], [&](const ChangeToken &t) { step.apply(t); });
+    times = StepTimes{};
+    auto t0 = std::chrono::steady_clock::now();
+    if (DChanges.inRange(slot)) {
+        forEachChange(DChanges[slot], [&](const ChangeToken &t) {
+            step.apply(t);
+            ++times.tokenCount;
+        });
+    }
+    times.tokens = secondsSince(t0);
+    t0 = std::chrono::steady_clock::now();
     localrefresh();
+    times.redraw = secondsSince(t0);
     if (localrefchanges) {
+        t0 = std::chrono::steady_clock::now();
         copyMapOntoDisplay();
         displaymaptext(p, false);
         seam().repaintMapNow();
+        times.compose = secondsSince(t0);
     }
     showdate();
 }

@@ -18,6 +18,15 @@ namespace varn2a {
 // the chapter of the new date's year at the new date code.
 void gotodate();
 
+// Where the last step spent its time, in seconds, for measurements.
+struct StepTimes {
+    double tokens = 0.0;  // applying the tokens of the slot
+    double redraw = 0.0;  // localrefresh
+    double compose = 0.0; // p1 onto p, the names and the canvas repaint
+    Integer tokenCount = 0;
+};
+const StepTimes &lastStepTimes();
+
 // The date code (tenths of a year) the step reads for the current maindate and direction: the
 // tenth just reached going forward, the tenth just left going backward.
 Integer stepDateCode();

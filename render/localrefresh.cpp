@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace varn2a {
 
@@ -20,8 +22,24 @@ constexpr double kThickScale = 0.03;   // thick borders get two more strokes abo
 constexpr double kShortest = 0.001;    // a shorter end segment is not lengthened
 constexpr Color kPureRed = Color::hex(0xFF0000);
 
-// Set by blankRegion: the next redraw looks for active regions whose seeds now read blank.
-bool blankedSinceRedraw = false;
+// The part of p1 that blankRegion gave back to the base map since the last redraw (a box of
+// pixels, empty when x1 > x2).
+struct PixelBox {
+    int x1 = 1, y1 = 1, x2 = 0, y2 = 0;
+    bool empty() const { return x1 > x2; }
+    bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+    void add(int ax, int ay, int bx, int by) {
+        if (empty()) {
+            *this = {ax, ay, bx, by};
+            return;
+        }
+        x1 = std::min(x1, ax);
+        y1 = std::min(y1, ay);
+        x2 = std::max(x2, bx);
+        y2 = std::max(y2, by);
+    }
+};
+PixelBox restored;
 
 bool usable(const QImage &img) { return !img.isNull() && img.format() == QImage::Format_RGB32; }
 
@@ -128,15 +146,19 @@ void markRegionsNearZones(const ZoneSet &zones) {
     }
 }
 
-// After blankRegion: the active regions with a usable seed on a blank pixel are filled again.
-void markRegionsOnBlank(const PixelSurface &s) {
+// After blankRegion: the active regions with a usable seed in the restored part, on a pixel that
+// shows the base map and that their refill would change, are filled again.
+void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
     for (Integer m = 1; m <= NActivePts; ++m) {
         if (ActivePtnow[m]) continue;
-        bool blank = false;
+        const std::uint32_t fill = clrlist[ActiveClr[m]].value;
+        bool uncovered = false;
         forEachUsableSeed(s, ActivePt[m], [&](int x, int y) {
-            if (s.at(x, y) == blankgrey.value) blank = true;
+            if (!restored.holds(x, y) || !base.contains(x, y)) return;
+            const std::uint32_t here = s.at(x, y);
+            if (here == base.at(x, y) && here != fill && !isStopColor(here)) uncovered = true;
         });
-        if (blank) markRegion(m);
+        if (uncovered) markRegion(m);
     }
 }
 
@@ -240,6 +262,57 @@ void repairSeams(const PixelSurface &s) {
     }
 }
 
+// Gives every pixel of p1 that has colour c and is connected to (x, y) through left, right, upper
+// and lower neighbours the colour of p2 at the same place; returns the box of those pixels. A
+// pixel is taken once, whatever p2 holds there.
+class AreaRestore {
+public:
+    PixelBox run(const PixelSurface &dst, const PixelSurface &base, int x, int y,
+                 std::uint32_t c) {
+        const int w = std::min(dst.width(), base.width()), h = std::min(dst.height(), base.height());
+        PixelBox box;
+        if (x < 0 || y < 0 || x >= w || y >= h) return box;
+        const std::size_t n = std::size_t(w) * std::size_t(h);
+        if (stamp_.size() != n || ++generation_ == 0) {
+            stamp_.assign(n, 0);
+            generation_ = 1;
+        }
+        auto taken = [&](int px, int py) {
+            return stamp_[std::size_t(py) * std::size_t(w) + std::size_t(px)] == generation_;
+        };
+        auto open = [&](int px, int py) { return dst.at(px, py) == c && !taken(px, py); };
+        stack_.clear();
+        stack_.push_back({x, y});
+        while (!stack_.empty()) {
+            const auto [sx, sy] = stack_.back();
+            stack_.pop_back();
+            if (!open(sx, sy)) continue;
+            int lx = sx, rx = sx;
+            while (lx > 0 && open(lx - 1, sy)) --lx;
+            while (rx + 1 < w && open(rx + 1, sy)) ++rx;
+            std::uint32_t *row = dst.row(sy);
+            const std::uint32_t *src = base.row(sy);
+            for (int i = lx; i <= rx; ++i) {
+                row[i] = src[i];
+                stamp_[std::size_t(sy) * std::size_t(w) + std::size_t(i)] = generation_;
+            }
+            box.add(lx, sy, rx, sy);
+            for (const int ny : {sy - 1, sy + 1}) {
+                if (ny < 0 || ny >= h) continue;
+                for (int i = lx; i <= rx; ++i)
+                    if (open(i, ny) && (i == lx || !open(i - 1, ny))) stack_.push_back({i, ny});
+            }
+        }
+        return box;
+    }
+
+private:
+    std::vector<std::uint32_t> stamp_;
+    std::uint32_t generation_ = 0;
+    std::vector<std::pair<int, int>> stack_;
+};
+AreaRestore areaRestore;
+
 void clearMarks() {
     if (somebdraw)
         for (Integer k = 1; k <= NActiveBdrs; ++k) ActiveBdrawnow[k] = false;
@@ -251,15 +324,16 @@ void clearMarks() {
 } // namespace
 
 void blankRegion(Integer regionId, Color shown) {
-    if (!usable(p1) || !ptinfo.inRange(regionId)) return;
+    if (!usable(p1) || !usable(p2) || !ptinfo.inRange(regionId)) return;
     const std::uint32_t color = shown.value;
     if (color == blankgrey.value) return;
-    PixelSurface s(p1);
+    const PixelSurface s(p1), base(p2);
     forEachUsableSeed(s, regionId, [&](int x, int y) {
         if (s.at(x, y) != color) return;
-        floodFill(s, x, y, blankgrey);
+        const PixelBox box = areaRestore.run(s, base, x, y, color);
+        if (box.empty()) return;
+        restored.add(box.x1, box.y1, box.x2, box.y2);
         localrefchanges = true;
-        blankedSinceRedraw = true;
     });
 }
 
@@ -268,12 +342,12 @@ void localrefresh() {
         // No map pictures (headless): the step's work is dropped.
         clearMarks();
         clearZones();
-        blankedSinceRedraw = false;
+        restored = PixelBox{};
         return;
     }
     PixelSurface s(p1);
-    if (blankedSinceRedraw) markRegionsOnBlank(s);
-    blankedSinceRedraw = false;
+    if (!restored.empty()) markRegionsOnRestored(s, PixelSurface(p2));
+    restored = PixelBox{};
     if (Nzones > 0) {
         eraseZones();
         const ZoneSet zones;

@@ -10,13 +10,13 @@ namespace varn2a {
 // borders and regions that reach into a zone, draws the marked borders, refills the marked
 // regions and repairs the colour seams along the zone edges; then empties the zone list and
 // clears every mark and both mark flags. Sets localrefchanges when it changed p1 (an erased zone
-// counts). Regions whose seeds read blank after blankRegion are refilled too.
+// counts). Active regions whose seeds blankRegion uncovered are refilled too.
 void localrefresh();
 
-// A region whose fill ends (its point slot is about to be removed): every usable seed of it that
-// still shows the colour shown on p1 has its area filled with blankgrey, as
-// the full drawing leaves an unfilled region; the next localrefresh then refills the active
-// regions whose seeds that blanking uncovered.
+// A region whose fill ends (its point slot is about to be removed): the area around every usable
+// seed of it that still shows its colour (shown, the colour p1 has for it) is given back to the
+// base map p2, as a full drawing leaves an unfilled region (blank land, a lake its seed had
+// filled); the next localrefresh then refills the active regions whose seeds that uncovered.
 void blankRegion(Integer regionId, Color shown);
 
 } // namespace varn2a

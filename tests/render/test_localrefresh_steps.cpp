@@ -62,6 +62,28 @@ TEST_F(StepPixelTest, RegionWhoseFillEndsTurnsBlank) {
     expectLikeFullDrawing("backward");
 }
 
+// A seed on a lake fills the lake with the region's colour; when the fill ends, the lake shows its
+// own colour again, as in a full drawing.
+TEST_F(StepPixelTest, RegionThatCoveredALakeEnds) {
+    geoinfo[1] = "1,L";
+    geodata[1] = at16("40,25 50,25 50,35 40,35 40,25");
+    wtinfo[1] = "1:" + at16("45,30") + ",-100";
+    region(12, at16("45,20,5 45,30,5", true));
+    activeBorder(1);
+    activeRegion(10, 1);
+    activeRegion(12, 2);
+    start();
+    ASSERT_EQ(at(p1, 45, 30), political(2));
+    tokens(15001, "po12:2,0");
+    stepForward();
+    EXPECT_EQ(at(p1, 45, 30), varntest::kLake);
+    EXPECT_EQ(at(p1, 45, 20), kGround);
+    expectLikeFullDrawing("forward");
+    stepBackward();
+    EXPECT_EQ(at(p1, 45, 30), political(2));
+    expectLikeFullDrawing("backward");
+}
+
 // Regions 10 and 11 share a colour and no border; 11's fill ends as the border between them
 // begins. The blanking of 11 takes the whole area of that colour with it, and 10 is filled again.
 TEST_F(StepPixelTest, RegionEndsWhereItsNeighbourHasTheSameColour) {

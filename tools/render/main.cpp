@@ -2,11 +2,15 @@
 //
 //   varnholt-render [--resources DIR] [--date 1500.0] [--x0 10500] [--y0 12000]
 //                   [--zoom 13 | --scale 0.064] [--size 1920x1080] [--scheme 0] [--lang en]
-//                   [--no-names] [--out map.png]
+//                   [--no-names] [--steps-to 1520.0] [--out map.png]
 //
 // Defaults are the program's: the Resources folder beside bin/, the view and date of its start
-// (x0 10500, y0 12000, date 1830.9, zoom step 13, colour scheme 0, language "de").
+// (x0 10500, y0 12000, date 1830.9, zoom step 13, colour scheme 0, language "de"). With
+// --steps-to the start date is drawn whole and the map is then moved to the given date by
+// one-tenth steps, as the time animation moves it; the picture shown after the last step is
+// written.
 #include "evolution/rebuild.h"
+#include "evolution/step.h"
 #include "render/displaymap.h"
 #include "render/view.h"
 #include "store/failure.h"
@@ -17,6 +21,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -140,11 +145,6 @@ int main(int argc, char **argv) {
         usage(std::cerr);
         return 2;
     }
-    if (o.stepsTo) {
-        std::cerr << "varnholt-render: --steps-to: one-tenth steps are not available yet; "
-                     "render the date with --date instead\n";
-        return 2;
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qargc = 1;
     QGuiApplication app(qargc, argv);
@@ -179,9 +179,20 @@ int main(int argc, char **argv) {
     if (!o.names) countrynameson = citieson = false;
     applyColorScheme(o.scheme);
 
+    Integer steps = 0;
     try {
         jumptodate();
         displaymap(p, true);
+        if (o.stepsTo) {
+            const Integer target =
+                dateCodeOf(std::clamp(*o.stepsTo, mindate, maxdate));
+            while (dateCodeOf(maindate) != target) {
+                timeforward = dateCodeOf(maindate) < target;
+                maindate += timeforward ? 0.1 : -0.1;
+                gotodate();
+                ++steps;
+            }
+        }
     } catch (const AtlasFailure &f) {
         std::cerr << "varnholt-render: " << f.what() << "\n";
         return 1;
@@ -195,10 +206,12 @@ int main(int argc, char **argv) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     };
     std::printf("%s: %.1f at (%.0f, %.0f), scale %g, %dx%d, scheme %d: %lld borders, %lld regions; "
-                "load %.0f ms, rebuild and drawing %.0f ms\n",
+                "load %.0f ms, rebuild and drawing %.0f ms",
                 o.out.c_str(), maindate, x0, varn2a::y0, scale, o.width, o.height, o.scheme,
                 static_cast<long long>(NActiveBdrs), static_cast<long long>(NActivePts), ms(t0, t1),
                 ms(t1, t2));
+    if (o.stepsTo) std::printf(" (%lld one-tenth steps)", static_cast<long long>(steps));
+    std::printf("\n");
     setSeam(nullptr);
     return 0;
 }

@@ -30,24 +30,29 @@ double secondsSince(std::chrono::steady_clock::time_point t0) {
 
 bool validPalette(Integer i) { return i >= 1 && i <= kPaletteSize; }
 
-// The highest slot holding exactly signedId, 0 when none.
-Integer findBorder(Integer signedId) {
-    for (Integer k = NActiveBdrs; k >= 1; --k)
-        if (ActiveBdr[k] == signedId) return k;
+// The highest slot k in 1..count with match(values[k]), 0 when none. The count is checked against
+// the array once; the scan then reads the slots directly.
+template <typename T, typename Match>
+Integer findFromTop(const CheckedArray<T> &values, Integer count, Match match) {
+    if (count < 1) return 0;
+    (void)values[count];
+    const T *v = values.data();
+    for (Integer k = count; k >= 1; --k)
+        if (match(v[k])) return k;
     return 0;
 }
 
-// The highest slot holding id of either sign, 0 when none.
+Integer findBorder(Integer signedId) {
+    return findFromTop(ActiveBdr, NActiveBdrs, [&](Integer v) { return v == signedId; });
+}
+
+// Either sign.
 Integer findBorderEitherSign(Integer id) {
-    for (Integer k = NActiveBdrs; k >= 1; --k)
-        if (ActiveBdr[k] == id || ActiveBdr[k] == -id) return k;
-    return 0;
+    return findFromTop(ActiveBdr, NActiveBdrs, [&](Integer v) { return v == id || v == -id; });
 }
 
 Integer findPoint(Integer id) {
-    for (Integer k = NActivePts; k >= 1; --k)
-        if (ActivePt[k] == id) return k;
-    return 0;
+    return findFromTop(ActivePt, NActivePts, [&](Integer v) { return v == id; });
 }
 
 // The tokens of one slot applied in one direction.

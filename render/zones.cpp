@@ -44,11 +44,14 @@ void invalidatezone(Integer k) {
     if (y1 < 0) y1 = 0;
     if (x2 > mapscreenwid) x2 = mapscreenwid;
     if (y2 > mapscreenht) y2 = mapscreenht;
-    for (Integer i = 1; i <= Nzones; ++i) {
-        const zonetype &z = zone[i].get();
-        if (z.x1 < static_cast<double>(x1) && z.x2 > static_cast<double>(x2) &&
-            z.y1 < static_cast<double>(y1) && z.y2 > static_cast<double>(y2))
-            return;
+    if (Nzones > 0) {
+        (void)zone[Nzones]; // the count within the list; the scan then reads the slots directly
+        const Ref<zonetype> *listed = zone.data();
+        const double fx1 = double(x1), fy1 = double(y1), fx2 = double(x2), fy2 = double(y2);
+        for (Integer i = 1; i <= Nzones; ++i) {
+            const zonetype &z = *listed[i];
+            if (z.x1 < fx1 && z.x2 > fx2 && z.y1 < fy1 && z.y2 > fy2) return;
+        }
     }
     if (Nzones >= kMaxZones) {
         // No room: the whole picture is dirty, which covers every rectangle of this step.

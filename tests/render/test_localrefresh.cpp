@@ -36,7 +36,7 @@ protected:
         somepaint = true;
     }
     void expectLikeFullDrawing() {
-        const Diff d = diff(p1, freshP1());
+        const varntest::PixelDiff d = varntest::pictureDiff(p1, freshP1());
         EXPECT_EQ(d.count, 0) << d.text();
     }
     static void expectAllClear() {
@@ -110,7 +110,7 @@ TEST_F(RedrawTest, NothingToDoChangesNothing) {
     localrefchanges = false;
     localrefresh();
     EXPECT_FALSE(localrefchanges);
-    EXPECT_EQ(diff(p1, before).count, 0);
+    EXPECT_EQ(varntest::pictureDiff(p1, before).count, 0);
 }
 
 TEST_F(RedrawTest, ZoneMarksBordersAndSeedsWithinFivePixels) {
@@ -195,7 +195,7 @@ TEST_F(RedrawTest, MarkedBorderOffThePictureIsNotDrawn) {
     const QImage before = p1.copy();
     mark(1);
     localrefresh();
-    EXPECT_EQ(diff(p1, before).count, 0);
+    EXPECT_EQ(varntest::pictureDiff(p1, before).count, 0);
     EXPECT_FALSE(ActiveBdrawnow[1]);
     EXPECT_FALSE(somebdraw);
 }

@@ -34,11 +34,11 @@ protected:
     }
     void expectLikeFullDrawing(const char *when) {
         SCOPED_TRACE(when);
-        const Diff d = diff(p1, freshP1());
+        const varntest::PixelDiff d = varntest::pictureDiff(p1, freshP1());
         EXPECT_EQ(d.count, 0) << d.text();
         QImage composed = p1.copy();
         displaymaptext(composed, false);
-        const Diff shown = diff(p, composed);
+        const varntest::PixelDiff shown = varntest::pictureDiff(p, composed);
         EXPECT_EQ(shown.count, 0) << "displayed map: " << shown.text();
     }
 };
@@ -167,6 +167,68 @@ TEST_F(StepPixelTest, RunOfStepsKeepsTheFullDrawing) {
         stepBackward();
         expectLikeFullDrawing("backward");
     }
+}
+
+// The two differences that lie in the redraw itself, kept as they are:
+
+// A new border is drawn over the picture as it is. When it cuts a piece off a filled area and no
+// seed lies in that piece, the piece keeps its colour, while a full drawing leaves it blank.
+TEST_F(StepPixelTest, PieceCutOffWithoutASeedKeepsItsColour) {
+    border(4, at16("50,0 59,9"));
+    activeRegion(10, 1);
+    start();
+    tokens(15001, "bi4");
+    stepForward();
+    const QImage fresh = freshP1();
+    EXPECT_EQ(at(p1, 57, 1), political(1));
+    EXPECT_EQ(at(fresh, 57, 1), kGround);
+    const varntest::StepDifferences d(p1, fresh, p2);
+    EXPECT_GT(d.seedless, 0);
+    EXPECT_EQ(d.seam + d.other, 0);
+}
+
+// The seam repair gives a zone's top corners to its top edge only: the sideways neighbour of a
+// top corner is never compared. A one-pixel strip that enters the zone there, between two lines,
+// stays as the erase left it.
+TEST_F(StepPixelTest, StripEnteringAtAZoneCornerIsNotRepaired) {
+    border(5, at16("0,9 59,9"));
+    border(6, at16("0,11 59,11"));
+    border(9, at16("25,15 35,25")); // its zone: x 20..40, y 10..30
+    region(13, at16("5,10,5", true)); // the strip between the two lines
+    region(14, at16("5,5,5", true));
+    region(15, at16("5,30,5", true));
+    for (Integer b : {5, 6, 9}) activeBorder(b);
+    activeRegion(13, 4);
+    activeRegion(14, 5);
+    activeRegion(15, 6);
+    start();
+    tokens(15001, "bo9");
+    stepForward();
+    const QImage fresh = freshP1();
+    EXPECT_EQ(at(p1, 30, 10), kGround);
+    EXPECT_EQ(at(fresh, 30, 10), political(4));
+    EXPECT_EQ(at(p1, 30, 20), political(6)); // the rest of the zone is repaired
+    const varntest::StepDifferences d(p1, fresh, p2);
+    EXPECT_EQ(d.seam, 21);
+    EXPECT_EQ(d.seedless + d.other, 0);
+}
+
+// At the top of the picture there is nothing above a zone's top edge to compare; there the side
+// edges start on row 0, so the same strip along the picture's top is repaired.
+TEST_F(StepPixelTest, StripAlongThePictureTopIsRepaired) {
+    border(6, at16("0,1 59,1"));
+    border(9, at16("25,3 35,25")); // its zone: x 20..40, y 0..30
+    region(13, at16("5,0,5", true));
+    region(15, at16("5,30,5", true));
+    activeBorder(6);
+    activeBorder(9);
+    activeRegion(13, 4);
+    activeRegion(15, 6);
+    start();
+    tokens(15001, "bo9");
+    stepForward();
+    EXPECT_EQ(at(p1, 30, 0), political(4));
+    expectLikeFullDrawing("forward");
 }
 
 } // namespace

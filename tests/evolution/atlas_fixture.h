@@ -1,0 +1,35 @@
+// The generated atlas of the build tree, loaded as the program loads it, for tests that run the
+// date through its whole range. Tests skip when the build tree holds no atlas.
+#pragma once
+
+#include "tests/support.h"
+
+#include "store/resources.h"
+#include "store/startup.h"
+#include "store/state.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace varntest {
+
+inline std::filesystem::path generatedAtlas() {
+    return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+}
+
+class GeneratedAtlasTest : public AtlasTest {
+protected:
+    void SetUp() override {
+        AtlasTest::SetUp();
+        if (!std::filesystem::exists(generatedAtlas() / "bdr2.txt"))
+            GTEST_SKIP() << "no generated atlas in " << generatedAtlas();
+        varn2a::setResourceFolder(generatedAtlas());
+        varn2a::StartupHooks hooks;
+        hooks.random = std::make_shared<varn2a::RandomGenerator>(1);
+        hooks.readSettings = [] { varn2a::LanguageTag = "en"; };
+        varn2a::startCore(hooks);
+        ASSERT_TRUE(seam.messages.empty()) << seam.messages.front();
+    }
+};
+
+} // namespace varntest

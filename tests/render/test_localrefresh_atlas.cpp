@@ -1,0 +1,104 @@
+// Long runs of one-tenth steps over the generated atlas, forward and back, at scales without end
+// extension: after every step p1 is, pixel for pixel, the p1 a full drawing of the same state and
+// view gives, and p is p1 with the names whenever the step changed anything under them.
+//
+// Two kinds of difference belong to the redraw itself and are counted apart (StepDifferences):
+// areas without a seed the full drawing uses, and seams the repair along the zone edges does not
+// compare.
+#include "tests/evolution/atlas_fixture.h"
+#include "tests/evolution/step_fixture.h"
+
+#include "evolution/rebuild.h"
+#include "evolution/step.h"
+#include "render/displaymap.h"
+#include "render/names.h"
+#include "render/view.h"
+#include "store/state.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using namespace varn2a;
+
+struct StepRun {
+    double start;     // date drawn whole first
+    int tenths;       // steps forward, then as many back
+    double scaleNow;  // pixels per map unit
+    double x, y;      // view centre
+};
+
+class StepPixelsOnAtlas : public varntest::GeneratedAtlasTest,
+                          public ::testing::WithParamInterface<StepRun> {
+protected:
+    void SetUp() override {
+        GeneratedAtlasTest::SetUp();
+        if (IsSkipped()) return;
+        openMapView(640, 400, 600, 360);
+        NarrWinOpen = false;
+    }
+
+    // Differences of p1 against a fresh full drawing, sorted by cause, and of p against p1 with
+    // the names.
+    struct Check {
+        varntest::StepDifferences p1;
+        int pPixels = 0;
+    };
+    static Check check() {
+        const QImage stepped = p1.copy();
+        const QImage keepP = p.copy(), keepP2 = p2.copy();
+        const Integer keepFade = IDfadeout;
+        displaymap(p, true);
+        const QImage fresh = p1.copy();
+        p = keepP;
+        p1 = stepped;
+        p2 = keepP2;
+        IDfadeout = keepFade;
+        Check c{varntest::StepDifferences(stepped, fresh, p2), 0};
+        if (localrefchanges) {
+            QImage composed = p1.copy();
+            displaymaptext(composed, false);
+            c.pPixels = varntest::pictureDiff(p, composed).count;
+        }
+        return c;
+    }
+};
+
+TEST_P(StepPixelsOnAtlas, StepsKeepTheFullDrawing) {
+    const StepRun r = GetParam();
+    scale = r.scaleNow;
+    x0 = r.x;
+    varn2a::y0 = r.y;
+    maindate = r.start;
+    jumptodate();
+    displaymap(p, true);
+    int badSteps = 0, seedless = 0, seam = 0;
+    auto step = [&](bool forward) {
+        maindate += forward ? 0.1 : -0.1;
+        timeforward = forward;
+        gotodate();
+        const Check c = check();
+        seedless = std::max(seedless, c.p1.seedless);
+        seam = std::max(seam, c.p1.seam);
+        if (c.p1.other == 0 && c.pPixels == 0) return;
+        if (++badSteps <= 5)
+            ADD_FAILURE() << (forward ? "forward" : "backward") << " to " << dateText(maindate)
+                          << ": p1 " << c.p1.other << " pixels differ, first at (" << c.p1.firstX
+                          << ", " << c.p1.firstY << "); p " << c.pPixels;
+    };
+    for (int i = 0; i < r.tenths; ++i) step(true);
+    for (int i = 0; i < r.tenths; ++i) step(false);
+    EXPECT_EQ(badSteps, 0);
+    RecordProperty("most_seedless_pixels", seedless);
+    RecordProperty("most_seam_pixels", seam);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, StepPixelsOnAtlas,
+    ::testing::Values(StepRun{1000.0, 150, 0.08, 10500, 12000}, StepRun{1412.3, 150, 0.064, 10500, 12000},
+                      StepRun{1640.0, 150, 0.064, 20000, 20000}, StepRun{1788.0, 150, 0.033, 20000, 18000},
+                      StepRun{1850.0, 150, 0.08, 30000, 25000}, StepRun{1900.0, 150, 0.0064, 19500, 19500},
+                      StepRun{1940.0, 150, 0.013, 15000, 15000}));
+
+} // namespace

@@ -42,6 +42,7 @@ public:
 
     // Unchecked contiguous view for bulk readers that already bound their loop to capacity().
     const T *data() const { return slots_.get(); }
+    T *data() { return slots_.get(); }
 
 private:
     void check(std::int64_t i) const {

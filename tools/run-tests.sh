@@ -17,5 +17,8 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS
       -DVARNHOLT_WERROR=ON
 cmake --build build-release -j "$jobs"
 
+# A short pass of every fuzz target keeps them building and green.
+bash tools/fuzz.sh 5
+
 cd build-asan
 ctest -j "$jobs" --output-on-failure --timeout 600

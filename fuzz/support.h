@@ -1,0 +1,32 @@
+// Helpers of the fuzz targets: outcomes that count as correct, and a cheap reset of what a run
+// touched.
+#pragma once
+
+#include "store/failure.h"
+#include "store/seam.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varnfuzz {
+
+// A seam that swallows messages (the modal message box of the program).
+struct QuietSeam : varn2a::WindowSeam {
+    std::size_t messages = 0;
+    void message(std::string_view) override { ++messages; }
+};
+
+// Installs the quiet seam once.
+void installQuietSeam();
+
+// Empties the slots of DChanges that are not empty (a run appends to a few of them). The scan
+// costs more than a run, so it runs once every 4096 calls; the slots only grow meanwhile.
+void clearChangeListNowAndThen();
+
+inline std::string_view asText(const std::uint8_t *data, std::size_t size) {
+    return {reinterpret_cast<const char *>(data), size};
+}
+
+} // namespace varnfuzz

@@ -1,0 +1,77 @@
+// One data file of the resource table read line by line by a start-up loader. It counts the lines,
+// knows when the file's last line has been read (so a loader never runs into the reader's restart
+// at line 1), and raises DataFailure naming the file's resource path and the line.
+#pragma once
+
+#include "failure.h"
+#include "state.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varn2a {
+
+class DataFile {
+public:
+    // Opens folder\name (name alone when folder is empty), descrambled, as the current text.
+    DataFile(std::string_view name, std::string_view folder, bool langConv);
+    // Closes the current text.
+    ~DataFile();
+    DataFile(const DataFile &) = delete;
+    DataFile &operator=(const DataFile &) = delete;
+
+    // The next line into out; false, with out untouched, once the last line has been read.
+    bool next(std::string &out);
+    // The next trimmed line; false at the end as next().
+    bool nextTrimmed(std::string &out);
+    // Reads the remaining n lines of a record, trimmed; false when the file ends before all of
+    // them are read (the partial record is dropped by the caller).
+    bool rest(std::string *lines, int n);
+
+    // The resource path, as the table keys it ("en\places.mit", "bdr2.txt").
+    const std::string &path() const { return path_; }
+    // Number of the line read last, from 1 (0 before the first).
+    Integer line() const { return line_; }
+
+    [[noreturn]] void fail(const std::string &what) const;
+    [[noreturn]] void fail(Integer line, const std::string &what) const;
+
+    // Runs f; an IndexFailure it raises becomes a DataFailure naming this file and the line read
+    // last (or the given line).
+    template <typename F> void guard(F &&f) const { guard(line_, f); }
+    template <typename F> void guard(Integer line, F &&f) const {
+        try {
+            f();
+        } catch (const IndexFailure &e) {
+            fail(line, e.what());
+        }
+    }
+
+private:
+    std::string path_;
+    Integer line_ = 0;
+    bool ended_ = false;
+};
+
+// ---- Checks shared by the loaders -----------------------------------------------------------
+
+// The date codes that have a slot in the change list: 10000 to 60000.
+inline bool hasSlot(Integer dateCode) {
+    return dateCode >= kFirstDateCode && dateCode - kFirstDateCode <= kMaxSlot;
+}
+
+// Every token of a history checked before any of its change tokens is appended; the text of the
+// first fault, empty when the history is sound. Letter histories: a letter and a date code with
+// a slot. Fill points: date "," palette, the palette 0..256. Click names: date "," one byte and
+// a source within the place (above 0) or people (below 0) records.
+std::string letterHistoryFault(std::string_view history);
+std::string fillHistoryFault(std::string_view history);
+std::string clickHistoryFault(std::string_view history);
+
+// The number fields of a number line split at single blanks, each read with intval. Fewer than
+// `need` fields is a DataFailure of f at the given line.
+std::vector<Integer> numberFields(const DataFile &f, Integer line, std::string_view text,
+                                  std::size_t need);
+
+} // namespace varn2a

@@ -1,0 +1,128 @@
+// The map loader: the palettes, then the EU membership, geography, border, water and fill-point
+// files with the change tokens of their histories, the box objects and the last date.
+#include "loaders.h"
+
+#include "datafile.h"
+#include "text.h"
+#include "tokens.h"
+
+#include <unordered_map>
+
+namespace varn2a {
+
+namespace {
+
+// The id of a map line: intval of the text before its first ":", 0 without ":".
+Integer lineId(std::string_view line) {
+    const std::size_t c = line.find(':');
+    return c == std::string_view::npos ? 0 : intval(line.substr(0, c));
+}
+
+void checkHistory(const DataFile &f, const std::string &fault) {
+    if (!fault.empty()) f.fail(fault);
+}
+
+void euMembership() {
+    for (Integer n = 1; n <= kPaletteSize; ++n) EUmem[n] = Ref<EUmemtype>::make();
+    DataFile f("eus.txt", "", false);
+    std::string line;
+    while (f.next(line)) {
+        const std::size_t c = line.find(':');
+        if (c == std::string::npos) break;
+        const Integer n = leadingInt(std::string_view(line).substr(0, c));
+        if (n < 1 || n > kPaletteSize)
+            f.fail("palette index " + dec(n) + " outside 1.." + dec(kPaletteSize));
+        const std::string token(trim(std::string_view(line).substr(c + 1)));
+        if (token.empty()) f.fail("no membership token after \":\"");
+        checkHistory(f, letterHistoryFault(token));
+        EUmem[n]->evodata = token;
+        f.guard([&] { appendEUToken(n, token); });
+    }
+}
+
+void geography() {
+    DataFile f("geo2.txt", "", false);
+    std::string rec[3];
+    Integer n = 0;
+    while (f.next(rec[0])) {
+        const Integer at = f.line();
+        if (!f.next(rec[1]) || !f.next(rec[2])) break;
+        if (++n > kMaxGeo) f.fail(at, "more than " + dec(kMaxGeo) + " geography records");
+        geoinfo[n] = rec[0];
+        geozone[n] = rec[1];
+        geodata[n] = rec[2];
+    }
+}
+
+void borders() {
+    DataFile f("bdr2.txt", "", false);
+    std::string rec[4];
+    // line of each border's history, for the failures of its tokens
+    std::unordered_map<Integer, Integer> historyLine;
+    while (f.next(rec[0])) {
+        const Integer at = f.line();
+        if (!f.next(rec[1]) || !f.next(rec[2]) || !f.next(rec[3])) break;
+        const Integer id = lineId(rec[0]);
+        if (id < 1) continue; // skipped with its three lines
+        if (id > kMaxBorderId) f.fail(at, "border id " + dec(id) + " above " + dec(kMaxBorderId));
+        checkHistory(f, letterHistoryFault(rec[3]));
+        if (id > maxbdrID) maxbdrID = id;
+        bdrinfo[id] = rec[0];
+        bdrzone[id] = rec[1];
+        bdrdata[id] = rec[2];
+        bdract[id] = rec[3];
+        historyLine[id] = f.line();
+    }
+    // by ascending border id, each in the order of its history
+    for (Integer id = 0; id <= maxbdrID; ++id) {
+        if (bdract[id].empty()) continue;
+        f.guard(historyLine[id], [&] { appendBorderTokens(id, bdract[id]); });
+    }
+}
+
+void water() {
+    DataFile f("wt1.txt", "", false);
+    std::string line;
+    while (f.next(line)) {
+        const Integer id = lineId(line);
+        if (!wtinfo.inRange(id))
+            f.fail("water id " + dec(id) + " outside 0.." + dec(kMaxWaterId));
+        wtinfo[id] = line;
+    }
+}
+
+void regions() {
+    DataFile f("pt1.txt", "", false);
+    std::string info, history;
+    while (f.next(info)) {
+        const Integer at = f.line();
+        if (!f.next(history)) break;
+        const Integer id = lineId(info);
+        if (id < 1) continue; // skipped with its second line
+        if (id > kMaxRegionId) f.fail(at, "region id " + dec(id) + " above " + dec(kMaxRegionId));
+        checkHistory(f, fillHistoryFault(history));
+        ptinfo[id] = info;
+        ptact[id] = history;
+        f.guard([&] { appendFillTokens(id, history); });
+    }
+}
+
+void boxes() {
+    for (Integer i = 0; i <= zone.capacity(); ++i) zone[i] = Ref<zonetype>::make();
+    for (Integer i = 0; i <= ActiveBzone.capacity(); ++i) ActiveBzone[i] = Ref<zonetype>::make();
+}
+
+} // namespace
+
+void loadmapdata() {
+    loadPalettes();
+    euMembership();
+    geography();
+    borders();
+    water();
+    regions();
+    boxes();
+    maxdate = 2003.0;
+}
+
+} // namespace varn2a

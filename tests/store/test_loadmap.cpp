@@ -1,0 +1,213 @@
+#include "tests/support.h"
+
+#include "store/loaders.h"
+#include "tests/store/loader_support.h"
+
+using namespace varn2a;
+using varntest::crlfText;
+using varntest::filledSlots;
+using varntest::installResources;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+class LoadMapTest : public varntest::AtlasTest {
+protected:
+    void load(const Files &files) {
+        installResources(files);
+        grandom = std::make_shared<RandomGenerator>(11);
+        varn2a::gamma = 0.7;
+        loadmapdata();
+    }
+};
+
+TEST_F(LoadMapTest, EUMembership) {
+    load({{"eus.txt", crlfText({"27: i19730 ", "5.9:o19800", "27:o19900", "no colon ends it",
+                                "28:i19950"})}});
+    EXPECT_TRUE(EUmem[0].isNull());
+    for (Integer n = 1; n <= 256; ++n) {
+        ASSERT_FALSE(EUmem[n].isNull()) << n;
+        EXPECT_FALSE(EUmem[n]->status);
+    }
+    EXPECT_EQ(EUmem[27]->evodata, "o19900"); // a later line replaces the history
+    EXPECT_EQ(EUmem[5]->evodata, "o19800");  // the whole part of the number before ":"
+    EXPECT_EQ(EUmem[28]->evodata, "");
+    const std::map<Integer, std::string> want = {{9730, "ei27 "}, {9800, "eo5 "}, {9900, "eo27 "}};
+    EXPECT_EQ(filledSlots(), want);
+}
+
+TEST_F(LoadMapTest, GeographyRecords) {
+    load({{"geo2.txt", crlfText({"1,C,x", "0 0 9 9", "1,2 3,4", "2,R", "", "5,6"})}});
+    EXPECT_EQ(geoinfo[1], "1,C,x");
+    EXPECT_EQ(geozone[1], "0 0 9 9");
+    EXPECT_EQ(geodata[1], "1,2 3,4");
+    EXPECT_EQ(geoinfo[2], "2,R");
+    EXPECT_EQ(geozone[2], "");
+    EXPECT_EQ(geodata[2], "5,6");
+    EXPECT_EQ(geoinfo[3], "");
+}
+
+TEST_F(LoadMapTest, BordersSkipBadIdsAndGiveTokensByAscendingId) {
+    load({{"bdr2.txt",
+           crlfText({"12: first", "1 2 3 4", "1,2 3,4", "i17894 o18150",     // border 12
+                     "0: skipped", "x", "y", "i17000",                      // id 0
+                     "-3: skipped", "x", "y", "i17000",                     // negative id
+                     "no colon", "x", "y", "i17000",                        // no ":": id 0
+                     "7:seven", "5 6 7 8", "5,6 7,8", "s17894 k18150",       // border 7
+                     "9:old", "z", "z", "i16000",                           // border 9 ...
+                     "9:new", "9 9 9 9", "9,9", "u17894"})}});              // ... replaced
+    EXPECT_EQ(maxbdrID, 12);
+    EXPECT_EQ(bdrinfo[12], "12: first");
+    EXPECT_EQ(bdrzone[12], "1 2 3 4");
+    EXPECT_EQ(bdrdata[12], "1,2 3,4");
+    EXPECT_EQ(bdract[12], "i17894 o18150");
+    EXPECT_EQ(bdrinfo[0], "");
+    EXPECT_EQ(bdract[0], "");
+    EXPECT_EQ(bdrinfo[9], "9:new");
+    EXPECT_EQ(bdract[9], "u17894");
+    const std::map<Integer, std::string> want = {{7894, "bs7 bu9 bi12 "}, {8150, "bk7 bo12 "}};
+    EXPECT_EQ(filledSlots(), want);
+}
+
+TEST_F(LoadMapTest, WaterSeeds) {
+    load({{"wt1.txt", crlfText({"1:10,20,5", "2:30,40,-1", "4:50,60,7", "0:1,1,1"})}});
+    EXPECT_EQ(wtinfo[1], "1:10,20,5");
+    EXPECT_EQ(wtinfo[2], "2:30,40,-1");
+    EXPECT_EQ(wtinfo[3], "");
+    EXPECT_EQ(wtinfo[4], "4:50,60,7");
+    EXPECT_EQ(wtinfo[0], "0:1,1,1");
+}
+
+TEST_F(LoadMapTest, RegionsAndTheirColourTokens) {
+    load({{"pt1.txt", crlfText({"5:10,20,3 30,40,1", "15000,7 15300,9 16000,0 16200,4 16300,4",
+                                "0:skipped", "15000,99", "-2:skipped", "15000,98",
+                                "6:1,1,1", "15000,0 15300,3"})}});
+    EXPECT_EQ(ptinfo[5], "5:10,20,3 30,40,1");
+    EXPECT_EQ(ptact[5], "15000,7 15300,9 16000,0 16200,4 16300,4");
+    EXPECT_EQ(ptinfo[0], "");
+    EXPECT_EQ(ptact[6], "15000,0 15300,3");
+    // a history that starts unfilled gives no token for its first entry
+    const std::map<Integer, std::string> want = {{5000, "pi5:0,7 "},
+                                                 {5300, "pc5:7,9 pi6:0,3 "},
+                                                 {6000, "po5:9,0 "},
+                                                 {6200, "pi5:0,4 "},
+                                                 {6300, "pc5:4,4 "}};
+    EXPECT_EQ(filledSlots(), want);
+}
+
+TEST_F(LoadMapTest, BoxesAndLastDate) {
+    load({});
+    for (Integer i : {Integer(0), Integer(1), kMaxZones}) {
+        ASSERT_FALSE(zone[i].isNull()) << i;
+        EXPECT_EQ(zone[i]->x1, 0.0);
+        EXPECT_EQ(zone[i]->y2, 0.0);
+    }
+    for (Integer i : {Integer(0), Integer(20001), kActiveBzoneSlots})
+        ASSERT_FALSE(ActiveBzone[i].isNull()) << i;
+    EXPECT_NE(zone[5].ptr(), zone[6].ptr());
+    EXPECT_NE(ActiveBzone[5].ptr(), ActiveBzone[6].ptr());
+    EXPECT_EQ(maxdate, 2003.0);
+}
+
+TEST_F(LoadMapTest, MissingFilesReportAndTheLoadGoesOn) {
+    load({});
+    const std::vector<std::string> want(6, "Error 1: ");
+    EXPECT_EQ(seam.messages, want); // clrs, eus, geo2, bdr2, wt1, pt1
+    EXPECT_FALSE(EUmem[256].isNull());
+    EXPECT_EQ(geoinfo[1], "");
+    EXPECT_EQ(maxbdrID, 0);
+    EXPECT_EQ(wtinfo[0], "");
+    EXPECT_EQ(clrlist0[1], Color::hex(0xFFFFFF));
+    EXPECT_FALSE(zone[kMaxZones].isNull());
+    EXPECT_TRUE(filledSlots().empty());
+}
+
+TEST_F(LoadMapTest, FileEndingInsideARecordDropsIt) {
+    const std::vector<varntest::PartialRecordCase> cases = {
+        {"geo2.txt",
+         {"1,C", "0 0 1 1", "1,1 2,2", "2,R", "0 0 3 3"},
+         [] { return geoinfo[1] == "1,C"; }, [] { return geoinfo[2].empty(); }},
+        {"bdr2.txt",
+         {"3:a", "0 0 1 1", "1,1 2,2", "i15000", "4:b", "0 0 1 1", "1,1"},
+         [] { return bdract[3] == "i15000" && DChanges[5000] == "bi3 "; },
+         [] { return bdrinfo[4].empty() && maxbdrID == 3; }},
+        {"pt1.txt",
+         {"3:1,1,1", "15000,4", "4:2,2,2"},
+         [] { return ptact[3] == "15000,4"; }, [] { return ptinfo[4].empty(); }},
+    };
+    varntest::expectPartialRecordsDropped(cases, [] {
+        grandom = std::make_shared<RandomGenerator>(3);
+        varn2a::gamma = 0.7;
+        loadmapdata();
+    });
+}
+
+TEST_F(LoadMapTest, BadDataStopsTheLoadNamingFileAndLine) {
+    std::vector<std::string> geo;
+    for (int i = 0; i <= 5000; ++i) geo.insert(geo.end(), {"1,C", "0", "1,1"});
+    const std::vector<varntest::BadDataCase> cases = {
+        {"EU index 0", {{"eus.txt", crlfText({"1:i19580", "0:i19580"})}}, "eus.txt", 2,
+         "palette index 0 outside 1..256"},
+        {"EU index 257", {{"eus.txt", crlfText({"257:i19580"})}}, "eus.txt", 1,
+         "palette index 257"},
+        {"EU token without date", {{"eus.txt", crlfText({"1:i19580", "2: i"})}}, "eus.txt", 2,
+         "date code 0"},
+        {"EU line without token", {{"eus.txt", crlfText({"1:i19580", "2:  "})}}, "eus.txt", 2,
+         "no membership token"},
+        {"too many geography records", {{"geo2.txt", crlfText(geo)}}, "geo2.txt", 15001,
+         "more than 5000 geography records"},
+        {"border id too high",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "i15000", "50001:b", "0", "1,1", "i15000"})}},
+         "bdr2.txt", 5, "border id 50001"},
+        {"border token before the first slot",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "i15000 o9999"})}}, "bdr2.txt", 4,
+         "date code 9999"},
+        {"border token after the last slot",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "i60001"})}}, "bdr2.txt", 4,
+         "date code 60001"},
+        {"border history with a trailing blank",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "i15000 o16000 "})}}, "bdr2.txt", 4,
+         "empty token"},
+        {"water id too high", {{"wt1.txt", crlfText({"1:1,1,1", "10001:1,1,1"})}}, "wt1.txt", 2,
+         "water id 10001"},
+        {"negative water id", {{"wt1.txt", crlfText({"1:1,1,1", "-1:1,1,1"})}}, "wt1.txt", 2,
+         "water id -1"},
+        {"region id too high", {{"pt1.txt", crlfText({"150001:1,1,1", "15000,4"})}}, "pt1.txt",
+         1, "region id 150001"},
+        {"region token without comma",
+         {{"pt1.txt", crlfText({"1:1,1,1", "15000,4", "2:1,1,1", "15000,4 16000"})}}, "pt1.txt",
+         4, "token \"16000\": no \",\""},
+        {"region token without date",
+         {{"pt1.txt", crlfText({"1:1,1,1", "x,0 15000,4"})}}, "pt1.txt", 2, "date code 0"},
+        {"region palette beyond the palette",
+         {{"pt1.txt", crlfText({"1:1,1,1", "15000,257"})}}, "pt1.txt", 2, "palette index 257"},
+    };
+    varntest::expectBadData(cases, [] {
+        grandom = std::make_shared<RandomGenerator>(3);
+        varn2a::gamma = 0.7;
+        loadmapdata();
+    });
+}
+
+TEST_F(LoadMapTest, TokensOfOneSlotInTheOrderOfTheFiles) {
+    installResources(
+        {{"en\\places.mit", crlfText({"h", "1:A", "1 2 3 4 5 6 7 8 9 10 11", "d"})},
+         {"en\\cities.mit", crlfText({"1 1 17000 18000", "City", "d"})},
+         {"cnam1.txt", crlfText({"1:17000,x1"})},
+         {"dnam1.txt", crlfText({"1:i17000"})},
+         {"head1.txt", crlfText({"17000:300"})},
+         {"hta1.txt", crlfText({"17000,160"})},
+         {"eus.txt", crlfText({"4:i17000", "3:o17000"})},
+         {"bdr2.txt", crlfText({"9:b", "0", "1,1", "o17000", "7:a", "0", "1,1", "i17000"})},
+         {"pt1.txt", crlfText({"8:1,1,1", "16000,2 17000,4", "3:1,1,1", "17000,4"})}});
+    LanguageTag = "en";
+    loadtextdata();
+    grandom = std::make_shared<RandomGenerator>(5);
+    varn2a::gamma = 0.7;
+    loadmapdata();
+    EXPECT_EQ(DChanges[7000],
+              "cc1 zc1:0,1 ni1 hd1 ha160 ei4 eo3 bi7 bo9 pc8:2,4 pi3:0,4 ");
+}
+
+} // namespace

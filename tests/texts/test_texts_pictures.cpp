@@ -24,7 +24,8 @@ std::uint32_t le32(const std::string &b, std::size_t at) {
            std::uint32_t(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 unsigned le16(const std::string &b, std::size_t at) {
-    return unsigned(static_cast<unsigned char>(b[at])) | unsigned(static_cast<unsigned char>(b[at + 1])) << 8;
+    return unsigned(static_cast<unsigned char>(b[at])) |
+           unsigned(static_cast<unsigned char>(b[at + 1])) << 8;
 }
 
 QRgb pixelOf(const QImage &img, int x, int y) {
@@ -62,7 +63,8 @@ TEST(CompassRoseTest, BmpFilesAreTwentyFourBitAndLoadAsTheDrawnRose) {
         loaded = loaded.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < 54; ++y)
             for (int x = 0; x < 54; ++x)
-                ASSERT_EQ(pixelOf(loaded, x, y), pixelOf(drawn, x, y)) << k << " at " << x << "," << y;
+                ASSERT_EQ(pixelOf(loaded, x, y), pixelOf(drawn, x, y))
+                    << k << " at " << x << "," << y;
     }
     EXPECT_THROW(atlasgen::compassRoseBmp(9), varn2a::AtlasFailure);
     EXPECT_THROW(atlasgen::compassRoseBmp(-1), varn2a::AtlasFailure);
@@ -81,22 +83,26 @@ TEST(CompassRoseTest, OnlyTheSectorUnderThePointerIsLit) {
                     ++lit;
                 }
                 if (sector != 0 && sector != k) {
-                    EXPECT_TRUE(c == draw::kRoseSector || c == draw::kRoseArrow || c == draw::kRoseGround)
+                    EXPECT_TRUE(c == draw::kRoseSector || c == draw::kRoseArrow ||
+                                c == draw::kRoseGround)
                         << k << " at " << x << "," << y;
                 }
             }
-        if (k == 0) EXPECT_EQ(lit, 0);
-        else EXPECT_GT(lit, 60) << k;
+        if (k == 0)
+            EXPECT_EQ(lit, 0);
+        else
+            EXPECT_GT(lit, 60) << k;
     }
 }
 
 TEST(CompassRoseTest, SectorsFollowTheHoverGeometry) {
     const struct {
         int x, y, sector;
-    } cases[] = {{27, 27, 0}, {33, 27, 0}, {0, 0, 0},  {34, 27, 1}, {50, 27, 1}, {50, 30, 0},
-                 {46, 19, 8}, {27, 4, 7},  {4, 27, 5}, {27, 50, 3}, {43, 43, 2}, {11, 43, 4},
-                 {11, 11, 6}, {43, 11, 8}};
-    for (const auto &c : cases) EXPECT_EQ(draw::roseSector(c.x, c.y), c.sector) << c.x << "," << c.y;
+    } cases[] = {{27, 27, 0}, {33, 27, 0}, {0, 0, 0},   {34, 27, 1}, {50, 27, 1},
+                 {50, 30, 0}, {46, 19, 8}, {27, 4, 7},  {4, 27, 5},  {27, 50, 3},
+                 {43, 43, 2}, {11, 43, 4}, {11, 11, 6}, {43, 11, 8}};
+    for (const auto &c : cases)
+        EXPECT_EQ(draw::roseSector(c.x, c.y), c.sector) << c.x << "," << c.y;
 }
 
 TEST(SplashPictureTest, SixHundredByTwoHundredFortyFiveInEachLanguage) {
@@ -142,12 +148,12 @@ TEST(PagePicturesTest, TimeControlIsDrawnWithTheControlsGlyphs) {
     auto at = [&](int x, int y) { return pixelOf(timectl, x * 3 + 1, y * 3 + 1); };
     EXPECT_EQ(at(47, 12), draw::kCtlGrey1); // stop glyph
     EXPECT_EQ(at(50, 12), draw::kCtlBack);
-    EXPECT_EQ(at(0, 8), draw::kCtlGrey1);   // to start
-    EXPECT_EQ(at(56, 10), draw::kCtlGrey1); // forward bar 1, lit
-    EXPECT_EQ(at(68, 14), draw::kCtlGrey1); // forward bar 4, lit
+    EXPECT_EQ(at(0, 8), draw::kCtlGrey1);     // to start
+    EXPECT_EQ(at(56, 10), draw::kCtlGrey1);   // forward bar 1, lit
+    EXPECT_EQ(at(68, 14), draw::kCtlGrey1);   // forward bar 4, lit
     EXPECT_EQ(at(72, 12), draw::kCtlDarkRed); // forward bar 5, unlit
     EXPECT_EQ(at(43, 12), draw::kCtlDarkRed); // backward bar 1
-    EXPECT_EQ(at(50, 0), draw::kCtlGrey1);  // top edge
+    EXPECT_EQ(at(50, 0), draw::kCtlGrey1);    // top edge
 }
 
 TEST(PicturesTest, TextNeedsAGuiApplication) {

@@ -3,9 +3,8 @@
 #include "tools/atlasgen/texts_strings.h"
 
 #include "store/failure.h"
-#include "store/resources.h"
+#include "store/loaders.h"
 #include "store/state.h"
-#include "store/text.h"
 
 #include <QString>
 
@@ -19,36 +18,22 @@ namespace {
 // Every entry number the program reads: label word (1), options dialog (2-8, 10-23, 25, 42-45),
 // export messages, caption and file name (26-28, 46), link line (33), open-ended dates (34),
 // refused jump and go (39, 40), menus (21-23, 47-53, 55-63), language switch (64).
-const std::vector<int> kReadNumbers = {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 14, 15,
-                                       16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 33, 34,
-                                       39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,
-                                       55, 56, 57, 58, 59, 60, 61, 62, 63, 64};
-
-// UTF-8 characters 2 .. 2 + n - 1 of s (fewer when s is shorter).
-std::string utf8Mid(const std::string &s, qsizetype from, qsizetype n) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).mid(from, n).toStdString();
-}
+const std::vector<int> kReadNumbers = {1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12, 13, 14,
+                                       15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28,
+                                       33, 34, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                                       51, 52, 53, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64};
 
 class StringTableTest : public varntest::AtlasTest {
-protected:
-    // The table of lang read through the resource reader and cut by the string-table rules:
-    // every line an entry, trimmed, the text after the first "@", first and last character
-    // dropped; then entry 1 fixed up. Index 0 stays empty.
+  protected:
+    // The string table of lang as the program's text loader stores it (the other files of the
+    // language are missing and give empty lists). Index 0 stays empty.
     std::vector<std::string> load(const std::string &lang) {
+        varn2a::resetState();
         varntest::installResources({{lang + "\\varnstr.mit", atlasgen::stringTable(lang)}});
         varn2a::LanguageTag = lang;
-        varn2a::OpenThisFile("varnstr.mit", lang, true, true);
-        std::vector<std::string> entries(1);
-        do {
-            std::string line(varn2a::trim(varn2a::GetLine()));
-            const std::size_t at = line.find('@');
-            if (at != std::string::npos) line = line.substr(at + 1);
-            const QString q = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-            entries.push_back(q.size() < 3 ? std::string() : q.mid(1, q.size() - 2).toStdString());
-        } while (!varn2a::fileEOF());
-        varn2a::fileClose();
-        entries[1] = utf8Mid(entries[1], 1, 99);
-        if (lang == "en") entries[1] = "to ";
+        varn2a::loadtextdata();
+        std::vector<std::string> entries;
+        for (int n = 0; n <= varn2a::kMaxStrings; ++n) entries.push_back(varn2a::varnstring[n]);
         return entries;
     }
 };
@@ -66,8 +51,7 @@ TEST_F(StringTableTest, EveryNumberTheProgramReadsHasText) {
 TEST_F(StringTableTest, LoadedEntriesAreTheIntendedTexts) {
     for (const char *lang : atlasgen::kLanguages) {
         const std::vector<std::string> e = load(lang);
-        ASSERT_EQ(e.size(), static_cast<std::size_t>(atlasgen::uiStringCount()) + 1) << lang;
-        for (int n = 1; n <= atlasgen::uiStringCount(); ++n)
+        for (int n = 1; n < static_cast<int>(e.size()); ++n)
             EXPECT_EQ(e[n], atlasgen::uiString(lang, n)) << lang << " entry " << n;
     }
 }
@@ -88,8 +72,9 @@ TEST_F(StringTableTest, BlanksAtTheEndsOfEntriesSurviveLoading) {
 TEST_F(StringTableTest, FileIsNumberedCrLfLinesOfValidUtf8WithinTheLimit) {
     for (const char *lang : atlasgen::kLanguages) {
         const std::string table = atlasgen::stringTable(lang);
-        EXPECT_EQ(QString::fromUtf8(table.data(), static_cast<qsizetype>(table.size())).toStdString(),
-                  table)
+        EXPECT_EQ(
+            QString::fromUtf8(table.data(), static_cast<qsizetype>(table.size())).toStdString(),
+            table)
             << lang;
         std::size_t lines = 0, start = 0;
         while (start < table.size()) {

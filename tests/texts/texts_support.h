@@ -52,7 +52,8 @@ inline std::vector<PageTag> tagsOf(std::string_view page) {
         PageTag t;
         t.tag = lower(page.substr(at + 1, end - at - 1));
         const std::size_t next = page.find('<', end);
-        t.after = std::string(page.substr(end + 1, next == std::string_view::npos ? next : next - end - 1));
+        t.after = std::string(
+            page.substr(end + 1, next == std::string_view::npos ? next : next - end - 1));
         tags.push_back(std::move(t));
         at = next;
     }
@@ -62,15 +63,15 @@ inline std::vector<PageTag> tagsOf(std::string_view page) {
 // A tag the page format knows: a bare tag name of the subset, or an attribute tag written as
 // "img src=", "a href=" or "a name=" and its value.
 inline bool isSubsetTag(const std::string &tag) {
-    static const char *bare[] = {"body", "hr",  "p",    "br",    "/a",   "b",      "/b",
-                                 "i",    "/i",  "u",    "/u",    "sup",  "/sup",   "sx",
-                                 "/sx",  "big", "/big", "small", "/small", "html", "/html",
-                                 "/body", "head", "title"};
+    static const char *bare[] = {"body",   "hr",   "p",     "br",    "/a",   "b",
+                                 "/b",     "i",    "/i",    "u",     "/u",   "sup",
+                                 "/sup",   "sx",   "/sx",   "big",   "/big", "small",
+                                 "/small", "html", "/html", "/body", "head", "title"};
     if (tag.find(' ') == std::string::npos)
         return std::find(std::begin(bare), std::end(bare), tag) != std::end(bare);
     for (const char *prefix : {"img src=", "a href=", "a name="})
-        if (tag.rfind(prefix, 0) == 0 && tag.find(' ', std::string_view(prefix).size()) ==
-                                             std::string::npos)
+        if (tag.rfind(prefix, 0) == 0 &&
+            tag.find(' ', std::string_view(prefix).size()) == std::string::npos)
             return true;
     return false;
 }
@@ -81,8 +82,10 @@ inline std::vector<std::string> anchorsOf(std::string_view page) {
     std::vector<std::string> names;
     for (const PageTag &t : tagsOf(page)) {
         if (t.tag.find(' ') == std::string::npos) continue;
-        if (t.tag.find("cx:") != std::string::npos) names.push_back(t.tag.substr(t.tag.find(':') + 1, 5));
-        if (t.tag.find("a name") != std::string::npos) names.push_back(withoutQuotes(t.tag.substr(7)));
+        if (t.tag.find("cx:") != std::string::npos)
+            names.push_back(t.tag.substr(t.tag.find(':') + 1, 5));
+        if (t.tag.find("a name") != std::string::npos)
+            names.push_back(withoutQuotes(t.tag.substr(7)));
     }
     return names;
 }
@@ -100,7 +103,8 @@ inline std::vector<PageLink> linksOf(std::string_view page) {
     for (std::size_t i = 0; i < tags.size(); ++i) {
         if (tags[i].tag.find("a href") == std::string::npos) continue;
         PageLink l{withoutQuotes(tags[i].tag.substr(7)), tags[i].after};
-        for (std::size_t j = i + 1; j < tags.size() && tags[j].tag != "/a"; ++j) l.text += tags[j].after;
+        for (std::size_t j = i + 1; j < tags.size() && tags[j].tag != "/a"; ++j)
+            l.text += tags[j].after;
         links.push_back(std::move(l));
     }
     return links;
@@ -110,9 +114,12 @@ inline int wordCount(std::string_view text) {
     int n = 0;
     bool in = false;
     for (char c : text) {
-        const bool blank = c == ' ' || (static_cast<unsigned char>(c) >= 1 && static_cast<unsigned char>(c) <= 13);
-        if (blank) in = false;
-        else if (!in) in = true, ++n;
+        const bool blank =
+            c == ' ' || (static_cast<unsigned char>(c) >= 1 && static_cast<unsigned char>(c) <= 13);
+        if (blank)
+            in = false;
+        else if (!in)
+            in = true, ++n;
     }
     return n;
 }

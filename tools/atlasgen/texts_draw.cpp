@@ -71,8 +71,7 @@ QFont font(const char *family, int pixelSize, bool bold, bool italic) {
 
 void text(QPainter &p, int x, int y, const std::string &utf8, QFont f, int maxWidth) {
     const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    while (maxWidth > 0 && f.pixelSize() > 6 &&
-           QFontMetrics(f).horizontalAdvance(s) > maxWidth)
+    while (maxWidth > 0 && f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(s) > maxWidth)
         f.setPixelSize(f.pixelSize() - 1);
     p.setFont(f);
     p.drawText(x, y, s);
@@ -97,8 +96,10 @@ QImage compassRose(int lit) {
             const double deg = std::atan2(dy, dx) * 180 / kPi; // clockwise on the screen
             const int sector = roseSector(x, y);
             if (sector == 0) {
-                if (radius < 6) r[x] = radius < 2.5 ? kCtlGrey1 : 0xFF5A5A5A; // the hub
-                else if (radius > 23.5 && radius < 25) r[x] = 0xFF6E6E6E;       // the rim
+                if (radius < 6)
+                    r[x] = radius < 2.5 ? kCtlGrey1 : 0xFF5A5A5A; // the hub
+                else if (radius > 23.5 && radius < 25)
+                    r[x] = 0xFF6E6E6E; // the rim
                 continue;
             }
             // Thin gaps of ground between the sectors.
@@ -157,7 +158,8 @@ void mapMotif(QImage &img, const QRect &area, std::uint32_t seed) {
     };
     std::vector<int> state(static_cast<std::size_t>(w + 1) * (h + 1));
     for (int y = 0; y <= h; ++y)
-        for (int x = 0; x <= w; ++x) state[static_cast<std::size_t>(y) * (w + 1) + x] = stateAt(x, y);
+        for (int x = 0; x <= w; ++x)
+            state[static_cast<std::size_t>(y) * (w + 1) + x] = stateAt(x, y);
     auto at = [&](int x, int y) { return state[static_cast<std::size_t>(y) * (w + 1) + x]; };
     for (int y = 0; y < h; ++y) {
         const int iy = area.y() + y;

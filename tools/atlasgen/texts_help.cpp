@@ -246,9 +246,12 @@ std::string expand(std::string_view lang, int li, std::string_view text) {
         if (close == std::string_view::npos) break;
         out.append(text.substr(i, open - i));
         const std::string_view key = text.substr(open + 1, close - open - 1);
-        if (key == "map") out += kMapLinkWord.in(li);
-        else if (key == "members") out += kMembersLinkWord.in(li);
-        else out += uiString(lang, std::stoi(std::string(key)));
+        if (key == "map")
+            out += kMapLinkWord.in(li);
+        else if (key == "members")
+            out += kMembersLinkWord.in(li);
+        else
+            out += uiString(lang, std::stoi(std::string(key)));
         i = close + 1;
     }
     out.append(text.substr(i));
@@ -285,8 +288,10 @@ std::string helpPage(std::string_view lang) {
             s += "<img src=\"" + std::string(b.picture) + "\">\n";
             break;
         case Block::Paragraph:
-            if (above == Block::Paragraph) s += "<p>";
-            else if (above == Block::Heading) s += "<br>";
+            if (above == Block::Paragraph)
+                s += "<p>";
+            else if (above == Block::Heading)
+                s += "<br>";
             s += expand(lang, li, b.text.in(li)) + "\n";
             break;
         }

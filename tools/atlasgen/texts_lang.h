@@ -50,10 +50,14 @@ inline std::string pageText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '<') out += "\xE2\x80\xB9";      // ‹
-        else if (c == '>') out += "\xE2\x80\xBA"; // ›
-        else if (static_cast<unsigned char>(c) < 32) out += ' ';
-        else out += c;
+        if (c == '<')
+            out += "\xE2\x80\xB9"; // ‹
+        else if (c == '>')
+            out += "\xE2\x80\xBA"; // ›
+        else if (static_cast<unsigned char>(c) < 32)
+            out += ' ';
+        else
+            out += c;
     }
     return out;
 }

@@ -10,9 +10,9 @@
 // links are written only while the budget lasts; a one-word link text never takes more than two
 // pieces, a text of w words at most w + 1.
 
+#include "tools/atlasgen/texts_pages.h"
 #include "tools/atlasgen/texts.h"
 #include "tools/atlasgen/texts_lang.h"
-#include "tools/atlasgen/texts_pages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,6 +23,14 @@ namespace {
 
 constexpr int kMaxAnchors = 100;
 constexpr int kMaxLinkPieces = 200;
+// The viewer lays a page out into a picture 16300 pixels high. At the narration window's width
+// and text size (16 points) a line holds about 38 characters, a line break moves 24 pixels down
+// and a paragraph break 50. A chapter whose events would run longer tells only the first ones of
+// its busiest years.
+constexpr int kCharsPerLine = 38;
+constexpr int kLinePixels = 24;
+constexpr int kParagraphPixels = 50;
+constexpr int kMaxPagePixels = 15500;
 constexpr int kFirstPage = 150;
 constexpr int kLastPage = 176;
 
@@ -69,8 +77,7 @@ const KindText kKinds[] = {
     {"union",
      {"{A} is formed by a union.", "{A} entsteht durch eine Vereinigung.",
       "Το κράτος «{A}» σχηματίζεται από ένωση."},
-     {"{A} and {T} unite.", "{A} und {T} vereinigen sich.",
-      "Τα κράτη «{A}» και «{T}» ενώνονται."},
+     {"{A} and {T} unite.", "{A} und {T} vereinigen sich.", "Τα κράτη «{A}» και «{T}» ενώνονται."},
      {"{A} is formed by a union around {P}.", "{A} entsteht durch eine Vereinigung im Gebiet {P}.",
       "Το κράτος «{A}» σχηματίζεται από ένωση στην περιοχή «{P}»."},
      {"{A} and {T} unite around {P}.", "{A} und {T} vereinigen sich im Gebiet {P}.",
@@ -134,6 +141,10 @@ const Tri kQuiet[] = {
     {"The borders hold.", "Die Grenzen bleiben unverändert.", "Τα σύνορα μένουν αμετάβλητα."},
 };
 
+const Tri kOneMore{"One more change of borders.", "Eine weitere Grenzänderung.",
+                   "Ακόμη μία αλλαγή συνόρων."};
+const Tri kMore{"{N} more changes of borders.", "{N} weitere Grenzänderungen.",
+                "Ακόμη {N} αλλαγές συνόρων."};
 const Tri kDefaultTitle{"The years {F} to {L}", "Die Jahre {F} bis {L}", "Τα έτη {F} έως {L}"};
 const Tri kIntro{
     "This chapter tells the years {F} to {L}. A click on a year sets the map to that year; {M} "
@@ -148,7 +159,8 @@ const Tri kPrevious{"Previous chapter", "Voriges Kapitel", "Προηγούμεν
 const Tri kNext{"Next chapter", "Nächstes Kapitel", "Επόμενο κεφάλαιο"};
 
 // The text with each "{X}" replaced by the value of key X.
-std::string fill(std::string_view text, std::initializer_list<std::pair<char, std::string>> values) {
+std::string fill(std::string_view text,
+                 std::initializer_list<std::pair<char, std::string>> values) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::string *value = nullptr;
@@ -169,8 +181,10 @@ int wordCount(std::string_view text) {
     int n = 0;
     bool inWord = false;
     for (char c : text) {
-        if (c == ' ') inWord = false;
-        else if (!inWord) inWord = true, ++n;
+        if (c == ' ')
+            inWord = false;
+        else if (!inWord)
+            inWord = true, ++n;
     }
     return n;
 }
@@ -180,7 +194,9 @@ struct LinkCost {
     int anchors, pieces;
 };
 
-LinkCost costOf(std::string_view text, bool command) { return {command ? 1 : 0, wordCount(text) + 1}; }
+LinkCost costOf(std::string_view text, bool command) {
+    return {command ? 1 : 0, wordCount(text) + 1};
+}
 
 struct LinkBudget {
     LinkCost spent{0, 0};
@@ -221,8 +237,21 @@ std::string eventSentence(int li, const ChapterEvent &e) {
                              : (hasPlace ? kt->withPlace : kt->plain);
     const bool variant = kt != &kOtherKind && e.kind == "conquest" && hasTarget && hasPlace &&
                          (e.dateCode + static_cast<int>(e.actor.size())) % 2 == 1;
-    return fill(variant ? kConquestVariant.in(li) : t.in(li),
-                {{'A', cleanName(e.actor)}, {'T', cleanName(e.target)}, {'P', cleanName(e.placeName)}});
+    return fill(
+        variant ? kConquestVariant.in(li) : t.in(li),
+        {{'A', cleanName(e.actor)}, {'T', cleanName(e.target)}, {'P', cleanName(e.placeName)}});
+}
+
+int utf8Chars(std::string_view s) {
+    int n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Pixels a paragraph of so many characters takes, its break included.
+int paragraphPixels(int chars) {
+    return kParagraphPixels + (std::max(chars - 1, 0) / kCharsPerLine) * kLinePixels;
 }
 
 std::string yearLink(int year) {
@@ -266,12 +295,45 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
     const std::string F = std::to_string(first), L = std::to_string(last);
 
     // Events of the chapter's years, in date order, by year.
-    std::vector<const ChapterEvent *> events;
+    std::vector<std::vector<const ChapterEvent *>> byYear(
+        static_cast<std::size_t>(last - first + 1));
     for (const ChapterEvent &e : chapter.events)
-        if (e.dateCode / 10 >= first && e.dateCode / 10 <= last) events.push_back(&e);
-    std::stable_sort(events.begin(), events.end(), [](const ChapterEvent *a, const ChapterEvent *b) {
-        return a->dateCode < b->dateCode;
-    });
+        if (e.dateCode / 10 >= first && e.dateCode / 10 <= last)
+            byYear[static_cast<std::size_t>(e.dateCode / 10 - first)].push_back(&e);
+    for (auto &events : byYear)
+        std::stable_sort(
+            events.begin(), events.end(),
+            [](const ChapterEvent *a, const ChapterEvent *b) { return a->dateCode < b->dateCode; });
+
+    // At most `told` events of a year are told, the rest summed up in one sentence: the largest
+    // number that keeps the page within the layout picture.
+    const std::string mapWord = kMapLinkWord.in(li), membersWord = kMembersLinkWord.in(li);
+    std::vector<std::vector<std::string>> sentences(byYear.size());
+    std::size_t told = 0;
+    for (std::size_t i = 0; i < byYear.size(); ++i) {
+        for (const ChapterEvent *e : byYear[i]) sentences[i].push_back(eventSentence(li, *e));
+        told = std::max(told, byYear[i].size());
+    }
+    auto pageHeight = [&](std::size_t cap) {
+        int height = 12 * kLinePixels; // title, introduction, closing links
+        int quietYears = 0;
+        for (std::size_t i = 0; i <= byYear.size(); ++i) {
+            if (i < byYear.size() && byYear[i].empty()) {
+                ++quietYears;
+                continue;
+            }
+            if (quietYears > 0) height += paragraphPixels(6 * quietYears + 30);
+            quietYears = 0;
+            if (i == byYear.size()) break;
+            int chars = 5;
+            for (std::size_t k = 0; k < sentences[i].size() && k < cap; ++k)
+                chars += utf8Chars(sentences[i][k]) + utf8Chars(membersWord) + 2;
+            if (sentences[i].size() > cap) chars += utf8Chars(kMore.in(li)) + 4;
+            height += paragraphPixels(chars);
+        }
+        return height;
+    };
+    while (told > 1 && pageHeight(told) > kMaxPagePixels) --told;
 
     LinkBudget budget;
     for (int y = first; y <= last; ++y) budget.take(costOf(std::to_string(y), true));
@@ -281,26 +343,25 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
                                   : pageText(chapter.title);
     std::string s = "<html>\n<body><br>\n<big><big><b>" + title + "</b></big></big>";
     if (!chapter.title.empty()) s += "\n<br><b>" + F + "\xE2\x80\x93" + L + "</b>"; // first–last
-    s += "\n<p><i>" + fill(kIntro.in(li), {{'F', F}, {'L', L}, {'M', kMapLinkWord.in(li)}}) +
-         "</i>\n";
+    s += "\n<p><i>" + fill(kIntro.in(li), {{'F', F}, {'L', L}, {'M', mapWord}}) + "</i>\n";
 
-    const std::string mapWord = kMapLinkWord.in(li), membersWord = kMembersLinkWord.in(li);
     int lastEuDate = 0; // the date of the last membership link, 0 when there is none
-    std::size_t next = 0;
     int quietCount = 0;
     for (int y = first; y <= last;) {
-        if (next < events.size() && events[next]->dateCode / 10 == y) {
+        const std::size_t i = static_cast<std::size_t>(y - first);
+        if (!byYear[i].empty()) {
             s += "<p><b>" + yearLink(y) + "</b>";
-            for (; next < events.size() && events[next]->dateCode / 10 == y; ++next) {
-                const ChapterEvent &e = *events[next];
-                s += " " + eventSentence(li, e);
+            for (std::size_t k = 0; k < byYear[i].size() && k < told; ++k) {
+                const ChapterEvent &e = *byYear[i][k];
+                s += " " + sentences[i][k];
                 const bool eu = e.kind == "eujoin" || e.kind == "euleave";
                 const std::string &word = eu ? membersWord : mapWord;
                 // The first membership link holds back room for the link back to the political
                 // colours at the end of the page.
-                const bool placed = eu && lastEuDate == 0
-                                        ? budget.takeHolding(costOf(word, true), costOf(mapWord, true))
-                                        : budget.take(costOf(word, true));
+                const bool placed =
+                    eu && lastEuDate == 0
+                        ? budget.takeHolding(costOf(word, true), costOf(mapWord, true))
+                        : budget.take(costOf(word, true));
                 if (!placed) continue;
                 std::string target = "cx:" + std::to_string(e.dateCode);
                 if (const int vr = regionForEvent(regions, e); vr > 0)
@@ -311,13 +372,17 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
                 }
                 s += " " + pageLink(target, word);
             }
+            if (const std::size_t more = byYear[i].size() - std::min(byYear[i].size(), told);
+                more > 0)
+                s += " " + (more == 1 ? std::string(kOneMore.in(li))
+                                      : fill(kMore.in(li), {{'N', std::to_string(more)}}));
             s += "\n";
             ++y;
         } else {
             // A run of years without events: their links in one paragraph.
             s += "<p><b>";
             const int runStart = y;
-            for (; y <= last && !(next < events.size() && events[next]->dateCode / 10 == y); ++y)
+            for (; y <= last && byYear[static_cast<std::size_t>(y - first)].empty(); ++y)
                 s += (y == runStart ? "" : " ") + yearLink(y);
             s += "</b> " + std::string(kQuiet[quietCount++ % 2].in(li)) + "\n";
         }

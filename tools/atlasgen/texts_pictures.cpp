@@ -39,10 +39,10 @@ QImage timeControl() {
     hline(img, 0, 100, 24, c);
     const struct {
         int x, y1, y2;
-    } verticals[] = {{0, 8, 16},  {5, 8, 16},  {4, 9, 15},  {3, 10, 14}, {2, 11, 13},
-                     {12, 8, 16}, {11, 9, 15}, {10, 10, 14}, {9, 11, 13}, {47, 8, 16},
-                     {48, 8, 16}, {52, 8, 16}, {53, 8, 16}, {88, 8, 16}, {89, 9, 15},
-                     {90, 10, 14}, {91, 11, 13}, {95, 8, 16}, {96, 9, 15}, {97, 10, 14},
+    } verticals[] = {{0, 8, 16},   {5, 8, 16},   {4, 9, 15},   {3, 10, 14}, {2, 11, 13},
+                     {12, 8, 16},  {11, 9, 15},  {10, 10, 14}, {9, 11, 13}, {47, 8, 16},
+                     {48, 8, 16},  {52, 8, 16},  {53, 8, 16},  {88, 8, 16}, {89, 9, 15},
+                     {90, 10, 14}, {91, 11, 13}, {95, 8, 16},  {96, 9, 15}, {97, 10, 14},
                      {98, 11, 13}, {100, 8, 16}};
     for (const auto &v : verticals) vline(img, v.x, v.y1, v.y2, c);
     hline(img, 1, 2, 12, c);
@@ -163,8 +163,8 @@ void overview(QImage &img, const QRect &r) {
     mapMotif(img, r, 7);
     QPainter p(&img);
     p.setBrush(Qt::NoBrush);
-    const QRect view(r.x() + r.width() * 30 / 100, r.y() + r.height() * 32 / 100, r.width() * 36 / 100,
-                     r.height() * 26 / 100);
+    const QRect view(r.x() + r.width() * 30 / 100, r.y() + r.height() * 32 / 100,
+                     r.width() * 36 / 100, r.height() * 26 / 100);
     p.setPen(QColor(0xFFE0B000));
     p.drawRect(view);
     p.setPen(QColor(0xFFFFF060));
@@ -227,7 +227,8 @@ QImage dateFieldPicture() {
     const QFont year = font("Times", 54);
     const QString y = QStringLiteral("1830.");
     text(p, fx + 8 * 3, base, "1830.", year);
-    text(p, fx + 8 * 3 + QFontMetrics(year).horizontalAdvance(y), base - 12, "9", font("Times", 30));
+    text(p, fx + 8 * 3 + QFontMetrics(year).horizontalAdvance(y), base - 12, "9",
+         font("Times", 30));
     return img;
 }
 
@@ -488,24 +489,17 @@ QImage splashPicture(std::string_view lang) {
 std::vector<std::pair<std::string, QImage>> pagePictures() {
     requireGui();
     return {
-        {"0.png", bannerPicture()},
-        {"cs-en.png", colourSchemesPicture()},
-        {"date.png", dateFieldPicture()},
-        {"help-win-en.png", helpWindowPicture()},
-        {"map-en.png", mapPicture()},
-        {"portrait.png", portraitPicture()},
-        {"opt-en.png", optionsPicture()},
-        {"psc-en.png", exportPicture()},
-        {"qlist-en.png", queryListPicture()},
-        {"timectl.png", enlarged(timeControl(), 3)},
-        {"vr-en.png", viewRegionsPicture()},
-        {"zmroll.png", zoomRollerPicture()},
+        {"0.png", bannerPicture()},           {"cs-en.png", colourSchemesPicture()},
+        {"date.png", dateFieldPicture()},     {"help-win-en.png", helpWindowPicture()},
+        {"map-en.png", mapPicture()},         {"portrait.png", portraitPicture()},
+        {"opt-en.png", optionsPicture()},     {"psc-en.png", exportPicture()},
+        {"qlist-en.png", queryListPicture()}, {"timectl.png", enlarged(timeControl(), 3)},
+        {"vr-en.png", viewRegionsPicture()},  {"zmroll.png", zoomRollerPicture()},
     };
 }
 
 std::string compassRoseBmp(int k) {
-    if (k < 0 || k > 8)
-        throw varn2a::AtlasFailure("no compass-rose picture " + std::to_string(k));
+    if (k < 0 || k > 8) throw varn2a::AtlasFailure("no compass-rose picture " + std::to_string(k));
     const QImage img = compassRose(k);
     const int w = img.width(), h = img.height();
     const int rowBytes = (w * 3 + 3) & ~3;

@@ -5,17 +5,17 @@
 // the dropped characters and keep leading and trailing blanks of the text. Entry 1 loses one more
 // leading character after loading, so its text is written with one extra blank in front.
 
+#include "tools/atlasgen/texts_strings.h"
 #include "tools/atlasgen/texts.h"
 #include "tools/atlasgen/texts_lang.h"
-#include "tools/atlasgen/texts_strings.h"
 
 namespace atlasgen {
 
 namespace {
 
 const std::vector<UiString> kStrings = {
-    {1, "to ", "zu ", "κράτος: ",
-     "identification label: the word before the click name, as in \"Town (to State)\""},
+    {1, "to ", "zu ",
+     "κράτος: ", "identification label: the word before the click name, as in \"Town (to State)\""},
     {2, "Look up:", "Suchen nach:", "Αναζήτηση:", "options dialog: caption of the query type"},
     {3, "People", "Personen", "Πρόσωπα", "options dialog: query type row 0"},
     {4, "Places and cities", "Orte und Städte", "Τόποι και πόλεις",
@@ -94,8 +94,7 @@ const std::vector<UiString> kStrings = {
     {61, "Preferences", "Einstellungen", "Προτιμήσεις", "Window menu: preferences"},
     {62, "Using Varnholt", "Varnholt benutzen", "Χρήση του Varnholt", "Help menu: help page"},
     {63, "About Varnholt", "Über Varnholt", "Σχετικά με το Varnholt", "Help menu: about box"},
-    {64,
-     "The new language takes effect the next time you start Varnholt. Varnholt will now quit.",
+    {64, "The new language takes effect the next time you start Varnholt. Varnholt will now quit.",
      "Die neue Sprache gilt ab dem nächsten Start von Varnholt. Varnholt wird jetzt beendet.",
      "Η νέα γλώσσα θα ισχύσει στην επόμενη εκκίνηση του Varnholt. Το Varnholt θα κλείσει τώρα.",
      "message after a language key (shown in the language being left)"},

@@ -9,8 +9,8 @@
 namespace atlasgen {
 
 struct UiString {
-    int number;      // the entry (line) number in varnstr.mit
-    const char *en;  // the text the program shows, UTF-8
+    int number;     // the entry (line) number in varnstr.mit
+    const char *en; // the text the program shows, UTF-8
     const char *de;
     const char *el;
     const char *use; // where the program shows it

@@ -345,6 +345,8 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
     if (!chapter.title.empty()) s += "\n<br><b>" + F + "\xE2\x80\x93" + L + "</b>"; // first–last
     s += "\n<p><i>" + fill(kIntro.in(li), {{'F', F}, {'L', L}, {'M', mapWord}}) + "</i>\n";
 
+    // Short pieces are appended one by one ((s += ' ') += x): GCC 12 at -O3 gives a false
+    // -Wrestrict warning for " " + std::string.
     int lastEuDate = 0; // the date of the last membership link, 0 when there is none
     int quietCount = 0;
     for (int y = first; y <= last;) {
@@ -353,7 +355,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
             s += "<p><b>" + yearLink(y) + "</b>";
             for (std::size_t k = 0; k < byYear[i].size() && k < told; ++k) {
                 const ChapterEvent &e = *byYear[i][k];
-                s += " " + sentences[i][k];
+                (s += ' ') += sentences[i][k];
                 const bool eu = e.kind == "eujoin" || e.kind == "euleave";
                 const std::string &word = eu ? membersWord : mapWord;
                 // The first membership link holds back room for the link back to the political
@@ -370,12 +372,12 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
                     target += "&cs=5";
                     lastEuDate = e.dateCode;
                 }
-                s += " " + pageLink(target, word);
+                (s += ' ') += pageLink(target, word);
             }
             if (const std::size_t more = byYear[i].size() - std::min(byYear[i].size(), told);
                 more > 0)
-                s += " " + (more == 1 ? std::string(kOneMore.in(li))
-                                      : fill(kMore.in(li), {{'N', std::to_string(more)}}));
+                (s += ' ') += more == 1 ? std::string(kOneMore.in(li))
+                                        : fill(kMore.in(li), {{'N', std::to_string(more)}});
             s += "\n";
             ++y;
         } else {
@@ -383,7 +385,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
             s += "<p><b>";
             const int runStart = y;
             for (; y <= last && byYear[static_cast<std::size_t>(y - first)].empty(); ++y)
-                s += (y == runStart ? "" : " ") + yearLink(y);
+                (s += y == runStart ? "" : " ") += yearLink(y);
             s += "</b> " + std::string(kQuiet[quietCount++ % 2].in(li)) + "\n";
         }
     }
@@ -398,8 +400,8 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
     if (isPage(chapter.number - 1) && budget.take(costOf(kPrevious.in(li), false)))
         nav += pageLink("t" + std::to_string(chapter.number - 1) + ".htm", kPrevious.in(li));
     if (isPage(chapter.number + 1) && budget.take(costOf(kNext.in(li), false)))
-        nav += (nav.empty() ? "" : " ") +
-               pageLink("t" + std::to_string(chapter.number + 1) + ".htm", kNext.in(li));
+        (nav += nav.empty() ? "" : " ") +=
+            pageLink("t" + std::to_string(chapter.number + 1) + ".htm", kNext.in(li));
     if (!nav.empty()) s += "<p><hr>" + nav + "\n";
     s += "</body>\n</html>\n";
     return withCrlf(s);

@@ -109,21 +109,21 @@ const std::vector<Block> &sections() {
               "under the pointer and the state they belong to, then fades into the map. Drag the "
               "map to move it and turn the mouse wheel to zoom. A click with the Control key "
               "brings the point to the middle and zooms in, with Shift as well it zooms out; a "
-              "click with the Option key starts a move of the map. In the grey and near-white "
-              "colour schemes a double click lights a state up in its own colour.",
+              "click with the Option (Alt) key starts a move of the map. In the grey and "
+              "near-white colour schemes a double click lights a state up in its own colour.",
               "Ein Klick auf die Karte benennt, was dort liegt: Das Schild zeigt die Stadt und den "
               "Ort unter dem Zeiger und den Staat, zu dem sie gehören, und verblasst dann. Ziehen "
               "verschiebt die Karte, das Mausrad zoomt. Ein Klick mit der Control-Taste holt den "
               "Punkt in die Mitte und zoomt hinein, mit Shift dazu hinaus; ein Klick mit der "
-              "Option-Taste beginnt ein Verschieben der Karte. In den Farbschemata Grau und Fast "
-              "weiß hebt ein Doppelklick einen Staat in seiner eigenen Farbe hervor.",
+              "Option-Taste (Alt) beginnt ein Verschieben der Karte. In den Farbschemata Grau "
+              "und Fast weiß hebt ein Doppelklick einen Staat in seiner eigenen Farbe hervor.",
               "Ένα κλικ στον χάρτη ονομάζει ό,τι βρίσκεται εκεί: η ετικέτα δείχνει την πόλη και "
               "τον τόπο κάτω από τον δείκτη και το κράτος στο οποίο ανήκουν και έπειτα σβήνει. "
               "Σύρετε τον χάρτη για να τον μετακινήσετε και γυρίστε τον τροχό του ποντικιού για "
               "ζουμ. Ένα κλικ με το πλήκτρο Control φέρνει το σημείο στη μέση και μεγεθύνει, μαζί "
-              "με το Shift σμικρύνει· ένα κλικ με το πλήκτρο Option ξεκινά μετακίνηση του χάρτη. "
-              "Στους χρωματισμούς Γκρι και Σχεδόν λευκό, ένα διπλό κλικ φωτίζει ένα κράτος με το "
-              "δικό του χρώμα."}),
+              "με το Shift σμικρύνει· ένα κλικ με το πλήκτρο Option (Alt) ξεκινά μετακίνηση του "
+              "χάρτη. Στους χρωματισμούς Γκρι και Σχεδόν λευκό, ένα διπλό κλικ φωτίζει ένα κράτος "
+              "με το δικό του χρώμα."}),
         heading("narration", {"The narration", "Die Erzählung", "Η αφήγηση"}),
         picture("help-win-en.png"),
         para({"The narration window follows the date: after every jump and while time runs it "
@@ -208,17 +208,18 @@ const std::vector<Block> &sections() {
               "Return σταματά τον χρόνο· τα βελάκια μετακινούν τον χάρτη. Τα πλήκτρα E, D και L "
               "επιλέγουν αγγλικά, γερμανικά ή ελληνικά: το Varnholt αποθηκεύει τότε τις ρυθμίσεις "
               "του και κλείνει, και η νέα γλώσσα ισχύει από την επόμενη εκκίνηση."}),
-        para({"Menus: “{47}” holds “{51}” and “{52}” (Cmd+S and Cmd+P at the finer resolution) "
-              "and “{53}”; “{48}” holds “{55}” (Cmd+C); “{49}” holds “{56}”, “{57}”, “{58}” "
-              "(Cmd+1), “{59}” (Cmd+2) and “{60}” (Cmd+3); “{50}” holds this page and the title "
-              "picture.",
-              "Menüs: „{47}“ enthält „{51}“ und „{52}“ (Cmd+S und Cmd+P in der feineren Auflösung) "
-              "sowie „{53}“; „{48}“ enthält „{55}“ (Cmd+C); „{49}“ enthält „{56}“, „{57}“, „{58}“ "
-              "(Cmd+1), „{59}“ (Cmd+2) und „{60}“ (Cmd+3); „{50}“ enthält diese Seite und das "
-              "Titelbild.",
-              "Μενού: «{47}» με «{51}» και «{52}» (Cmd+S και Cmd+P στην πιο λεπτομερή ανάλυση) και "
-              "«{53}»· «{48}» με «{55}» (Cmd+C)· «{49}» με «{56}», «{57}», «{58}» (Cmd+1), «{59}» "
-              "(Cmd+2) και «{60}» (Cmd+3)· «{50}» με αυτή τη σελίδα και την εικόνα τίτλου."}),
+        para({"Menus: “{47}” holds “{51}” and “{52}” (Ctrl+S and Ctrl+P at the finer "
+              "resolution) and “{53}”; “{48}” holds “{55}” (Ctrl+C); “{49}” holds “{56}”, “{57}”, "
+              "“{58}” (Ctrl+1), “{59}” (Ctrl+2) and “{60}” (Ctrl+3); “{50}” holds this page and "
+              "the title picture.",
+              "Menüs: „{47}“ enthält „{51}“ und „{52}“ (Ctrl+S und Ctrl+P in der feineren "
+              "Auflösung) sowie „{53}“; „{48}“ enthält „{55}“ (Ctrl+C); „{49}“ enthält „{56}“, "
+              "„{57}“, „{58}“ (Ctrl+1), „{59}“ (Ctrl+2) und „{60}“ (Ctrl+3); „{50}“ enthält diese "
+              "Seite und das Titelbild.",
+              "Μενού: «{47}» με «{51}» και «{52}» (Ctrl+S και Ctrl+P στην πιο λεπτομερή ανάλυση) "
+              "και «{53}»· «{48}» με «{55}» (Ctrl+C)· «{49}» με «{56}», «{57}», «{58}» (Ctrl+1), "
+              "«{59}» (Ctrl+2) και «{60}» (Ctrl+3)· «{50}» με αυτή τη σελίδα και την εικόνα "
+              "τίτλου."}),
         heading("about", {"About this atlas", "Über diesen Atlas", "Σχετικά με αυτόν τον άτλαντα"}),
         picture("portrait.png"),
         para({"The world of this atlas, with its states, places, people and stories, is "

@@ -219,14 +219,17 @@ private:
 
     void moveNarration(std::string_view chapter) const {
         if (!NarrWinOpen) return;
+        std::string path;
         if (forward_) {
-            seam().narrationUpdate("t" + std::string(chapter) + ".htm#" + dec(dateCode_));
-            return;
+            path.append("t").append(chapter).append(".htm");
+        } else {
+            // Back out of a chapter's first tenth: the chapter in force at the new date.
+            const Integer year = dateCode_ / 10;
+            if (!anchorinfo.inRange(year) || anchorinfo[year].empty()) return;
+            path.append(anchorinfo[year]);
         }
-        // Back out of a chapter's first tenth: the chapter in force at the new date.
-        const Integer year = dateCode_ / 10;
-        if (!anchorinfo.inRange(year) || anchorinfo[year].empty()) return;
-        seam().narrationUpdate(anchorinfo[year] + "#" + dec(dateCode_));
+        path.append("#").append(dec(dateCode_));
+        seam().narrationUpdate(path);
     }
 
     const bool forward_;

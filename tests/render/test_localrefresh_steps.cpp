@@ -231,4 +231,50 @@ TEST_F(StepPixelTest, StripAlongThePictureTopIsRepaired) {
     expectLikeFullDrawing("forward");
 }
 
+// A region recoloured while it has no usable seed on the picture (its seeds lie just beyond the
+// edge) cannot be refilled: its part of the picture keeps the old colour. A full drawing colours
+// that part through its connection to a neighbour's area of the same polity; here a zone cuts
+// that connection during the redraw, and the seam repair carries the old colour into the zone and
+// on over the neighbour's refilled area.
+TEST_F(StepPixelTest, RecolouredRegionWithoutASeedOnThePictureSpreadsItsOldColour) {
+    border(5, at16("30,0 30,17"));  // with 6, the line between the two regions' parts, open at
+    border(6, at16("30,23 30,39")); // rows 18..22
+    border(9, at16("27,5 27,30"));  // its zone: x 22..32, y 0..35
+    region(16, at16("70,20,5", true)); // right of the picture
+    region(17, at16("5,20,5", true));
+    for (Integer b : {5, 6, 9}) activeBorder(b);
+    activeRegion(16, 1);
+    activeRegion(17, 1);
+    start();
+    ASSERT_EQ(at(p1, 45, 20), political(1));
+    tokens(15001, "bo9 pc16:1,3 pc17:1,3");
+    stepForward();
+    const QImage fresh = freshP1();
+    EXPECT_EQ(at(fresh, 5, 20), political(3));
+    EXPECT_EQ(at(fresh, 45, 20), political(3));
+    EXPECT_EQ(at(p1, 5, 20), political(1));
+    EXPECT_EQ(at(p1, 45, 20), political(1));
+}
+
+// An area that holds seeds of two colours (at the picture's edge, or at a zoom where a seed falls
+// beyond a line of its cell) is coloured by the last of them in slot order. When a new border
+// splits it, a full drawing colours each piece by its own seeds; the step keeps the colour the
+// whole area had.
+TEST_F(StepPixelTest, AreaWithSeedsOfTwoColoursSplitByANewBorder) {
+    region(16, at16("70,20,5", true)); // beyond the right edge
+    region(18, at16("58,20,5", true));
+    activeRegion(18, 3); // filled first: the later region 17 wins the shared area
+    region(17, at16("5,20,5", true));
+    activeRegion(17, 1);
+    activeRegion(16, 1);
+    start();
+    ASSERT_EQ(at(p1, 58, 20), political(1));
+    tokens(15001, "bs1 pc16:1,3");
+    stepForward();
+    const QImage fresh = freshP1();
+    EXPECT_EQ(at(fresh, 45, 20), political(3));
+    EXPECT_EQ(at(p1, 45, 20), political(1));
+    EXPECT_EQ(at(p1, 5, 20), political(1));
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -42,16 +43,107 @@ Integer findFromTop(const CheckedArray<T> &values, Integer count, Match match) {
     return 0;
 }
 
+// Where the ids of an active set stand, so that a busy step does not scan the whole set for every
+// token. Keyed by id (borders: the id of either sign); for an id held by one slot it gives that
+// slot, which is what the search from the top finds; an id held by several slots (which valid data
+// never has) is left to the search. Built at the start of a step from the set as it is, and kept
+// exact by the step's own additions and removals; between steps it is not used.
+class SlotIndex {
+public:
+    explicit SlotIndex(Integer maxKey) : count_(std::size_t(maxKey) + 1), top_(count_.size()), stamp_(count_.size()) {}
+
+    // false (and not used this step) when a value lies outside the keys
+    bool build(const CheckedArray<Integer> &values, Integer n, bool eitherSign) {
+        ++generation_;
+        eitherSign_ = eitherSign;
+        live_ = false;
+        if (n > 0) (void)values[n];
+        const Integer *v = values.data();
+        for (Integer k = 1; k <= n; ++k) {
+            if (!added(key(v[k]), k)) return false;
+        }
+        live_ = true;
+        return true;
+    }
+    bool live() const { return live_; }
+    void stop() { live_ = false; }
+
+    // The slot that holds key alone: > 0 found, 0 not held, -1 ask the search.
+    Integer slotOf(Integer k) const {
+        if (k < 0 || k >= Integer(count_.size()) || stamp_[std::size_t(k)] != generation_) return 0;
+        const std::size_t i = std::size_t(k);
+        if (count_[i] == 0) return 0;
+        return count_[i] == 1 && top_[i] > 0 ? top_[i] : -1;
+    }
+    Integer key(Integer value) const { return eitherSign_ && value < 0 ? -value : value; }
+
+    bool added(Integer k, Integer slot) {
+        if (k < 0 || k >= Integer(count_.size())) return false;
+        const std::size_t i = std::size_t(k);
+        if (stamp_[i] != generation_) {
+            stamp_[i] = generation_;
+            count_[i] = 0;
+        }
+        ++count_[i];
+        top_[i] = slot; // the new slot is the highest one
+        return true;
+    }
+    // Slot k (key gone) is freed and the last slot n (key moved) moves into it.
+    void removed(Integer gone, Integer k, Integer moved, Integer n) {
+        const std::size_t g = std::size_t(gone);
+        --count_[g];
+        top_[g] = -1;
+        if (k == n) return;
+        const std::size_t m = std::size_t(moved);
+        top_[m] = count_[m] == 1 ? k : -1;
+    }
+
+private:
+    std::vector<Integer> count_, top_;
+    std::vector<std::uint32_t> stamp_;
+    std::uint32_t generation_ = 0;
+    bool eitherSign_ = false;
+    bool live_ = false;
+};
+
+SlotIndex &borderIndex() {
+    static SlotIndex index(kMaxBorderId);
+    return index;
+}
+SlotIndex &pointIndex() {
+    static SlotIndex index(kMaxRegionId);
+    return index;
+}
+
+// A slot with more tokens than this builds the indexes; fewer are cheaper to search.
+constexpr Integer kIndexedStep = 8;
+
+// The highest slot holding exactly signedId, 0 when none.
 Integer findBorder(Integer signedId) {
+    SlotIndex &index = borderIndex();
+    if (index.live()) {
+        const Integer k = index.slotOf(index.key(signedId));
+        if (k >= 0) return k > 0 && ActiveBdr[k] == signedId ? k : 0;
+    }
     return findFromTop(ActiveBdr, NActiveBdrs, [&](Integer v) { return v == signedId; });
 }
 
-// Either sign.
+// The same, either sign.
 Integer findBorderEitherSign(Integer id) {
+    SlotIndex &index = borderIndex();
+    if (index.live()) {
+        const Integer k = index.slotOf(id);
+        if (k >= 0) return k;
+    }
     return findFromTop(ActiveBdr, NActiveBdrs, [&](Integer v) { return v == id || v == -id; });
 }
 
 Integer findPoint(Integer id) {
+    SlotIndex &index = pointIndex();
+    if (index.live()) {
+        const Integer k = index.slotOf(id);
+        if (k >= 0) return k;
+    }
     return findFromTop(ActivePt, NActivePts, [&](Integer v) { return v == id; });
 }
 
@@ -113,6 +205,7 @@ private:
         }
         const Integer n = ++NActiveBdrs;
         ActiveBdr[n] = signedId;
+        if (borderIndex().live()) borderIndex().added(borderIndex().key(signedId), n);
         setActiveB(n, signedId);
         ActiveBdrawnow[n] = true;
         somebdraw = true;
@@ -124,6 +217,8 @@ private:
         invalidatezone(k); // while slot k still holds the border
         // The last slot moves into slot k: value, box and mark.
         const Integer n = NActiveBdrs;
+        SlotIndex &index = borderIndex();
+        if (index.live()) index.removed(index.key(ActiveBdr[k]), k, index.key(ActiveBdr[n]), n);
         ActiveBdr[k] = ActiveBdr[n];
         ActiveBzone[k]->set(ActiveBzone[n]);
         ActiveBdrawnow[k] = ActiveBdrawnow[n];
@@ -155,6 +250,7 @@ private:
         }
         const Integer n = ++NActivePts;
         ActivePt[n] = id;
+        if (pointIndex().live()) pointIndex().added(id, n);
         ActiveClr[n] = palette;
         ActivePtnow[n] = true;
         somepaint = true;
@@ -166,6 +262,7 @@ private:
         // The region is left blank on the map, as a full drawing leaves it.
         blankRegion(id, shownColor(ActiveClr[k]));
         const Integer n = NActivePts;
+        if (pointIndex().live()) pointIndex().removed(ActivePt[k], k, ActivePt[n], n);
         ActivePt[k] = ActivePt[n];
         ActiveClr[k] = ActiveClr[n];
         ActivePtnow[k] = ActivePtnow[n];
@@ -265,10 +362,17 @@ void gotodate() {
     times = StepTimes{};
     auto t0 = std::chrono::steady_clock::now();
     if (DChanges.inRange(slot)) {
-        forEachChange(DChanges[slot], [&](const ChangeToken &t) {
+        const std::string &text = DChanges[slot];
+        if (Integer(std::count(text.begin(), text.end(), ' ')) > kIndexedStep) {
+            borderIndex().build(ActiveBdr, NActiveBdrs, true);
+            pointIndex().build(ActivePt, NActivePts, false);
+        }
+        forEachChange(text, [&](const ChangeToken &t) {
             step.apply(t);
             ++times.tokenCount;
         });
+        borderIndex().stop();
+        pointIndex().stop();
     }
     times.tokens = secondsSince(t0);
     t0 = std::chrono::steady_clock::now();

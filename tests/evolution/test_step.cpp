@@ -120,6 +120,33 @@ TEST_F(GotoDateTest, RemovalMovesTheLastSlotIntoTheHole) {
     EXPECT_EQ(ActiveBzone[1]->x1, 25 * 16);
 }
 
+// A busy slot finds its slots through an index of the active sets, a short one by searching from
+// the top: both give the same slots, also where an id stands in several slots.
+TEST_F(GotoDateTest, BusyAndShortSlotsFindTheSameSlots) {
+    const std::string tokensOfTheTenth = "bo5 bd5 bk5 bi8 bo7 bu8 po20:1,0 pc22:1,4";
+    std::vector<std::vector<Integer>> results;
+    for (const std::string padding : {"", " zz0 zz0 zz0 zz0 zz0 zz0 zz0 zz0"}) {
+        NActiveBdrs = NActivePts = 0;
+        for (Integer b : {5, 6, -5, 7, 5}) activeBorder(b);
+        for (Integer r : {20, 21, 20, 22}) activeRegion(r, 1);
+        DChanges[slotOf(15001)] = tokensOfTheTenth + padding + " ";
+        maindate = 1500.0;
+        stepForward();
+        std::vector<Integer> state(&ActiveBdr[1], &ActiveBdr[1] + NActiveBdrs);
+        state.push_back(0);
+        for (Integer k = 1; k <= NActivePts; ++k) {
+            state.push_back(ActivePt[k]);
+            state.push_back(ActiveClr[k]);
+        }
+        results.push_back(state);
+    }
+    // bo5 takes slot 5, bd5 slot 3 (the highest of either sign), bk5 finds no thick 5 left, bi8
+    // takes slot 5, bo7 frees slot 4 for 8, which bu8 then finds there; po20 takes slot 3 and 22
+    // moves in, where pc22 finds it.
+    EXPECT_EQ(results[0], (std::vector<Integer>{5, 6, 5, -8, 0, 20, 1, 21, 1, 22, 4}));
+    EXPECT_EQ(results[1], results[0]);
+}
+
 TEST_F(GotoDateTest, BorderThatBeginsAndThickensInOneTenthIsThinAfterStepBack) {
     tokens(15001, "bi8 bu8");
     stepForward();

@@ -1,0 +1,192 @@
+// Speed of the one-tenth step on the large generated atlas at 1920 x 1080: every step of a century
+// forward and back (median, 95th percentile and maximum, and the share of the copy of p1 onto p
+// with the names), and steps whose slot lists many dirty zones.
+//
+// The large atlas is read from Resources-large beside bin/; when it is missing and the atlas
+// generator is built, it is made first (varnholt-atlasgen --size large --seed 1).
+#include "evolution/rebuild.h"
+#include "evolution/step.h"
+#include "render/displaymap.h"
+#include "render/view.h"
+#include "store/failure.h"
+#include "store/resources.h"
+#include "store/startup.h"
+#include "store/state.h"
+#include "store/tokens.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace varn2a;
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+constexpr Integer kCentury = 1000; // tenths
+
+bool loadLargeAtlas() {
+    namespace fs = std::filesystem;
+    const fs::path bin = VARNHOLT_BIN_DIR, folder = bin / ".." / "Resources-large";
+    const fs::path generator = bin / "varnholt-atlasgen";
+    if (!fs::exists(folder / "bdr2.txt")) {
+        if (!fs::exists(generator)) return false;
+        std::string cmd = generator.string();
+        cmd.append(" --size large --seed 1 --out ").append(folder.string()).append(" >/dev/null");
+        if (std::system(cmd.c_str()) != 0) return false;
+    }
+    resetState();
+    setResourceFolder(folder);
+    try {
+        StartupHooks hooks;
+        hooks.random = std::make_shared<RandomGenerator>(1);
+        hooks.readSettings = [] { LanguageTag = "en"; };
+        startCore(hooks);
+    } catch (const AtlasFailure &f) {
+        std::fprintf(stderr, "large atlas: %s\n", f.what());
+        return false;
+    }
+    scaleindex = 13;
+    openMapView(kW, kH, kW - 40, kH - 40);
+    NarrWinOpen = false;
+    return true;
+}
+
+bool atlas() {
+    static const bool loaded = loadLargeAtlas();
+    return loaded;
+}
+
+// The first year of the century whose tenths hold the most change tokens.
+Integer busiestCentury() {
+    static Integer best = -1;
+    if (best >= 0) return best;
+    Integer bestTokens = -1;
+    for (Integer start = dateCodeOf(mindate); start + kCentury <= dateCodeOf(maxdate); start += 100) {
+        Integer n = 0;
+        for (Integer code = start + 1; code <= start + kCentury; ++code)
+            forEachChange(DChanges[slotOf(code)], [&](const ChangeToken &) { ++n; });
+        if (n > bestTokens) {
+            bestTokens = n;
+            best = start;
+        }
+    }
+    return best;
+}
+
+// The map of a date drawn whole, as a jump leaves it.
+void jumpTo(Integer dateCode) {
+    maindate = double(dateCode) / 10.0;
+    jumptodate();
+    displaymap(p, true);
+}
+
+double percentile(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, std::size_t(q * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+void stepCentury(benchmark::State &state, bool forward) {
+    if (!atlas()) {
+        state.SkipWithError("no large atlas (build varnholt-atlasgen)");
+        return;
+    }
+    const Integer first = busiestCentury();
+    jumpTo(forward ? first : first + kCentury);
+    std::vector<double> ms;
+    double total = 0, compose = 0, redraw = 0;
+    Integer tokens = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        maindate += forward ? 0.1 : -0.1;
+        timeforward = forward;
+        gotodate();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        ms.push_back(s * 1e3);
+        total += s;
+        compose += lastStepTimes().compose;
+        redraw += lastStepTimes().redraw;
+        tokens += lastStepTimes().tokenCount;
+    }
+    state.counters["median_ms"] = percentile(ms, 0.5);
+    state.counters["p95_ms"] = percentile(ms, 0.95);
+    state.counters["max_ms"] = percentile(ms, 1.0);
+    state.counters["compose_share"] = compose / total;
+    state.counters["redraw_share"] = redraw / total;
+    state.counters["tokens_per_step"] = double(tokens) / double(ms.size());
+    state.counters["from_year"] = double(first) / 10.0;
+}
+
+void BM_StepCenturyForward(benchmark::State &s) { stepCentury(s, true); }
+void BM_StepCenturyBackward(benchmark::State &s) { stepCentury(s, false); }
+BENCHMARK(BM_StepCenturyForward)->Iterations(kCentury)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepCenturyBackward)->Iterations(kCentury)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One step whose slot removes n active borders lying on the picture, spread over it: n dirty
+// zones. The step back, which puts them back, is not timed.
+void BM_StepManyZones(benchmark::State &state) {
+    if (!atlas()) {
+        state.SkipWithError("no large atlas (build varnholt-atlasgen)");
+        return;
+    }
+    const Integer n = state.range(0);
+    const Integer date = busiestCentury() + kCentury / 2;
+    jumpTo(date);
+    std::vector<Integer> onPicture;
+    for (Integer k = 1; k <= NActiveBdrs; ++k) {
+        const zonetype &b = *ActiveBzone[k];
+        if (screenx(b.x1) >= 0 && screeny(b.y1) >= 0 && screenx(b.x2) < kW && screeny(b.y2) < kH)
+            onPicture.push_back(ActiveBdr[k]);
+    }
+    if (Integer(onPicture.size()) < n) {
+        state.SkipWithError("too few borders on the picture");
+        return;
+    }
+    std::string slot;
+    const double stride = double(onPicture.size()) / double(n);
+    for (Integer i = 0; i < n; ++i) {
+        const Integer id = onPicture[std::size_t(double(i) * stride)];
+        slot.append(id < 0 ? "bk" : "bo").append(std::to_string(id < 0 ? -id : id)).append(" ");
+    }
+    std::string &target = DChanges[slotOf(date + 1)];
+    const std::string kept = target;
+    target = slot;
+    Integer zones = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        maindate += 0.1;
+        timeforward = true;
+        gotodate();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        zones = n;
+        maindate -= 0.1;
+        timeforward = false;
+        gotodate();
+    }
+    target = kept;
+    state.counters["zones"] = double(zones);
+}
+BENCHMARK(BM_StepManyZones)->Arg(1)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qargc = 1;
+    QGuiApplication app(qargc, argv); // the names layer draws text
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

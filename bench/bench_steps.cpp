@@ -1,6 +1,7 @@
 // Speed of the one-tenth step on the large generated atlas at 1920 x 1080: every step of a century
-// forward and back (median, 95th percentile and maximum, and the share of the copy of p1 onto p
-// with the names), and steps whose slot lists many dirty zones.
+// forward and back (median, 95th percentile and maximum over all steps and over the steps that
+// have tokens, and the share of the copy of p1 onto p with the names), and steps whose slot lists
+// many dirty zones.
 //
 // The large atlas is read from Resources-large beside bin/; when it is missing and the atlas
 // generator is built, it is made first (varnholt-atlasgen --size large --seed 1).
@@ -102,7 +103,7 @@ void stepCentury(benchmark::State &state, bool forward) {
     }
     const Integer first = busiestCentury();
     jumpTo(forward ? first : first + kCentury);
-    std::vector<double> ms;
+    std::vector<double> ms, busy;
     double total = 0, compose = 0, redraw = 0;
     Integer tokens = 0;
     for (auto _ : state) {
@@ -113,6 +114,7 @@ void stepCentury(benchmark::State &state, bool forward) {
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(s);
         ms.push_back(s * 1e3);
+        if (lastStepTimes().tokenCount > 0) busy.push_back(s * 1e3);
         total += s;
         compose += lastStepTimes().compose;
         redraw += lastStepTimes().redraw;
@@ -121,6 +123,11 @@ void stepCentury(benchmark::State &state, bool forward) {
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p95_ms"] = percentile(ms, 0.95);
     state.counters["max_ms"] = percentile(ms, 1.0);
+    if (!busy.empty()) {
+        state.counters["busy_steps"] = double(busy.size());
+        state.counters["busy_median_ms"] = percentile(busy, 0.5);
+        state.counters["busy_p95_ms"] = percentile(busy, 0.95);
+    }
     state.counters["compose_share"] = compose / total;
     state.counters["redraw_share"] = redraw / total;
     state.counters["tokens_per_step"] = double(tokens) / double(ms.size());
@@ -132,9 +139,11 @@ void BM_StepCenturyBackward(benchmark::State &s) { stepCentury(s, false); }
 BENCHMARK(BM_StepCenturyForward)->Iterations(kCentury)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepCenturyBackward)->Iterations(kCentury)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// One step whose slot removes n active borders lying on the picture, spread over it: n dirty
-// zones. The step back, which puts them back, is not timed.
-void BM_StepManyZones(benchmark::State &state) {
+// One step whose slot lists n dirty zones: n borders on the picture, spread over it, that thin
+// from thick (each a zone; the map's areas stay as they are) or that end (each a zone; areas of
+// different colours then meet, which valid data avoids, so the seam repair refills them). The
+// step back, which undoes the slot, is not timed.
+void manyZones(benchmark::State &state, bool ending) {
     if (!atlas()) {
         state.SkipWithError("no large atlas (build varnholt-atlasgen)");
         return;
@@ -142,26 +151,27 @@ void BM_StepManyZones(benchmark::State &state) {
     const Integer n = state.range(0);
     const Integer date = busiestCentury() + kCentury / 2;
     jumpTo(date);
-    std::vector<Integer> onPicture;
+    std::vector<Integer> chosen;
     for (Integer k = 1; k <= NActiveBdrs; ++k) {
         const zonetype &b = *ActiveBzone[k];
-        if (screenx(b.x1) >= 0 && screeny(b.y1) >= 0 && screenx(b.x2) < kW && screeny(b.y2) < kH)
-            onPicture.push_back(ActiveBdr[k]);
+        if (screenx(b.x1) >= 0 && screeny(b.y1) >= 0 && screenx(b.x2) < kW &&
+            screeny(b.y2) < kH && (ending || ActiveBdr[k] < 0))
+            chosen.push_back(ActiveBdr[k]);
     }
-    if (Integer(onPicture.size()) < n) {
+    if (Integer(chosen.size()) < n) {
         state.SkipWithError("too few borders on the picture");
         return;
     }
     std::string slot;
-    const double stride = double(onPicture.size()) / double(n);
+    const double stride = double(chosen.size()) / double(n);
     for (Integer i = 0; i < n; ++i) {
-        const Integer id = onPicture[std::size_t(double(i) * stride)];
-        slot.append(id < 0 ? "bk" : "bo").append(std::to_string(id < 0 ? -id : id)).append(" ");
+        const Integer id = chosen[std::size_t(double(i) * stride)];
+        slot.append(!ending ? "bd" : id < 0 ? "bk" : "bo");
+        slot.append(std::to_string(id < 0 ? -id : id)).append(" ");
     }
     std::string &target = DChanges[slotOf(date + 1)];
     const std::string kept = target;
     target = slot;
-    Integer zones = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         maindate += 0.1;
@@ -169,15 +179,17 @@ void BM_StepManyZones(benchmark::State &state) {
         gotodate();
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-        zones = n;
         maindate -= 0.1;
         timeforward = false;
         gotodate();
     }
     target = kept;
-    state.counters["zones"] = double(zones);
+    state.counters["zones"] = double(n);
 }
+void BM_StepManyZones(benchmark::State &s) { manyZones(s, false); }
+void BM_StepManyBordersEnding(benchmark::State &s) { manyZones(s, true); }
 BENCHMARK(BM_StepManyZones)->Arg(1)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepManyBordersEnding)->Arg(1)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

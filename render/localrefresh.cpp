@@ -90,33 +90,88 @@ void eraseZones() {
     if (Nzones > 0) localrefchanges = true;
 }
 
-// The zones widened by the margin, with their union for a quick reject.
-struct ZoneSet {
-    struct Box {
-        double x1, y1, x2, y2;
-    };
-    std::vector<Box> boxes;
-    Box all{0, 0, 0, 0};
-
+// The zones widened by the margin, bucketed in square cells of the picture so that a box or a
+// seed is tested only against the zones of the cells it covers (each zone sits in every cell its
+// widened rectangle covers, so no zone that touches is missed; the exact test still decides).
+class ZoneSet {
+public:
     ZoneSet() {
-        boxes.reserve(std::size_t(Nzones));
+        boxes_.reserve(std::size_t(Nzones));
         for (Integer l = 1; l <= Nzones; ++l) {
             const zonetype &z = zone[l].get();
-            Box b{z.x1 - kZoneMargin, z.y1 - kZoneMargin, z.x2 + kZoneMargin, z.y2 + kZoneMargin};
-            if (boxes.empty()) all = b;
-            all = {std::min(all.x1, b.x1), std::min(all.y1, b.y1), std::max(all.x2, b.x2),
-                   std::max(all.y2, b.y2)};
-            boxes.push_back(b);
+            const Box b{z.x1 - kZoneMargin, z.y1 - kZoneMargin, z.x2 + kZoneMargin,
+                        z.y2 + kZoneMargin};
+            all_ = boxes_.empty() ? b
+                                  : Box{std::min(all_.x1, b.x1), std::min(all_.y1, b.y1),
+                                        std::max(all_.x2, b.x2), std::max(all_.y2, b.y2)};
+            boxes_.push_back(b);
+        }
+        if (boxes_.size() <= kDirect) return;
+        cols_ = cellOf(all_.x2, all_.x1) + 1;
+        rows_ = cellOf(all_.y2, all_.y1) + 1;
+        start_.assign(std::size_t(cols_ * rows_) + 1, 0);
+        // Two passes: count per cell, then place.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < boxes_.size(); ++i) {
+                const Box &b = boxes_[i];
+                for (int r = cellOf(b.y1, all_.y1); r <= cellOf(b.y2, all_.y1); ++r)
+                    for (int q = cellOf(b.x1, all_.x1); q <= cellOf(b.x2, all_.x1); ++q) {
+                        const std::size_t cell = std::size_t(r * cols_ + q);
+                        if (pass == 0) ++start_[cell + 1];
+                        else members_[fill_[cell]++] = std::uint32_t(i);
+                    }
+            }
+            if (pass == 0) {
+                for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+                members_.resize(start_.back());
+                fill_.assign(start_.begin(), start_.end() - 1);
+            }
         }
     }
+
     // A box (left, top, right, bottom) reaches into a zone: right > zone left - 5, bottom > zone
     // top - 5, left < zone right + 5, top < zone bottom + 5, all strict.
     bool touches(double left, double top, double right, double bottom) const {
-        if (!(right > all.x1 && bottom > all.y1 && left < all.x2 && top < all.y2)) return false;
-        for (const Box &b : boxes)
-            if (right > b.x1 && bottom > b.y1 && left < b.x2 && top < b.y2) return true;
+        if (!(right > all_.x1 && bottom > all_.y1 && left < all_.x2 && top < all_.y2)) return false;
+        if (start_.empty()) {
+            for (const Box &b : boxes_)
+                if (hit(b, left, top, right, bottom)) return true;
+            return false;
+        }
+        const int q1 = clampCell(std::min(left, right), all_.x1, cols_);
+        const int q2 = clampCell(std::max(left, right), all_.x1, cols_);
+        const int r1 = clampCell(std::min(top, bottom), all_.y1, rows_);
+        const int r2 = clampCell(std::max(top, bottom), all_.y1, rows_);
+        for (int r = r1; r <= r2; ++r)
+            for (int q = q1; q <= q2; ++q) {
+                const std::size_t cell = std::size_t(r * cols_ + q);
+                for (std::size_t m = start_[cell]; m < start_[cell + 1]; ++m)
+                    if (hit(boxes_[members_[m]], left, top, right, bottom)) return true;
+            }
         return false;
     }
+
+private:
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    static constexpr std::size_t kDirect = 4; // fewer zones are tested one by one
+    static constexpr double kCell = 32.0;
+
+    static bool hit(const Box &b, double left, double top, double right, double bottom) {
+        return right > b.x1 && bottom > b.y1 && left < b.x2 && top < b.y2;
+    }
+    static int cellOf(double v, double origin) { return int((v - origin) / kCell); }
+    static int clampCell(double v, double origin, int cells) {
+        if (!(v > origin)) return 0;
+        return std::min(cells - 1, cellOf(v, origin));
+    }
+
+    std::vector<Box> boxes_;
+    Box all_{0, 0, 0, 0};
+    int cols_ = 0, rows_ = 0;
+    std::vector<std::size_t> start_, fill_;
+    std::vector<std::uint32_t> members_;
 };
 
 // Pass 2.

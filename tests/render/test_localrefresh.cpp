@@ -254,4 +254,63 @@ TEST_F(RedrawTest, FullZoneListRedrawsTheWholePicture) {
     EXPECT_FALSE(zonesCoverPicture());
 }
 
+// With many zones the marks near them are looked up through cells of the picture; the margin test
+// stays exact: a box or seed 5 pixels off a zone's edge is not near it, one a sixteenth closer is.
+TEST_F(RedrawTest, MarginsAreExactWithManyZones) {
+    pictures(200, 120);
+    const double zones[][4] = {{10, 10, 20, 20},  {100, 10, 110, 20},  {10, 90, 20, 100},
+                               {100, 90, 110, 100}, {160, 50, 170, 60}, {60, 50, 70, 60}};
+    auto listZones = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            zone[i + 1]->x1 = zones[i][0];
+            zone[i + 1]->y1 = zones[i][1];
+            zone[i + 1]->x2 = zones[i][2];
+            zone[i + 1]->y2 = zones[i][3];
+        }
+        Nzones = count;
+    };
+    // Around the last zone (60..70 x 50..60): lines at x = 75 and y = 65 lie on the margin, the
+    // ones a sixteenth of a pixel inside it reach into it (map units are picture pixels x 16).
+    border(21, "1200,640 1200,1120"); // x = 75
+    border(22, "1199,640 1199,1120"); // x = 74.94
+    border(23, "640,1040 1440,1040"); // y = 65
+    border(24, "640,1039 1440,1039"); // y = 64.94
+    for (const int count : {1, 6}) {
+        SCOPED_TRACE(count);
+        NActiveBdrs = 0;
+        for (Integer b : {21, 22, 23, 24}) activeBorder(b);
+        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+        listZones(count);
+        if (count == 1) {
+            zone[1]->x1 = 60;
+            zone[1]->y1 = 50;
+            zone[1]->x2 = 70;
+            zone[1]->y2 = 60;
+        }
+        localrefresh();
+        EXPECT_EQ(at(p1, 75, 70), kGround);
+        EXPECT_EQ(at(p1, 74, 70), kBlack);
+        EXPECT_EQ(at(p1, 85, 65), kGround);
+        EXPECT_EQ(at(p1, 85, 64), kBlack);
+    }
+    // Seeds: at x = 55 (on the margin) and a sixteenth further right.
+    struct SeedCase {
+        const char *seed;
+        bool refilled;
+    };
+    const SeedCase seeds[] = {{"880,880,5", false}, {"881,880,5", true}, {"1040,1040,5", false},
+                              {"1040,1039,5", true}};
+    NActiveBdrs = 0;
+    for (const SeedCase &s : seeds) {
+        SCOPED_TRACE(s.seed);
+        region(30, s.seed);
+        NActivePts = 0;
+        activeRegion(30, 9);
+        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+        listZones(6);
+        localrefresh();
+        EXPECT_EQ(at(p1, 150, 110) == political(9), s.refilled);
+    }
+}
+
 } // namespace

@@ -1,8 +1,9 @@
 // Shared by the tests of the atlas generator: the GUI library its pictures need, the atlas the
-// build made, and a text cut into CR LF lines and back.
+// build made, and a text cut into its CR LF lines.
 #pragma once
 
 #include "tools/atlasgen/atlas.h"
+#include "tools/atlasgen/checker.h"
 
 #include <QGuiApplication>
 
@@ -33,23 +34,8 @@ inline atlasgen::Atlas generate(atlasgen::AtlasSize size, std::uint64_t seed) {
 
 inline std::vector<std::string> splitLines(const std::string &text) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t at = text.find("\r\n", start);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(start));
-            break;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 2;
-    }
+    for (std::string_view l : atlasgen::crlfLines(text)) out.emplace_back(l);
     return out;
-}
-
-inline std::string joinLines(const std::vector<std::string> &lines) {
-    std::string s;
-    for (const std::string &l : lines) s += l + "\r\n";
-    return s;
 }
 
 } // namespace atlasgentest

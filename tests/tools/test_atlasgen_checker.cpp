@@ -1,5 +1,6 @@
 #include "tests/tools/test_atlasgen.h"
 
+#include "tests/support.h"
 #include "tools/atlasgen/checker.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <ostream>
 
 using namespace atlasgen;
-using atlasgentest::joinLines;
 using atlasgentest::splitLines;
 
 namespace {
@@ -25,7 +25,7 @@ std::string problems(const CheckResult &r) { return describe(r); }
 void editLines(FileMap &files, const std::string &key, const std::function<void(std::vector<std::string> &)> &fn) {
     std::vector<std::string> lines = splitLines(files.at(key));
     fn(lines);
-    files[key] = joinLines(lines);
+    files[key] = varntest::crlfText(lines);
 }
 
 // Line index of the history of the border with the most thick beginnings.

@@ -61,7 +61,9 @@ using varn2a::kFirstDateCode;
 constexpr int kLastDateCode = 20030;
 constexpr int kMaxDateCode = int(kFirstDateCode + varn2a::kMaxSlot);
 
-std::vector<std::string_view> textLines(std::string_view s) {
+} // namespace
+
+std::vector<std::string_view> crlfLines(std::string_view s) {
     std::vector<std::string_view> out;
     std::size_t start = 0;
     while (start < s.size()) {
@@ -75,6 +77,8 @@ std::vector<std::string_view> textLines(std::string_view s) {
     }
     return out;
 }
+
+namespace {
 
 bool strictInt(std::string_view s, long long &v) {
     std::size_t i = 0;
@@ -239,6 +243,8 @@ private:
         const auto it = f_.find(key);
         return it == f_.end() ? std::string_view() : std::string_view(it->second);
     }
+    long long recordId(std::string_view line, long long max, const std::string &where);
+    template <typename F> void records(const std::string &key, std::size_t size, long long max, F &&fn);
     void presence();
     void colours();
     void geography();
@@ -260,6 +266,17 @@ private:
     std::vector<std::array<long long, 3>> water_;
     std::map<std::string, int> placeCount_, peopleCount_, headlineCount_;
 };
+
+// The id before the first ':' of a record's first line, -1 (reported) when it is not in 1..max.
+long long Checker::recordId(std::string_view line, long long max, const std::string &where) {
+    const std::size_t colon = line.find(':');
+    long long id = 0;
+    if (colon == std::string_view::npos || !strictInt(line.substr(0, colon), id) || id < 1 || id > max) {
+        bad(where + ": id outside 1.." + std::to_string(max));
+        return -1;
+    }
+    return id;
+}
 
 void Checker::presence() {
     for (const std::string &key : varn2a::resourcePaths()) {
@@ -293,7 +310,7 @@ void Checker::presence() {
 }
 
 void Checker::colours() {
-    const auto ls = textLines(file("clrs.txt"));
+    const auto ls = crlfLines(file("clrs.txt"));
     std::map<std::uint32_t, int> seen;
     std::set<std::uint32_t> reserved;
     for (varn2a::Color c : lineAndWaterColours()) reserved.insert(c.argb());
@@ -325,7 +342,7 @@ void Checker::colours() {
 }
 
 void Checker::geography() {
-    const auto ls = textLines(file("geo2.txt"));
+    const auto ls = crlfLines(file("geo2.txt"));
     if (ls.size() % 3) bad("geo2.txt: not whole records of three lines");
     for (std::size_t k = 0; k + 2 < ls.size(); k += 3) {
         const std::string_view info = ls[k];
@@ -341,19 +358,23 @@ void Checker::geography() {
     if (geo_.size() > std::size_t(varn2a::kMaxGeo)) bad("geo2.txt: more than 5000 records");
 }
 
+// Calls fn(lines, first line index, id, where) for every record of size lines of a file whose
+// first line begins with an id from 1 to max, each id once.
+template <typename F> void Checker::records(const std::string &key, std::size_t size, long long max, F &&fn) {
+    const auto ls = crlfLines(file(key));
+    if (ls.size() % size) bad(key + ": not whole records of " + std::to_string(size) + " lines");
+    std::set<long long> ids;
+    for (std::size_t k = 0; k + size - 1 < ls.size(); k += size) {
+        const std::string where = key + " line " + std::to_string(k + 1);
+        const long long id = recordId(ls[k], max, where);
+        if (id < 0) continue;
+        if (!ids.insert(id).second) bad(where + ": id " + std::to_string(id) + " twice");
+        fn(ls, k, id, where);
+    }
+}
+
 void Checker::borders() {
-    const auto ls = textLines(file("bdr2.txt"));
-    if (ls.size() % 4) bad("bdr2.txt: not whole records of four lines");
-    std::set<int> ids;
-    for (std::size_t k = 0; k + 3 < ls.size(); k += 4) {
-        const std::string where = "bdr2.txt line " + std::to_string(k + 1);
-        const std::size_t colon = ls[k].find(':');
-        long long id = 0;
-        if (colon == std::string_view::npos || !strictInt(ls[k].substr(0, colon), id) || id < 1 || id > varn2a::kMaxBorderId) {
-            bad(where + ": border id outside 1..50000");
-            continue;
-        }
-        if (!ids.insert(int(id)).second) bad(where + ": border " + std::to_string(id) + " twice");
+    records("bdr2.txt", 4, varn2a::kMaxBorderId, [&](const auto &ls, std::size_t k, long long id, const std::string &where) {
         BorderRec b;
         b.id = int(id);
         const Points p = parsePoints(ls[k + 2]);
@@ -403,23 +424,13 @@ void Checker::borders() {
         }
         r_.tokens += long(b.hist.size());
         borders_.push_back(std::move(b));
-    }
+    });
     r_.borders = int(borders_.size());
 }
 
 void Checker::regions() {
-    const auto ls = textLines(file("pt1.txt"));
-    if (ls.size() % 2) bad("pt1.txt: not whole records of two lines");
-    std::set<int> ids;
-    for (std::size_t k = 0; k + 1 < ls.size(); k += 2) {
-        const std::string where = "pt1.txt line " + std::to_string(k + 1);
+    records("pt1.txt", 2, varn2a::kMaxRegionId, [&](const auto &ls, std::size_t k, long long id, const std::string &where) {
         const std::size_t colon = ls[k].find(':');
-        long long id = 0;
-        if (colon == std::string_view::npos || !strictInt(ls[k].substr(0, colon), id) || id < 1 || id > varn2a::kMaxRegionId) {
-            bad(where + ": region id outside 1..150000");
-            continue;
-        }
-        if (!ids.insert(int(id)).second) bad(where + ": region " + std::to_string(id) + " twice");
         RegionRec reg;
         reg.id = int(id);
         for (std::string_view s : varn2a::splitOn(ls[k].substr(colon + 1), ' ')) {
@@ -454,12 +465,12 @@ void Checker::regions() {
         }
         r_.tokens += long(reg.hist.size());
         regions_.push_back(std::move(reg));
-    }
+    });
     r_.regions = int(regions_.size());
 }
 
 void Checker::water() {
-    const auto ls = textLines(file("wt1.txt"));
+    const auto ls = crlfLines(file("wt1.txt"));
     for (std::size_t k = 0; k < ls.size(); ++k) {
         const std::size_t colon = ls[k].find(':');
         long long id = 0;
@@ -479,7 +490,7 @@ void Checker::water() {
 
 void Checker::membership() {
     std::set<long long> seen;
-    for (std::string_view l : textLines(file("eus.txt"))) {
+    for (std::string_view l : crlfLines(file("eus.txt"))) {
         const std::size_t colon = l.find(':');
         long long n = 0, date = 0;
         const std::string_view t = colon == std::string_view::npos ? std::string_view() : varn2a::trim(l.substr(colon + 1));
@@ -512,7 +523,7 @@ void Checker::lists() {
             return v;
         };
         // Places: a header, then records of three lines.
-        const auto places = textLines(file(l + "\\places.mit"));
+        const auto places = crlfLines(file(l + "\\places.mit"));
         std::size_t np = 0;
         for (std::size_t k = 1; k + 2 < places.size() + 0 && k + 2 <= places.size(); k += 3) {
             const std::string where = l + "\\places.mit line " + std::to_string(k + 1);
@@ -525,7 +536,7 @@ void Checker::lists() {
         counts["places"].push_back(np);
         placeCount_[l] = int(np);
         // People.
-        const auto people = textLines(file(l + "\\people.mit"));
+        const auto people = crlfLines(file(l + "\\people.mit"));
         if (people.size() % 3) bad(l + "\\people.mit: not whole records");
         for (std::size_t k = 0; k + 2 < people.size(); k += 3) {
             const std::string where = l + "\\people.mit line " + std::to_string(k + 1);
@@ -535,7 +546,7 @@ void Checker::lists() {
         counts["people"].push_back(people.size() / 3);
         peopleCount_[l] = int(people.size() / 3);
         // Events.
-        const auto events = textLines(file(l + "\\events.mit"));
+        const auto events = crlfLines(file(l + "\\events.mit"));
         if (events.size() % 3) bad(l + "\\events.mit: not whole records");
         for (std::size_t k = 0; k + 2 < events.size(); k += 3) {
             const std::string where = l + "\\events.mit line " + std::to_string(k + 1);
@@ -545,7 +556,7 @@ void Checker::lists() {
         }
         counts["events"].push_back(events.size() / 3);
         // Cities.
-        const auto cities = textLines(file(l + "\\cities.mit"));
+        const auto cities = crlfLines(file(l + "\\cities.mit"));
         if (cities.size() % 3) bad(l + "\\cities.mit: not whole records");
         for (std::size_t k = 0; k + 2 < cities.size(); k += 3) {
             const std::string where = l + "\\cities.mit line " + std::to_string(k + 1);
@@ -554,19 +565,19 @@ void Checker::lists() {
         }
         counts["cities"].push_back(cities.size() / 3);
         // Headlines, view regions, string table.
-        const auto heads = textLines(file(l + "\\headstr.mit"));
+        const auto heads = crlfLines(file(l + "\\headstr.mit"));
         for (std::string_view h : heads)
             if (varn2a::trim(h).size() < 2) bad(l + "\\headstr.mit: an empty headline");
         counts["headlines"].push_back(heads.size());
         headlineCount_[l] = int(heads.size());
-        const auto vreg = textLines(file(l + "\\vreg.mit"));
+        const auto vreg = crlfLines(file(l + "\\vreg.mit"));
         if (vreg.size() % 2 || vreg.size() / 2 > std::size_t(varn2a::kMaxViewRegions) + 1) bad(l + "\\vreg.mit: not whole records within 51");
         for (std::size_t k = 0; k + 1 < vreg.size(); k += 2) {
             if (varn2a::trim(vreg[k]).size() < 2) bad(l + "\\vreg.mit: a name shorter than two bytes");
             numberLine(vreg[k + 1], 4, false, l + "\\vreg.mit line " + std::to_string(k + 2));
         }
         counts["view regions"].push_back(vreg.size() / 2);
-        if (textLines(file(l + "\\varnstr.mit")).size() > std::size_t(varn2a::kMaxStrings)) bad(l + "\\varnstr.mit: more than 1000 lines");
+        if (crlfLines(file(l + "\\varnstr.mit")).size() > std::size_t(varn2a::kMaxStrings)) bad(l + "\\varnstr.mit: more than 1000 lines");
         const std::size_t limits[] = {std::size_t(varn2a::kMaxPlaces), std::size_t(varn2a::kMaxPeople)};
         if (np > limits[0]) bad(l + ": more than 10000 places");
         for (const char *what : {"people", "events", "cities", "headlines"})
@@ -581,7 +592,7 @@ void Checker::lists() {
 void Checker::histories() {
     const int places = placeCount_["en"], people = peopleCount_["en"], heads = headlineCount_["en"];
     // Click names: a line per palette index, tokens date "," one byte, source.
-    const auto cnam = textLines(file("cnam1.txt"));
+    const auto cnam = crlfLines(file("cnam1.txt"));
     if (cnam.size() < 256 || cnam.size() > std::size_t(varn2a::kMaxClickNames)) bad("cnam1.txt: not 256..1000 lines");
     for (std::size_t k = 0; k < cnam.size(); ++k) {
         const std::string where = "cnam1.txt line " + std::to_string(k + 1);
@@ -610,7 +621,7 @@ void Checker::histories() {
     }
     // Place names shown and hidden.
     std::set<long long> named;
-    for (std::string_view l : textLines(file("dnam1.txt"))) {
+    for (std::string_view l : crlfLines(file("dnam1.txt"))) {
         const std::size_t colon = l.find(':');
         long long n = 0;
         if (colon == std::string_view::npos || !strictInt(varn2a::trim(l.substr(0, colon)), n) || n < 1 || n > places) {
@@ -632,7 +643,7 @@ void Checker::histories() {
         }
     }
     // Headlines and narration chapters.
-    for (std::string_view l : textLines(file("head1.txt"))) {
+    for (std::string_view l : crlfLines(file("head1.txt"))) {
         const std::size_t colon = l.find(':');
         long long date = 0, m = 0;
         if (colon == std::string_view::npos || !strictInt(l.substr(0, colon), date) || !strictInt(l.substr(colon + 1), m) ||
@@ -640,7 +651,7 @@ void Checker::histories() {
             bad("head1.txt: bad line '" + std::string(l) + "'");
         ++r_.tokens;
     }
-    for (std::string_view l : textLines(file("hta1.txt"))) {
+    for (std::string_view l : crlfLines(file("hta1.txt"))) {
         const std::size_t comma = l.find(',');
         long long date = 0, page = 0;
         if (comma == std::string_view::npos || !strictInt(l.substr(0, comma), date) ||

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace atlasgen {
@@ -38,5 +39,8 @@ struct CheckResult {
 std::string describe(const CheckResult &result);
 
 CheckResult checkAtlas(const FileMap &files, const CheckOptions &options = {});
+
+// The lines of a text whose lines end in CR LF (a final CR LF adds no empty line).
+std::vector<std::string_view> crlfLines(std::string_view text);
 
 } // namespace atlasgen

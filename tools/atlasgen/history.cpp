@@ -353,36 +353,13 @@ void Sim::init() {
     }
 
     // The first polities: spread capitals grown in turns over the blank land.
-    std::vector<int> all(static_cast<std::size_t>(n));
     std::vector<Pt> pos;
+    std::vector<int> continent;
     for (int d = 0; d < n; ++d) {
-        all[std::size_t(d)] = d;
         pos.push_back(w_.districts[std::size_t(d)].centre);
+        if (w_.districts[std::size_t(d)].mass == 0) continent.push_back(d);
     }
-    std::vector<int> capitals;
-    {
-        std::vector<int> continent;
-        for (int d = 0; d < n; ++d)
-            if (w_.districts[std::size_t(d)].mass == 0) continent.push_back(d);
-        // Farthest-point spreading over the continent.
-        std::vector<double> best(continent.size(), 1e18);
-        capitals.push_back(rng_.pick(continent));
-        while (int(capitals.size()) < p_.initialPolities) {
-            const Pt c = pos[std::size_t(capitals.back())];
-            int far = -1;
-            double farD = -1;
-            for (std::size_t a = 0; a < continent.size(); ++a) {
-                const Pt q = pos[std::size_t(continent[a])];
-                best[a] = std::min(best[a], std::hypot(double(q.x - c.x), double(q.y - c.y)) * rng_.real(0.8, 1.2));
-                if (best[a] > farD) {
-                    farD = best[a];
-                    far = continent[a];
-                }
-            }
-            if (farD <= 0) break;
-            capitals.push_back(far);
-        }
-    }
+    const std::vector<int> capitals = spreadCentres(continent, pos, p_.initialPolities, rng_, 0.2);
     std::vector<int> assign(std::size_t(n), -1);
     std::vector<std::vector<int>> parts(capitals.size());
     std::vector<int> target(capitals.size());

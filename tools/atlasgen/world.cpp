@@ -208,6 +208,28 @@ std::vector<int> components(const World &w, K &&keep, P &&pass, int &count) {
     return comp;
 }
 
+// For every cell the number of steps through edges to the nearest cell accepted by from.
+template <typename F> std::vector<int> stepsFrom(const World &w, F &&from) {
+    std::vector<int> steps(w.cells.size(), -1);
+    std::deque<int> queue;
+    for (int c = 0; c < int(w.cells.size()); ++c)
+        if (from(c)) {
+            steps[std::size_t(c)] = 0;
+            queue.push_back(c);
+        }
+    while (!queue.empty()) {
+        const int c = queue.front();
+        queue.pop_front();
+        forNeighbours(w, c, [&](int o, int) {
+            if (steps[std::size_t(o)] < 0) {
+                steps[std::size_t(o)] = steps[std::size_t(c)] + 1;
+                queue.push_back(o);
+            }
+        });
+    }
+    return steps;
+}
+
 // Walks a set of edges into polylines: closed loops where the edges close, paths elsewhere.
 std::vector<std::vector<Pt>> chainEdges(const World &w, const std::vector<int> &list) {
     std::map<int, std::vector<int>> at;
@@ -250,31 +272,6 @@ std::vector<std::vector<Pt>> chainEdges(const World &w, const std::vector<int> &
     return out;
 }
 
-// Farthest-point choice of k centres among items (positions given), the first at random.
-std::vector<int> spreadCentres(const std::vector<int> &items, const std::vector<Pt> &pos, int k,
-                               Rng &rng) {
-    std::vector<int> centres;
-    if (items.empty()) return centres;
-    centres.push_back(items[std::size_t(rng.below(int(items.size())))]);
-    std::vector<double> best(items.size(), std::numeric_limits<double>::max());
-    while (int(centres.size()) < k && int(centres.size()) < int(items.size())) {
-        const Pt c = pos[std::size_t(centres.back())];
-        int far = -1;
-        double farD = -1;
-        for (std::size_t a = 0; a < items.size(); ++a) {
-            const Pt p = pos[std::size_t(items[a])];
-            best[a] = std::min(best[a], std::hypot(double(p.x - c.x), double(p.y - c.y)));
-            if (best[a] > farD) {
-                farD = best[a];
-                far = items[a];
-            }
-        }
-        if (farD <= 0) break;
-        centres.push_back(far);
-    }
-    return centres;
-}
-
 } // namespace
 
 int World::cellAt(double x, double y) const {
@@ -295,6 +292,32 @@ int World::styleAt(Pt p) const {
     const double dx = p.x - kMapSize / 2, dy = p.y - kMapSize / 2;
     if (std::fabs(dx) >= std::fabs(dy)) return dx < 0 ? 0 : 2;
     return dy < 0 ? 1 : 3;
+}
+
+std::vector<int> spreadCentres(const std::vector<int> &items, const std::vector<Pt> &pos, int k, Rng &rng,
+                               double jitter) {
+    std::vector<int> centres;
+    if (items.empty()) return centres;
+    centres.push_back(items[std::size_t(rng.below(int(items.size())))]);
+    std::vector<double> best(items.size(), std::numeric_limits<double>::max());
+    while (int(centres.size()) < k && int(centres.size()) < int(items.size())) {
+        const Pt c = pos[std::size_t(centres.back())];
+        int far = -1;
+        double farD = -1;
+        for (std::size_t a = 0; a < items.size(); ++a) {
+            const Pt p = pos[std::size_t(items[a])];
+            double d = std::hypot(double(p.x - c.x), double(p.y - c.y));
+            if (jitter > 0) d *= rng.real(1 - jitter, 1 + jitter);
+            best[a] = std::min(best[a], d);
+            if (best[a] > farD) {
+                farD = best[a];
+                far = items[a];
+            }
+        }
+        if (farD <= 0) break;
+        centres.push_back(far);
+    }
+    return centres;
 }
 
 World buildWorld(const WorldParams &params, Rng &rng) {
@@ -663,25 +686,7 @@ World buildWorld(const WorldParams &params, Rng &rng) {
     }
 
     // Rivers: from the continent's coast inland along edges between land cells, away from the sea.
-    std::vector<int> distSea(w.cells.size(), -1);
-    {
-        std::deque<int> queue;
-        for (int c = 0; c < int(w.cells.size()); ++c)
-            if (kindOf(c) == CellKind::Sea) {
-                distSea[std::size_t(c)] = 0;
-                queue.push_back(c);
-            }
-        while (!queue.empty()) {
-            const int c = queue.front();
-            queue.pop_front();
-            forNeighbours(w, c, [&](int o, int) {
-                if (distSea[std::size_t(o)] < 0) {
-                    distSea[std::size_t(o)] = distSea[std::size_t(c)] + 1;
-                    queue.push_back(o);
-                }
-            });
-        }
-    }
+    const std::vector<int> distSea = stepsFrom(w, [&](int c) { return kindOf(c) == CellKind::Sea; });
     std::vector<std::vector<int>> vertexEdges(w.vertices.size());
     for (int e = 0; e < int(w.edges.size()); ++e) {
         vertexEdges[std::size_t(w.edges[std::size_t(e)].v0)].push_back(e);
@@ -758,25 +763,7 @@ World buildWorld(const WorldParams &params, Rng &rng) {
 
     // Sea areas: the ocean in basins around spread centres, each inland sea an area of its own;
     // the edges between two basins are the sea dividers.
-    std::vector<int> distLand(w.cells.size(), -1);
-    {
-        std::deque<int> queue;
-        for (int c = 0; c < int(w.cells.size()); ++c)
-            if (kindOf(c) != CellKind::Sea) {
-                distLand[std::size_t(c)] = 0;
-                queue.push_back(c);
-            }
-        while (!queue.empty()) {
-            const int c = queue.front();
-            queue.pop_front();
-            forNeighbours(w, c, [&](int o, int) {
-                if (distLand[std::size_t(o)] < 0) {
-                    distLand[std::size_t(o)] = distLand[std::size_t(c)] + 1;
-                    queue.push_back(o);
-                }
-            });
-        }
-    }
+    const std::vector<int> distLand = stepsFrom(w, [&](int c) { return kindOf(c) != CellKind::Sea; });
     std::vector<int> oceanCells;
     std::vector<Pt> cellPos;
     for (const Cell &c : w.cells) cellPos.push_back(c.centre);

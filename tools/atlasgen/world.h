@@ -132,6 +132,11 @@ struct World {
 
 World buildWorld(const WorldParams &params, Rng &rng);
 
+// k centres spread over items (indices into pos): the first at random, each next the item farthest
+// from those chosen, distances varied by up to the share jitter.
+std::vector<int> spreadCentres(const std::vector<int> &items, const std::vector<Pt> &pos, int k, Rng &rng,
+                               double jitter = 0.0);
+
 // Distance from a point to a polyline.
 double distanceToLine(double x, double y, const std::vector<Pt> &line);
 

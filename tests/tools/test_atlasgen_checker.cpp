@@ -104,6 +104,22 @@ TEST(AtlasChecker, FindsNoProblemInTheBuildsAtlas) {
     EXPECT_LE(r.maxActivePoints, 30000);
 }
 
+// The widest zoom of the zoom controls and the zoom the program opens at: no fill runs into
+// another region, though at the widest zoom the smallest regions are not filled at all.
+TEST(AtlasChecker, NoFillRunsOverAtTheWidestAndTheOpeningZoom) {
+    const FileMap files = readResourceFolder(atlasgentest::builtResources());
+    for (double scale : {0.0064, 0.064}) {
+        CheckOptions options;
+        options.scale = scale;
+        const CheckResult r = checkAtlas(files, options);
+        EXPECT_TRUE(r.ok()) << scale << "\n" << problems(r);
+        EXPECT_EQ(r.scale, scale);
+        if (scale > 0.05) {
+            EXPECT_EQ(r.unseeded, 0);
+        }
+    }
+}
+
 TEST_P(CheckerFaults, IsReported) {
     const Atlas atlas = atlasgentest::generate(AtlasSize::Small, 9);
     FileMap files = atlas.resources;

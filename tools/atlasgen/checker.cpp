@@ -47,7 +47,8 @@ std::string describe(const CheckResult &r) {
     std::ostringstream o;
     o << "check: " << (r.ok() ? "no problems" : std::to_string(r.problems.size() + std::size_t(r.moreProblems)) + " problems")
       << "; borders " << r.borders << ", regions " << r.regions << ", places " << r.places << ", tokens " << r.tokens
-      << "; dates checked " << r.datesChecked << ", raster areas " << r.areas << " at scale " << r.scale << "\n"
+      << "; dates checked " << r.datesChecked << ", raster areas " << r.areas << " at scale " << r.scale
+      << " (regions without a fill seed used there: " << r.unseeded << ")\n"
       << "most active borders " << r.maxActiveBorders << " (" << r.maxActiveBordersDate << "), most active regions "
       << r.maxActivePoints << " (" << r.maxActivePointsDate << ")\n";
     for (const std::string &p : r.problems) o << "  " << p << "\n";
@@ -160,12 +161,15 @@ struct Raster {
     bool inside(long long x, long long y) const { return x >= 0 && y >= 0 && x < w && y < h; }
     std::size_t at(long long x, long long y) const { return std::size_t(y) * std::size_t(w) + std::size_t(x); }
 
+    // The pixels of the map's one-pixel line from (x1, y1) to (x2, y2), in exact integer steps so
+    // that no step is lost to rounding (the raster's coordinates are all positive).
     template <typename F> void segment(long long x1, long long y1, long long x2, long long y2, F &&plot) const {
         const long long n = static_cast<long long>(1.01 * double(std::max(std::llabs(x2 - x1), std::llabs(y2 - y1))));
-        for (long long i = 0; i <= n && n > 0; ++i) {
-            const double t = double(i) / double(n);
-            plot(static_cast<long long>(double(x1) + t * double(x2 - x1)), static_cast<long long>(double(y1) + t * double(y2 - y1)));
-        }
+        const auto step = [n](long long a, long long d, long long i) {
+            const long long q = i * d;
+            return a + (q >= 0 ? q / n : -((-q + n - 1) / n));
+        };
+        for (long long i = 0; i <= n && n > 0; ++i) plot(step(x1, x2 - x1, i), step(y1, y2 - y1, i));
     }
     template <typename F> void polyline(const std::vector<std::pair<long long, long long>> &pts, F &&plot) const {
         for (std::size_t k = 1; k < pts.size(); ++k)
@@ -560,7 +564,8 @@ void Checker::lists() {
         if (cities.size() % 3) bad(l + "\\cities.mit: not whole records");
         for (std::size_t k = 0; k + 2 < cities.size(); k += 3) {
             const std::string where = l + "\\cities.mit line " + std::to_string(k + 1);
-            numberLine(cities[k], 4, true, where);
+            const auto v = numberLine(cities[k], 4, true, where);
+            if (l == "en" && v.size() == 4) r_.tokens += (v[2] > 10000 && v[2] < 20300) + (v[3] > 10000 && v[3] < 20330);
             if (varn2a::trim(cities[k + 1]).empty()) bad(where + ": no name");
         }
         counts["cities"].push_back(cities.size() / 3);
@@ -762,7 +767,11 @@ void Checker::timeline() {
                 if (std::find(regionAreas[r].begin(), regionAreas[r].end(), n) == regionAreas[r].end()) regionAreas[r].push_back(n);
                 if (waterNode[std::size_t(n)]) bad("region " + std::to_string(regions_[r].id) + ": a fill seed lies in water");
             }
-            if (regionAreas[r].empty()) bad("region " + std::to_string(regions_[r].id) + ": no usable fill seed at the check's scale");
+            if (regionAreas[r].empty()) {
+                // At a wide zoom small regions are not filled; at the check's own scale every one is.
+                ++r_.unseeded;
+                if (o_.scale <= 0) bad("region " + std::to_string(regions_[r].id) + ": no usable fill seed at the check's scale");
+            }
         }
         for (std::size_t b = 0; b < borders_.size(); ++b) {
             // The two areas beside the pixels of the border that no other line covers; a border
@@ -780,7 +789,8 @@ void Checker::timeline() {
             std::sort(ranked.rbegin(), ranked.rend());
             const std::string name = "border " + std::to_string(borders_[b].id);
             if (ranked.size() < 2) {
-                bad(name + ": closes no area (one area on both sides)");
+                // Lines merge at a wide zoom; at the check's own scale every border parts two areas.
+                if (o_.scale <= 0) bad(name + ": closes no area (one area on both sides)");
                 continue;
             }
             sideA[b] = nodeOf(ranked[0].second);

@@ -19,7 +19,10 @@ namespace atlasgen {
 FileMap readResourceFolder(const std::filesystem::path &folder);
 
 struct CheckOptions {
-    double scale = 0.0;    // pixels per map unit of the raster; 0: about 20 pixels a border
+    // Pixels per map unit of the raster; 0: about 20 pixels a border, where also every region must
+    // have a fill seed in use and every border must part two areas. At any scale no fill may run
+    // into another colour or into blank land.
+    double scale = 0.0;
     bool areas = true;     // check the enclosed areas through time
     int maxProblems = 50;  // problems reported in full; the rest only counted
 };
@@ -34,6 +37,7 @@ struct CheckResult {
     int maxActivePoints = 0, maxActivePointsDate = 0;
     double scale = 0.0;
     int areas = 0;
+    int unseeded = 0; // regions with no fill seed used at that scale
     bool ok() const { return problems.empty(); }
 };
 std::string describe(const CheckResult &result);

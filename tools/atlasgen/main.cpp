@@ -1,7 +1,8 @@
-// varnholt-atlasgen --size default|large|small --seed N --out RESOURCES_DIR [--check]
+// varnholt-atlasgen --size default|large|small --seed N --out RESOURCES_DIR [--check | --check-scale S]
 // Writes a complete resource folder: every data file scrambled at its place, the compass-rose
 // pictures plain. The same size and seed always give the same bytes. With --check the folder is
-// read back and every history and area is verified.
+// read back and every history and area is verified (on a raster of S pixels a map unit with
+// --check-scale, else of about 20 pixels a border).
 #include "atlas.h"
 #include "checker.h"
 
@@ -16,7 +17,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: varnholt-atlasgen --size default|large|small --seed N --out RESOURCES_DIR [--check]\n";
+    std::cerr << "usage: varnholt-atlasgen --size default|large|small --seed N --out RESOURCES_DIR"
+                 " [--check | --check-scale S]\n";
     return 2;
 }
 
@@ -27,6 +29,7 @@ int main(int argc, char **argv) {
     std::uint64_t seed = 1;
     std::string out;
     bool check = false;
+    atlasgen::CheckOptions checkOptions;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -40,6 +43,9 @@ int main(int argc, char **argv) {
             out = argv[++i];
         } else if (arg == "--check") {
             check = true;
+        } else if (arg == "--check-scale" && hasValue) {
+            check = true;
+            checkOptions.scale = std::strtod(argv[++i], nullptr);
         } else {
             return usage();
         }
@@ -58,7 +64,7 @@ int main(int argc, char **argv) {
         std::cout << "atlas written to " << out << " in " << seconds << " s\n"
                   << atlasgen::describe(atlas.stats);
         if (check) {
-            const atlasgen::CheckResult result = atlasgen::checkAtlas(atlasgen::readResourceFolder(out));
+            const atlasgen::CheckResult result = atlasgen::checkAtlas(atlasgen::readResourceFolder(out), checkOptions);
             std::cout << atlasgen::describe(result);
             if (!result.ok()) return 1;
         }

@@ -94,6 +94,13 @@ TEST_F(AtlasGenOnDisk, TheResourceReaderOpensWhatWasWritten) {
     writeAtlas(a, dir.path);
     EXPECT_TRUE(varntest::readFile(dir.path / "bdr2.txt") != a.resources.at("bdr2.txt"));
     EXPECT_TRUE(varntest::readFile(dir.path / "btn3f.bmp") == a.topFiles.at("btn3f.bmp"));
+    FileMap all = a.resources;
+    all.insert(a.topFiles.begin(), a.topFiles.end());
+    EXPECT_TRUE(readResourceFolder(dir.path) == all);
+    // A folder of plain files (as the resource tool unpacks it) reads the same when not scrambled.
+    varntest::TempDir plain;
+    for (const auto &[key, content] : a.resources) varntest::writeFile(varn2a::resourceFile(plain.path, key), content);
+    EXPECT_TRUE(readResourceFolder(plain.path, false) == a.resources);
 
     varn2a::setResourceFolder(dir.path);
     varn2a::FillCfileList();

@@ -21,7 +21,7 @@
 
 namespace atlasgen {
 
-FileMap readResourceFolder(const std::filesystem::path &folder) {
+FileMap readResourceFolder(const std::filesystem::path &folder, bool scrambled) {
     auto read = [](const std::filesystem::path &file, std::string &out) {
         std::ifstream in(file, std::ios::binary);
         if (!in) return false;
@@ -32,7 +32,7 @@ FileMap readResourceFolder(const std::filesystem::path &folder) {
     for (const std::string &key : varn2a::resourcePaths()) {
         std::string bytes;
         if (!read(varn2a::resourceFile(folder, key), bytes)) continue;
-        varn2a::scrambleBytes(bytes);
+        if (scrambled) varn2a::scrambleBytes(bytes);
         files[key] = std::move(bytes);
     }
     for (int k = 0; k <= 8; ++k) {

@@ -14,9 +14,9 @@
 
 namespace atlasgen {
 
-// The resources of a folder, descrambled, by resource path, with the compass-rose pictures under
-// their file names; a missing file has no entry.
-FileMap readResourceFolder(const std::filesystem::path &folder);
+// The resources of a folder by resource path, descrambled (or as they are, for a folder of plain
+// files), with the compass-rose pictures under their file names; a missing file has no entry.
+FileMap readResourceFolder(const std::filesystem::path &folder, bool scrambled = true);
 
 struct CheckOptions {
     // Pixels per map unit of the raster; 0: about 20 pixels a border, where also every region must

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 using namespace atlasgen;
@@ -59,14 +61,26 @@ TEST(AtlasGen, TheBuildsAtlasIsTheDefaultAtlasOfSeedOne) {
     EXPECT_LE(s.maxActivePoints, 30000);
 }
 
+// Two runs of the program: text drawn with large fonts may differ between a first and a later
+// drawing inside one process (glyph caches), never between runs.
 TEST(AtlasGen, SameSeedGivesTheSameBytesAnotherSeedOthers) {
-    const Atlas a = generate(AtlasSize::Small, 5);
-    const Atlas b = generate(AtlasSize::Small, 5);
-    const Atlas c = generate(AtlasSize::Small, 6);
-    EXPECT_TRUE(a.resources == b.resources);
-    EXPECT_TRUE(a.topFiles == b.topFiles);
-    for (const char *key : {"bdr2.txt", "pt1.txt", "geo2.txt", "cnam1.txt", "en\\places.mit", "im\\vureg1.png"})
-        EXPECT_TRUE(a.resources.at(key) != c.resources.at(key)) << key;
+    varntest::TempDir a, b, c;
+    const std::string tool = std::string(VARNHOLT_BIN_DIR) + "/varnholt-atlasgen --size small";
+    for (const auto &[dir, seed] : {std::pair{&a, 5}, std::pair{&b, 5}, std::pair{&c, 6}})
+        ASSERT_EQ(std::system((tool + " --seed " + std::to_string(seed) + " --out " +
+                               dir->path.string() + " >/dev/null")
+                                  .c_str()),
+                  0);
+    std::size_t files = 0;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(a.path)) {
+        if (!e.is_regular_file()) continue;
+        ++files;
+        const auto rel = std::filesystem::relative(e.path(), a.path);
+        EXPECT_TRUE(varntest::readFile(e.path()) == varntest::readFile(b.path / rel)) << rel;
+    }
+    EXPECT_EQ(files, 134u + 9u);
+    for (const char *key : {"bdr2.txt", "pt1.txt", "geo2.txt", "cnam1.txt", "en/places.mit", "im/vureg1.png"})
+        EXPECT_TRUE(varntest::readFile(a.path / key) != varntest::readFile(c.path / key)) << key;
 }
 
 TEST(AtlasGen, HoldsEveryResourceOfTheTableAndTheCompassRose) {

@@ -1,3 +1,4 @@
+#include "tools/atlasgen/texts_pages.h"
 #include "atlas.h"
 
 #include "history.h"
@@ -248,6 +249,7 @@ private:
     Rng &rng_;
     Atlas a_;
     std::vector<char> seaMarker_; // per sea: 0 none, '^' or ':'
+    std::vector<RegionBox> regionBoxes_; // the view regions of vreg.mit, from entry 0
 };
 
 void Writer::mapFiles() {
@@ -539,6 +541,10 @@ void Writer::regionFiles() {
         return w_.lands[std::size_t(a)].districts.size() > w_.lands[std::size_t(b)].districts.size();
     });
     lands.resize(std::min<std::size_t>(lands.size(), 16));
+    const auto regionBox = [](const Box &b) { return RegionBox{b.x1, b.y1, b.x2, b.y2}; };
+    regionBoxes_ = {RegionBox{0, 0, 39000, 39000}, RegionBox{0, 0, 39000, 39000}, regionBox(cont)};
+    for (const Box &q : quarters) regionBoxes_.push_back(regionBox(q));
+    for (int land : lands) regionBoxes_.push_back(regionBox(w_.lands[std::size_t(land)].box));
     for (int lang = 0; lang < kLangCount; ++lang) {
         const std::size_t l = std::size_t(lang);
         std::vector<std::string> out{kRegions[l], "0 0 39000 39000", kWholeMap[l], "0 0 39000 39000",
@@ -626,7 +632,7 @@ void Writer::chapterFiles() {
                 ch.events.push_back(ce);
             }
             a_.resources[std::string(kLanguages[lang]) + "\\t" + std::to_string(span.number) + ".htm"] =
-                chapterPage(kLanguages[lang], ch);
+                chapterPage(kLanguages[lang], ch, regionBoxes_);
         }
     }
     a_.resources["hta1.txt"] = lines(hta);

@@ -19,3 +19,12 @@ void clearChangeListNowAndThen() {
 }
 
 } // namespace varnfuzz
+
+namespace varnfuzz {
+
+void resetLoadedState() {
+    // The boxes of zone and ActiveBzone are given all edges 0 by every map load.
+    varn2a::resetState(true);
+}
+
+} // namespace varnfuzz

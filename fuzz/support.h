@@ -25,6 +25,9 @@ void installQuietSeam();
 // costs more than a run, so it runs once every 4096 calls; the slots only grow meanwhile.
 void clearChangeListNowAndThen();
 
+// Puts the state back to its start values, keeping the box objects the map loader reuses.
+void resetLoadedState();
+
 inline std::string_view asText(const std::uint8_t *data, std::size_t size) {
     return {reinterpret_cast<const char *>(data), size};
 }

@@ -23,6 +23,7 @@ public:
 
     T &operator[](std::int64_t i) {
         check(i);
+        if (i > used_) used_ = i;
         return slots_[static_cast<std::size_t>(i)];
     }
     const T &operator[](std::int64_t i) const {
@@ -35,14 +36,19 @@ public:
     bool inRange(std::int64_t i) const { return i >= 0 && i <= capacity(); }
     const char *name() const { return name_; }
 
-    // Every slot back to its empty value (tests and the module reset only).
+    // Every slot back to its empty value (tests and the module reset only). Slots never handed
+    // out for writing are still empty and are skipped.
     void clear() {
-        for (std::size_t i = 0; i < size_; ++i) slots_[i] = T{};
+        for (std::int64_t i = 0; i <= used_; ++i) slots_[static_cast<std::size_t>(i)] = T{};
+        used_ = -1;
     }
 
     // Unchecked contiguous view for bulk readers that already bound their loop to capacity().
     const T *data() const { return slots_.get(); }
-    T *data() { return slots_.get(); }
+    T *data() {
+        used_ = capacity();
+        return slots_.get();
+    }
 
 private:
     void check(std::int64_t i) const {
@@ -53,6 +59,7 @@ private:
     const char *name_;
     std::size_t size_;
     std::unique_ptr<T[]> slots_;
+    std::int64_t used_ = -1; // highest slot handed out for writing
 };
 
 // A nullable reference to a record object. Using an empty one as an object is a failure.

@@ -107,9 +107,14 @@ void regions() {
     }
 }
 
+// Every slot gets a box with all edges 0; a box object already there is reused.
 void boxes() {
-    for (Integer i = 0; i <= zone.capacity(); ++i) zone[i] = Ref<zonetype>::make();
-    for (Integer i = 0; i <= ActiveBzone.capacity(); ++i) ActiveBzone[i] = Ref<zonetype>::make();
+    for (auto *a : {&zone, &ActiveBzone})
+        for (Integer i = 0; i <= a->capacity(); ++i) {
+            Ref<zonetype> &box = (*a)[i];
+            if (box) *box = zonetype{};
+            else box = Ref<zonetype>::make();
+        }
 }
 
 } // namespace

@@ -306,7 +306,10 @@ void fillAnchorInfo() {
     std::size_t k = 1; // the first boundary, 1000, opens the first page
     Integer page = 150;
     for (Integer y = 1000; y <= 2033; ++y) {
-        anchorinfo[y] = "t" + dec(page) + ".htm";
+        std::string name = "t";
+        name += dec(page);
+        name += ".htm";
+        anchorinfo[y] = std::move(name);
         if (k < years.size() && years[k] <= double(y)) {
             ++k;
             ++page;

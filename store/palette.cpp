@@ -1,5 +1,6 @@
 // The colours of the map: the two colour sets, the political palette of clrs.txt, the grey and
 // near-white palettes, the current palette and the single colours. First phase of loadmapdata.
+#include <array>
 #include "loaders.h"
 
 #include "datafile.h"
@@ -75,21 +76,27 @@ void politicalAndGrey() {
 // Makes the grey entries distinct from the ones before them by small random jitters, in passes
 // until one changes nothing, at most six.
 void deduplicateGrey() {
+    // Worked on a local copy: up to six passes of 32 640 comparisons each.
+    std::array<Color, kPaletteSize + 1> grey;
+    for (Integer i = 1; i <= kPaletteSize; ++i) grey[std::size_t(i)] = clrlist1[i];
     for (int pass = 1; pass <= 6; ++pass) {
         bool replaced = false;
-        for (Integer z = 1; z <= kPaletteSize - 1; ++z) {
-            for (Integer y = z + 1; y <= kPaletteSize; ++y) {
-                const Color c = clrlist1[y];
-                if (c == kWhite || !(c == clrlist1[z])) continue;
+        for (std::size_t z = 1; z <= kPaletteSize - 1; ++z) {
+            const Color cz = grey[z]; // entry z does not change while y runs above it
+            if (cz == kWhite) continue;
+            for (std::size_t y = z + 1; y <= kPaletteSize; ++y) {
+                const Color c = grey[y];
+                if (!(c == cz)) continue;
                 const Integer r = clampChannel(c.red() + draw());
                 const Integer g = clampChannel(c.green() + draw());
                 const Integer b = clampChannel(c.blue() + draw());
-                clrlist1[y] = Color::rgb(int(r), int(g), int(b));
+                grey[y] = Color::rgb(int(r), int(g), int(b));
                 replaced = true;
             }
         }
         if (!replaced) break;
     }
+    for (Integer i = 1; i <= kPaletteSize; ++i) clrlist1[i] = grey[std::size_t(i)];
 }
 
 void nearWhite() {

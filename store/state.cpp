@@ -11,7 +11,7 @@ WindowSeam *installed = &defaultSeam;
 WindowSeam &seam() { return *installed; }
 void setSeam(WindowSeam *s) { installed = s ? s : &defaultSeam; }
 
-void resetState() {
+void resetState(bool keepBoxes) {
     for (auto *a : {&bdrinfo, &bdrzone, &bdrdata, &bdract, &ptinfo, &ptact, &wtinfo, &geoinfo,
                     &geozone, &geodata, &varnstring, &headline, &anchorinfo, &vregname, &vregxy,
                     &DChanges})
@@ -23,12 +23,12 @@ void resetState() {
     city.clear();
     clicknames.clear();
     ActiveBdr.clear();
-    ActiveBzone.clear();
+    if (!keepBoxes) ActiveBzone.clear();
     ActiveBdrawnow.clear();
     ActivePt.clear();
     ActiveClr.clear();
     ActivePtnow.clear();
-    zone.clear();
+    if (!keepBoxes) zone.clear();
     scales.clear();
     for (auto *a : {&clrlist, &clrlist0, &clrlist1, &clrlist2, &headcolor}) a->clear();
     xmask.clear();

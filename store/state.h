@@ -264,7 +264,9 @@ inline std::string LanguageTag = "en";
 
 // Puts every property back to its module-initialisation value: arrays emptied, scalars 0, "",
 // False or null, LanguageTag "en", cosR 1.0, sinR 0.0, the lake colours black. Pictures are
-// released. The seam and the resource folder are left as they are.
-void resetState();
+// released. The seam and the resource folder are left as they are. With keepBoxes the box objects
+// of zone and ActiveBzone stay (the map loader gives them all edges 0 again), which spares a
+// harness that loads many times their allocation.
+void resetState(bool keepBoxes = false);
 
 } // namespace varn2a

@@ -199,7 +199,9 @@ void appendCityTokens(std::int64_t cityNo, std::int64_t date1, std::int64_t date
 }
 
 void appendHeadlineToken(std::int64_t dateCode, std::int64_t number) {
-    appendChange(dateCode, "hd" + dec(number - 299));
+    // the file numbers headline 1 as 300 (wrapping, not overflowing, for absurd numbers)
+    appendChange(dateCode,
+                 "hd" + dec(static_cast<std::int64_t>(static_cast<std::uint64_t>(number) - 299u)));
 }
 
 void appendNarrationToken(std::int64_t dateCode, std::string_view chapter) {

@@ -4,6 +4,7 @@
 
 #include "state.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,8 +55,13 @@ template <typename F> void forEachChange(std::string_view slot, F &&f) {
 }
 std::vector<ChangeToken> readSlot(std::string_view slot);
 
-// Slot of a date code in DChanges (date code - 10000); may lie outside the array.
-inline std::int64_t slotOf(std::int64_t dateCode) { return dateCode - kFirstDateCode; }
+// Slot of a date code in DChanges (date code - 10000); may lie outside the array. A date code
+// too far below the range to subtract from gives the lowest integer, outside the array too.
+inline std::int64_t slotOf(std::int64_t dateCode) {
+    std::int64_t slot;
+    if (__builtin_sub_overflow(dateCode, kFirstDateCode, &slot)) return INT64_MIN;
+    return slot;
+}
 
 // Appends token and one blank to the slot of dateCode. A date code without a slot throws
 // IndexFailure (the loaders turn it into a DataFailure naming file and line).

@@ -2,6 +2,7 @@
 
 #include "store/loaders.h"
 #include "store/startup.h"
+#include "tests/small_atlas.h"
 #include "tests/store/loader_support.h"
 
 using namespace varn2a;
@@ -11,34 +12,7 @@ using varntest::ScriptedRandom;
 namespace {
 
 using Files = std::map<std::string, std::string>;
-
-// A small complete atlas: every file the loaders read, for the languages de and en.
-Files smallAtlas() {
-    Files f = {
-        {"clrs.txt", crlfText({"1: 200,100,50", "2: 10,20,30", "3: 255,255,255", "end"})},
-        {"eus.txt", crlfText({"2:i19580", "end"})},
-        {"geo2.txt", crlfText({"1,C", "0 0 10 10", "0,0 10,10"})},
-        {"bdr2.txt", crlfText({"4:b", "0 0 5 5", "0,0 5,5", "i15000 o18000"})},
-        {"wt1.txt", crlfText({"1:100,100,5", "2:200,200,-3"})},
-        {"pt1.txt", crlfText({"6:1,1,1", "15000,1 18000,2"})},
-        {"cnam1.txt", crlfText({"1:15000,x1", "2:15000,x-1"})},
-        {"dnam1.txt", crlfText({"1:i15000 o18000"})},
-        {"head1.txt", crlfText({"15000:300"})},
-        {"hta1.txt", crlfText({"15000,160"})},
-    };
-    for (const std::string lang : {"de", "en"}) {
-        const std::string d = lang + "\\";
-        f[d + "varnstr.mit"] = crlfText({"\"_zu \"", "\"" + lang + " two\""});
-        f[d + "places.mit"] =
-            crlfText({"places", "1:Ort " + lang, "120 240 0 0 0 0 24 24 2 15000 18000", "d"});
-        f[d + "people.mit"] = crlfText({"1:Person " + lang, "1 15000 15500", "d"});
-        f[d + "events.mit"] = crlfText({"1 15000 15500", "Event " + lang, "d"});
-        f[d + "headstr.mit"] = crlfText({"300:Headline " + lang});
-        f[d + "cities.mit"] = crlfText({":100 200 15000 18000", "City " + lang, "d"});
-        f[d + "vreg.mit"] = crlfText({"Regions " + lang, "0 0 0 0", "All", "0 0 100 100"});
-    }
-    return f;
-}
+using varntest::smallAtlas;
 
 class StartupTest : public varntest::AtlasTest {
 protected:

@@ -82,6 +82,9 @@ TEST_F(TokensTest, AppendOutsideTheChangeListFails) {
     EXPECT_NO_THROW(appendChange(60000, "bi1"));
     EXPECT_EQ(DChanges[50000], "bi1 ");
     EXPECT_THROW(appendBorderTokens(1, "i17000  o18000"), IndexFailure) << "empty token";
+    // a date code at the far end of the integers has no slot either (and no overflow)
+    EXPECT_THROW(appendBorderTokens(1, "i-9223372036854774966"), IndexFailure);
+    EXPECT_THROW(appendFillTokens(1, "-9223372036854775808,4"), IndexFailure);
 }
 
 TEST_F(TokensTest, ReadingASlot) {

@@ -9,8 +9,6 @@
 namespace varn2a {
 
 namespace {
-constexpr std::int64_t kPixelLimit = std::int64_t(1) << 29;
-
 std::int64_t clampPixel(std::int64_t v) { return std::clamp(v, -kPixelLimit, kPixelLimit); }
 
 // Truncating division toward zero of a / n (n > 0) kept as a floor quotient and remainder, so that
@@ -79,12 +77,6 @@ void PixelSurface::fillRect(int x1, int y1, int x2, int y2, Color c) const {
     y2 = std::min(y2, h_);
     if (x1 >= x2) return;
     for (int y = y1; y < y2; ++y) std::fill(row(y) + x1, row(y) + x2, c.value);
-}
-
-std::int64_t truncPixel(double v) {
-    if (!(v > -double(kPixelLimit))) return v != v ? 0 : -kPixelLimit; // also NaN
-    if (v > double(kPixelLimit)) return kPixelLimit;
-    return static_cast<std::int64_t>(v);
 }
 
 std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,

@@ -91,6 +91,10 @@ std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, s
     if (n == 0 || s.width() == 0) return 0;
     const std::int64_t ax = x1 * n, ay = y1 * n;
 
+    // Wholly to one side of the surface: no point of the line lands on it.
+    if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width() ||
+        std::min(y1, y2) >= s.height())
+        return 0;
     std::int64_t from = 0, to = n;
     const bool inside = std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 &&
                         std::max(x1, x2) < s.width() && std::max(y1, y2) < s.height();

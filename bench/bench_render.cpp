@@ -5,6 +5,9 @@
 #include "render/displaymap.h"
 #include "render/pixels.h"
 #include "render/view.h"
+#include "store/failure.h"
+#include "store/resources.h"
+#include "store/startup.h"
 #include "store/state.h"
 
 #include <QGuiApplication>
@@ -12,6 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -119,9 +125,40 @@ void syntheticAtlas() {
     maindate = 1500.0;
 }
 
+// The large generated atlas beside bin/, made on demand by the atlas generator when it is built;
+// false when there is no generator.
+bool largeAtlas() {
+    namespace fs = std::filesystem;
+    const fs::path bin = VARNHOLT_BIN_DIR, folder = bin / ".." / "Resources-large";
+    const fs::path generator = bin / "varnholt-atlasgen";
+    if (!fs::exists(folder / "bdr2.txt")) {
+        if (!fs::exists(generator)) return false;
+        const std::string cmd =
+            cat(generator.string(), " --size large --seed 1 --out ", folder.string(), " >/dev/null");
+        if (std::system(cmd.c_str()) != 0) return false;
+    }
+    resetState();
+    setResourceFolder(folder);
+    try {
+        StartupHooks hooks;
+        hooks.random = std::make_shared<RandomGenerator>(1);
+        hooks.readSettings = [] { LanguageTag = "en"; };
+        startCore(hooks);
+    } catch (const AtlasFailure &f) {
+        std::fprintf(stderr, "large atlas: %s\n", f.what());
+        return false;
+    }
+    scaleindex = 13;
+    std::fprintf(stderr, "drawing the large atlas of %s\n", folder.string().c_str());
+    return true;
+}
+
 struct Atlas {
     Atlas() {
-        syntheticAtlas();
+        if (!largeAtlas()) {
+            std::fprintf(stderr, "no atlas generator: drawing a synthetic atlas\n");
+            syntheticAtlas();
+        }
         openMapView(kW, kH, kW - 40, kH - 40);
         NarrWinOpen = false;
         jumptodate();

@@ -7,7 +7,6 @@
 
 #include "store/seam.h"
 #include "store/state.h"
-#include "store/text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -88,17 +87,14 @@ void drawWater(const PixelSurface &s) {
     const int W = s.width(), H = s.height();
     for (Integer m = 1; m <= wtinfo.capacity(); ++m) {
         const std::string &w = wtinfo[m];
-        const std::size_t colon = w.find(':');
-        if (w.size() < 2 || colon == std::string::npos) break;
-        Integer v[3] = {0, 0, 0};
-        int k = 0;
-        forEachPiece(std::string_view(w).substr(colon + 1), ',', [&](std::string_view piece) {
-            if (k < 3) v[k++] = intval(piece);
-        });
-        const bool lake = v[2] < 0;
+        if (w.size() < 2) break;
+        const std::vector<WaterSeed> &seed = waterSeedOf(m, w);
+        if (seed.empty()) break; // no ":"
+        const WaterSeed &ws = seed.front();
+        const bool lake = ws.r < 0;
         const Color c = lake ? lakecolor : watercolor;
-        const double size = double(lake ? -v[2] : v[2]);
-        const double x = double(v[0]), y = double(v[1]);
+        const double size = double(lake ? -ws.r : ws.r);
+        const double x = double(ws.x), y = double(ws.y);
         const double sx = screenxR(x, y), sy = screenyR(x, y);
         if (!seedUsable(sx, sy, W, H) || !(size * scale > 0.1)) continue;
         const std::uint32_t here = s.at(int(sx), int(sy));

@@ -59,6 +59,15 @@ const std::vector<T> &cachedRead(std::vector<Cached<T>> &cache, Integer index,
 
 std::vector<Cached<MapPoint>> geographyCache, borderCache;
 std::vector<Cached<FillSeed>> seedCache;
+std::vector<Cached<WaterSeed>> waterCache;
+
+// The first three integers of a text split at ",", missing ones 0.
+void readTriple(std::string_view text, Integer (&v)[3]) {
+    int k = 0;
+    forEachPiece(text, ',', [&](std::string_view part) {
+        if (k < 3) v[k++] = readInt(part);
+    });
+}
 
 } // namespace
 
@@ -77,12 +86,17 @@ void readSeeds(std::string_view text, std::vector<FillSeed> &out) {
     if (colon == std::string_view::npos) return;
     forEachBlankPiece(text.substr(colon + 1), [&](std::string_view piece) {
         Integer v[3] = {0, 0, 0};
-        int k = 0;
-        forEachPiece(piece, ',', [&](std::string_view part) {
-            if (k < 3) v[k++] = readInt(part);
-        });
+        readTriple(piece, v);
         out.push_back({v[0], v[1], v[2]});
     });
+}
+
+void readWaterSeed(std::string_view text, std::vector<WaterSeed> &out) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return;
+    Integer v[3] = {0, 0, 0};
+    readTriple(text.substr(colon + 1), v);
+    out.push_back({v[0], v[1], v[2]});
 }
 
 const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index,
@@ -96,7 +110,12 @@ const std::vector<FillSeed> &seedsOf(Integer id, const std::string &text) {
     return cachedRead(seedCache, id, text, kMaxRegionId, readSeeds);
 }
 
+const std::vector<WaterSeed> &waterSeedOf(Integer id, const std::string &text) {
+    return cachedRead(waterCache, id, text, kMaxWaterId, readWaterSeed);
+}
+
 void clearGeometryCache() {
+    waterCache.clear();
     geographyCache.clear();
     borderCache.clear();
     seedCache.clear();

@@ -16,6 +16,10 @@ struct MapPoint {
 struct FillSeed {
     Integer x = 0, y = 0, s = 0;
 };
+// A sea or lake seed: x, y and the signed size r (below 0 a lake).
+struct WaterSeed {
+    Integer x = 0, y = 0, r = 0;
+};
 
 // One point of a polyline: x = the integer before the first ",", y = the integer after it.
 MapPoint readPoint(std::string_view piece);
@@ -27,6 +31,10 @@ void readPolyline(std::string_view text, std::vector<MapPoint> &out);
 // three integers split at ",". A line without ":" has no seeds.
 void readSeeds(std::string_view text, std::vector<FillSeed> &out);
 
+// The seed of a water line "id:x,y,r": the first three integers after the first ":" split at ",".
+// A line without ":" has none.
+void readWaterSeed(std::string_view text, std::vector<WaterSeed> &out);
+
 enum class PolylineSource { geography, border };
 
 // The points of polyline text, which is entry index of geodata or bdrdata. The parsed points are
@@ -35,6 +43,9 @@ const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index,
                                         const std::string &text);
 // The seeds of ptinfo(id), kept the same way.
 const std::vector<FillSeed> &seedsOf(Integer id, const std::string &text);
+
+// The seed of wtinfo(id) (none or one), kept the same way.
+const std::vector<WaterSeed> &waterSeedOf(Integer id, const std::string &text);
 
 // Forgets every parsed polyline and seed list.
 void clearGeometryCache();

@@ -9,8 +9,6 @@
 namespace varn2a {
 
 namespace {
-constexpr std::int64_t kPixelLimit = std::int64_t(1) << 29;
-
 std::int64_t clampPixel(std::int64_t v) { return std::clamp(v, -kPixelLimit, kPixelLimit); }
 
 // Truncating division toward zero of a / n (n > 0) kept as a floor quotient and remainder, so that
@@ -81,12 +79,6 @@ void PixelSurface::fillRect(int x1, int y1, int x2, int y2, Color c) const {
     for (int y = y1; y < y2; ++y) std::fill(row(y) + x1, row(y) + x2, c.value);
 }
 
-std::int64_t truncPixel(double v) {
-    if (!(v > -double(kPixelLimit))) return v != v ? 0 : -kPixelLimit; // also NaN
-    if (v > double(kPixelLimit)) return kPixelLimit;
-    return static_cast<std::int64_t>(v);
-}
-
 std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                       std::int64_t y2, Color c) {
     x1 = clampPixel(x1);
@@ -99,6 +91,10 @@ std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, s
     if (n == 0 || s.width() == 0) return 0;
     const std::int64_t ax = x1 * n, ay = y1 * n;
 
+    // Wholly to one side of the surface: no point of the line lands on it.
+    if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width() ||
+        std::min(y1, y2) >= s.height())
+        return 0;
     std::int64_t from = 0, to = n;
     const bool inside = std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 &&
                         std::max(x1, x2) < s.width() && std::max(y1, y2) < s.height();

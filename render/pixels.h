@@ -36,7 +36,12 @@ private:
 
 // A Double pixel coordinate truncated toward zero (kept within +-2^29 so that no conversion
 // overflows; every picture is far smaller).
-std::int64_t truncPixel(double v);
+inline constexpr std::int64_t kPixelLimit = std::int64_t(1) << 29;
+inline std::int64_t truncPixel(double v) {
+    if (v >= -double(kPixelLimit) && v <= double(kPixelLimit)) return static_cast<std::int64_t>(v);
+    if (v > 0) return kPixelLimit;
+    return v < 0 ? -kPixelLimit : 0; // NaN reads as 0
+}
 
 // The straight line from (x1, y1) to (x2, y2), both ends included, in exactly colour c:
 // n = trunc(1.01 * max(|dx|, |dy|)) steps, point i = (trunc(x1 + i * dx / n),

@@ -7,18 +7,6 @@
 
 namespace varn2a {
 
-double screenx(double x) { return (x - x0) * scale + xc; }
-double screeny(double y) { return (y - y0) * scale + yc; }
-double mapx(double sx) { return (sx - xc) / scale + x0; }
-double mapy(double sy) { return (sy - yc) / scale + y0; }
-
-double screenxR(double x, double y) {
-    return (x - x0) * cosR * scale + xc + (y - y0) * sinR * scale;
-}
-double screenyR(double x, double y) {
-    return yc - (x - x0) * sinR * scale + (y - y0) * cosR * scale;
-}
-
 void fillScales() {
     static constexpr double kSteps[10] = {1, 0.8, 0.64, 0.5, 0.4, 0.33, 0.26, 0.21, 0.17, 0.13};
     for (int i = 0; i < 10; ++i) {

@@ -7,16 +7,20 @@
 namespace varn2a {
 
 // Picture x and y of a map point: (x - x0) * scale + xc and (y - y0) * scale + yc.
-double screenx(double x);
-double screeny(double y);
+inline double screenx(double x) { return (x - x0) * scale + xc; }
+inline double screeny(double y) { return (y - y0) * scale + yc; }
 // The inverse: map x and y of a picture point.
-double mapx(double sx);
-double mapy(double sy);
+inline double mapx(double sx) { return (sx - xc) / scale + x0; }
+inline double mapy(double sy) { return (sy - yc) / scale + y0; }
 
 // The same with the view rotation (cosR, sinR), which stays the identity for the whole run. The
 // drawings place every polyline point and fill seed with these.
-double screenxR(double x, double y);
-double screenyR(double x, double y);
+inline double screenxR(double x, double y) {
+    return (x - x0) * cosR * scale + xc + (y - y0) * sinR * scale;
+}
+inline double screenyR(double x, double y) {
+    return yc - (x - x0) * sinR * scale + (y - y0) * cosR * scale;
+}
 
 // The zoom table: slots 1..10 from "1,0.8,0.64,0.5,0.4,0.33,0.26,0.21,0.17,0.13", 11..20 those
 // divided by 10, 21..30 divided by 100.

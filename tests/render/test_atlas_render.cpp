@@ -1,9 +1,10 @@
-// The generated atlas of the build tree drawn at sampled dates and zoom steps: no fill may leak
-// into the sea.
+// The generated atlas of the build tree drawn at sampled dates, zoom steps and views: no fill may
+// leak into the sea or across a border.
 #include "tests/render/map_fixture.h"
 
 #include "evolution/rebuild.h"
 #include "render/displaymap.h"
+#include "render/geometry.h"
 #include "render/view.h"
 #include "store/startup.h"
 #include "store/text.h"
@@ -62,9 +63,35 @@ SeaSample checkSea(double date, Integer step) {
     return out;
 }
 
-TEST_P(AtlasRender, NoFillLeaksIntoTheSea) {
+// Every usable seed of an active region: after drawing it must carry its region's colour (a fill
+// that leaked through a border would have been painted over by a neighbour of another colour, or
+// the sea that leaked in would have kept the seed from filling) or, when it fell on a line, the
+// line's colour.
+int checkRegions(double date, Integer step) {
+    int checked = 0;
+    std::vector<FillSeed> seeds;
+    for (Integer l = 1; l <= NActivePts; ++l) {
+        const Color own = clrlist[ActiveClr[l]];
+        seeds.clear();
+        readSeeds(ptinfo[ActivePt[l]], seeds);
+        for (const FillSeed &sd : seeds) {
+            const double sx = screenx(double(sd.x)), sy = screeny(double(sd.y));
+            if (sx < 0 || sy < 0 || sx > p.width() - 1 || sy > p.height() - 1) continue;
+            if (!(double(sd.s) * scale > 0.05)) continue;
+            const Color c = varntest::pixelAt(p1, int(sx), int(sy));
+            ++checked;
+            if (c != own && c != bordercolor && c != coastcolor && c != rivercolor)
+                ADD_FAILURE() << "seed of region " << ActivePt[l] << " at (" << sx << ", " << sy
+                              << ") is not of its colour at " << date << ", zoom step " << step
+                              << (c == watercolor ? ": the sea came in" : "");
+        }
+    }
+    return checked;
+}
+
+TEST_P(AtlasRender, NoFillLeaks) {
     const double date = GetParam();
-    int checked = 0, water = 0;
+    int checked = 0, water = 0, regions = 0;
     maindate = date;
     jumptodate();
     for (const Integer step : {22, 16, 13, 10, 7}) {
@@ -76,12 +103,14 @@ TEST_P(AtlasRender, NoFillLeaksIntoTheSea) {
             varn2a::y0 = vy;
             displaymap(p, true);
             const SeaSample s = checkSea(date, step);
+            regions += checkRegions(date, step);
             checked += s.checked;
             water += s.water;
         }
     }
     EXPECT_GT(checked, 0);
     EXPECT_GT(water, 0);
+    EXPECT_GT(regions, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, AtlasRender,

@@ -378,6 +378,13 @@ TEST_F(DisplayMap, CachedParseFollowsChangedData) {
     draw();
     EXPECT_EQ(px(20, 20), kGround);
     EXPECT_EQ(px(20, 2), political(6));
+    NActivePts = 0;
+    wtinfo[1] = "1:20,20,10";
+    draw();
+    EXPECT_EQ(px(20, 20), kWater);
+    wtinfo[1] = "1:20,20,-9"; // same length, now a lake
+    draw();
+    EXPECT_EQ(px(20, 20), kLake);
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+// The map renderer as a program: its options, its failures and the picture it writes.
+#include "tests/support.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace {
+
+struct ToolRun {
+    int code = -1;
+    std::string out, err;
+};
+
+ToolRun render(const QStringList &args) {
+    const QString program = QString::fromUtf8(VARNHOLT_BIN_DIR) + "/varnholt-render";
+    QProcess proc;
+    proc.start(program, args);
+    ToolRun r;
+    if (!proc.waitForFinished(120000)) return r;
+    r.code = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
+    r.out = proc.readAllStandardOutput().toStdString();
+    r.err = proc.readAllStandardError().toStdString();
+    return r;
+}
+
+class RenderTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(VARNHOLT_BIN_DIR) / "varnholt-render"))
+            GTEST_SKIP() << "varnholt-render not built";
+    }
+    varntest::TempDir dir;
+    QString folder(const char *name) const {
+        return QString::fromStdString((dir.path / name).string());
+    }
+};
+
+TEST_F(RenderTool, BadOptionsAreRefused) {
+    for (const QStringList &args :
+         {QStringList{"--zoom", "31"}, QStringList{"--size", "100"}, QStringList{"--date", "x"},
+          QStringList{"--scheme", "6"}, QStringList{"--lang", "fr"}, QStringList{"--bogus"},
+          QStringList{"--zoom", "7", "--scale", "0.5"}, QStringList{"--out"}}) {
+        const ToolRun r = render(args);
+        EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+}
+
+TEST_F(RenderTool, StepsAreNotAvailableYet) {
+    const ToolRun r = render({"--resources", folder("none"), "--steps-to", "1600.0"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("steps are not available yet"), std::string::npos);
+}
+
+TEST_F(RenderTool, MissingFolderFails) {
+    const ToolRun r = render({"--resources", folder("none"), "--out", folder("map.png")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "map.png"));
+}
+
+TEST_F(RenderTool, LoaderFailurePrintsItsTextAndFails) {
+    varntest::writeFile(dir.path / "atlas" / "wt1.txt", varntest::scrambled("20000:1,2,3\r\n"));
+    const ToolRun r = render({"--resources", folder("atlas"), "--out", folder("map.png")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("wt1.txt line 1"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "map.png"));
+}
+
+TEST_F(RenderTool, WritesThePictureOfTheView) {
+    // An atlas of one sea seed: everything else is missing, which the reader reports and skips.
+    varntest::writeFile(dir.path / "atlas" / "wt1.txt", varntest::scrambled("1:100,100,50\r\n"));
+    const ToolRun r = render({"--resources", folder("atlas"), "--x0", "100", "--y0", "100", "--zoom",
+                          "10", "--size", "64x48", "--date", "1500", "--out", folder("map.png")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("1500.0"), std::string::npos) << r.out;
+    const QImage img(folder("map.png"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(64, 48));
+    // The sea colour of scheme 0: RGBgamma(48, 112, 160).
+    EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFFu, 0x174E83u);
+}
+
+} // namespace

@@ -27,7 +27,25 @@ struct StepRun {
     int tenths;       // steps forward, then as many back
     double scaleNow;  // pixels per map unit
     double x, y;      // view centre
+    int scheme = 0;   // colour scheme
 };
+
+// The palette and line colours of a colour scheme, as the options dialog sets them.
+void useColorScheme(int scheme) {
+    colorscheme = scheme;
+    for (Integer n = 1; n <= kPaletteSize; ++n) {
+        if (scheme == 0) clrlist[n] = clrlist0[n];
+        else if (scheme <= 2) clrlist[n] = clrlist1[n];
+        else if (scheme <= 4) clrlist[n] = clrlist2[n];
+        else clrlist[n] = EUmem[n] && EUmem[n]->status ? clrlist0[n] : clrlist2[n];
+    }
+    const bool first = scheme == 0;
+    watercolor = first ? watercolor0 : watercolor1;
+    lakecolor = first ? lakecolor0 : lakecolor1;
+    coastcolor = first ? coastcolor0 : coastcolor1;
+    rivercolor = first ? rivercolor0 : rivercolor1;
+    bordercolor = first ? bordercolor0 : bordercolor1;
+}
 
 class StepPixelsOnAtlas : public varntest::GeneratedAtlasTest,
                           public ::testing::WithParamInterface<StepRun> {
@@ -72,6 +90,7 @@ TEST_P(StepPixelsOnAtlas, StepsKeepTheFullDrawing) {
     varn2a::y0 = r.y;
     maindate = r.start;
     jumptodate();
+    useColorScheme(r.scheme);
     displaymap(p, true);
     int badSteps = 0, seedless = 0, seam = 0;
     auto step = [&](bool forward) {
@@ -98,7 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, StepPixelsOnAtlas,
     ::testing::Values(StepRun{1000.0, 150, 0.08, 10500, 12000}, StepRun{1412.3, 150, 0.064, 10500, 12000},
                       StepRun{1640.0, 150, 0.064, 20000, 20000}, StepRun{1788.0, 150, 0.033, 20000, 18000},
-                      StepRun{1850.0, 150, 0.08, 30000, 25000}, StepRun{1900.0, 150, 0.0064, 19500, 19500},
-                      StepRun{1940.0, 150, 0.013, 15000, 15000}));
+                      StepRun{1850.0, 150, 0.08, 30000, 25000}, StepRun{1900.0, 60, 0.0064, 19500, 19500},
+                      StepRun{1940.0, 100, 0.013, 15000, 15000},
+                      StepRun{1950.0, 150, 0.064, 10500, 12000, 5},
+                      StepRun{1700.0, 100, 0.04, 14000, 16000, 2}),
+    [](const ::testing::TestParamInfo<StepRun> &run) {
+        std::string name = "From";
+        name.append(std::to_string(int(run.param.start * 10)))
+            .append("Scale")
+            .append(std::to_string(int(run.param.scaleNow * 10000)))
+            .append("Scheme")
+            .append(std::to_string(run.param.scheme));
+        return name;
+    });
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -50,10 +52,19 @@ TEST_F(RenderTool, BadOptionsAreRefused) {
     }
 }
 
-TEST_F(RenderTool, StepsAreNotAvailableYet) {
-    const ToolRun r = render({"--resources", folder("none"), "--steps-to", "1600.0"});
-    EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.err.find("steps are not available yet"), std::string::npos);
+// --steps-to draws the start date whole and moves to the target by one-tenth steps, either way.
+TEST_F(RenderTool, StepsMoveTheMapToTheTargetDate) {
+    const std::filesystem::path atlas = std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    if (!std::filesystem::exists(atlas / "bdr2.txt")) GTEST_SKIP() << "no generated atlas";
+    const QString resources = QString::fromStdString(atlas.string());
+    for (const auto &[from, to] : {std::pair{"1500.0", "1501.0"}, std::pair{"1501.0", "1500.0"}}) {
+        const ToolRun r = render({"--resources", resources, "--date", from, "--steps-to", to,
+                                  "--size", "320x200", "--out", folder("steps.png")});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(std::string(": ") + to + " at"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("(10 one-tenth steps)"), std::string::npos) << r.out;
+        EXPECT_EQ(QImage(folder("steps.png")).size(), QSize(320, 200));
+    }
 }
 
 TEST_F(RenderTool, MissingFolderFails) {

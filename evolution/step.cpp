@@ -197,12 +197,17 @@ private:
         }
     }
 
+    // A set at its capacity refuses the addition, with the message once per step.
+    static bool full(Integer count, Integer capacity, bool &reported, const char *message) {
+        if (count < capacity) return false;
+        if (!reported) seam().message(message);
+        reported = true;
+        return true;
+    }
+
     void addBorder(Integer signedId) {
-        if (NActiveBdrs >= kMaxActiveBorders) {
-            if (!bordersFull_) seam().message("Error: too many active borders.");
-            bordersFull_ = true;
+        if (full(NActiveBdrs, kMaxActiveBorders, bordersFull_, "Error: too many active borders."))
             return;
-        }
         const Integer n = ++NActiveBdrs;
         ActiveBdr[n] = signedId;
         if (borderIndex().live()) borderIndex().added(borderIndex().key(signedId), n);
@@ -243,11 +248,8 @@ private:
 
     void addPoint(Integer id, Integer palette) {
         if (!validPalette(palette)) return;
-        if (NActivePts >= kMaxActivePoints) {
-            if (!pointsFull_) seam().message("Error: too many active points.");
-            pointsFull_ = true;
+        if (full(NActivePts, kMaxActivePoints, pointsFull_, "Error: too many active points."))
             return;
-        }
         const Integer n = ++NActivePts;
         ActivePt[n] = id;
         if (pointIndex().live()) pointIndex().added(id, n);

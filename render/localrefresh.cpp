@@ -310,14 +310,12 @@ void repairSeams(const PixelSurface &s) {
         const zonetype &z = zone[c].get();
         const auto x1 = std::int64_t(z.x1), y1 = std::int64_t(z.y1);
         const auto x2 = std::int64_t(z.x2), y2 = std::int64_t(z.y2);
-        // A zone whose top edge lies on row 0 has nothing above it to compare; its side edges then
-        // start on row 0, so that a strip along the top of the picture that leaves the zone
-        // sideways is repaired too.
-        const std::int64_t sideFrom = y1 <= 0 ? y1 : y1 + 1;
-        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y1, 0, -1);       // top
-        for (std::int64_t y = sideFrom; y <= y2; ++y) repairPair(s, x2, y, +1, 0); // right
-        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y2, 0, +1);       // bottom
-        for (std::int64_t y = sideFrom; y <= y2; ++y) repairPair(s, x1, y, -1, 0); // left
+        // The top corners belong to the top edge only. Pairs with a pixel off the picture (a zone
+        // edge on the picture's border) are left out: there is nothing beyond to repair.
+        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y1, 0, -1);     // top
+        for (std::int64_t y = y1 + 1; y <= y2; ++y) repairPair(s, x2, y, +1, 0); // right
+        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y2, 0, +1);     // bottom
+        for (std::int64_t y = y1 + 1; y <= y2; ++y) repairPair(s, x1, y, -1, 0); // left
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/support.h"
 
+#include "render/view.h"
 #include "store/resources.h"
 #include "store/startup.h"
 #include "store/state.h"
@@ -29,6 +30,11 @@ protected:
         hooks.readSettings = [] { varn2a::LanguageTag = "en"; };
         varn2a::startCore(hooks);
         ASSERT_TRUE(seam.messages.empty()) << seam.messages.front();
+    }
+    // The map pictures at w x h with the canvas 40 pixels smaller, the start view, no narration.
+    static void mapView(int w, int h) {
+        varn2a::openMapView(w, h, w - 40, h - 40);
+        varn2a::NarrWinOpen = false;
     }
 };
 

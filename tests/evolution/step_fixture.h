@@ -249,6 +249,27 @@ protected:
         return out;
     }
 
+    // A 60 x 40 map at scale 1/16 (given in picture pixels): border 1 splits it at x = 30, border 2
+    // splits the left half at y = 20; region 10 top left, 11 bottom left, 12 right. Nothing active.
+    static void threeRegionMap() {
+        pictures(60, 40);
+        identityView(kScale);
+        border(1, at16("30,0 30,39"));
+        border(2, at16("0,20 29,20"));
+        region(10, at16("10,10,5", true));
+        region(11, at16("10,30,5", true));
+        region(12, at16("45,20,5", true));
+    }
+
+    // That map as a start state: borders 1 and 2, regions 10, 11 and 12 in palette 1, 3 and 2.
+    static void threeRegionsActive() {
+        activeBorder(1);
+        activeBorder(2);
+        activeRegion(10, 1);
+        activeRegion(11, 3);
+        activeRegion(12, 2);
+    }
+
     static void stepForward() {
         varn2a::maindate += 0.1;
         varn2a::timeforward = true;

@@ -98,8 +98,7 @@ protected:
         GeneratedAtlasTest::SetUp();
         if (IsSkipped()) return;
         // A small map picture at the start view: the steps redraw it as they go.
-        openMapView(320, 200, 280, 160);
-        NarrWinOpen = false;
+        mapView(320, 200);
         firstClick = firstClickDates();
     }
 

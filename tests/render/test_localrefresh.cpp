@@ -13,19 +13,21 @@ using varntest::kBlack;
 using varntest::kGround;
 using varntest::political;
 
-// A 60 x 40 map at scale 1/16 (given in picture pixels): border 1 splits it at x = 30, border 2 splits the left half at y = 20;
-// region 10 top left, 11 bottom left, 12 right.
 class RedrawTest : public varntest::StepTest {
 protected:
     void SetUp() override {
         StepTest::SetUp();
-        pictures(60, 40);
-        identityView(kScale);
-        border(1, at16("30,0 30,39"));
-        border(2, at16("0,20 29,20"));
-        region(10, at16("10,10,5", true));
-        region(11, at16("10,30,5", true));
-        region(12, at16("45,20,5", true));
+        threeRegionMap();
+    }
+    static void groundPictures() {
+        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+    }
+    // Region id alone in the point set with these seeds, over blank pictures.
+    static void onlyRegion(Integer id, const std::string &seeds, Integer palette) {
+        region(id, seeds);
+        NActivePts = 0;
+        activeRegion(id, palette);
+        groundPictures();
     }
     static void mark(Integer slot) {
         ActiveBdrawnow[slot] = true;
@@ -69,11 +71,7 @@ TEST_F(RedrawTest, AddedBorderAndRegionDrawnOverThePicture) {
 }
 
 TEST_F(RedrawTest, RemovedBorderErasedAndRepaired) {
-    activeBorder(1);
-    activeBorder(2);
-    activeRegion(10, 1);
-    activeRegion(11, 3);
-    activeRegion(12, 2);
+    threeRegionsActive();
     drawAll();
     // Border 2 ends and region 11 takes the colour of 10: the step's zone and mark.
     invalidatezone(2);
@@ -147,7 +145,7 @@ TEST_F(RedrawTest, EndExtensionAndThickStrokeThresholds) {
         border(5, "100,100 400,100"); // picture x 100s to 400s at y 100s
         NActiveBdrs = 0;
         activeBorder(-5);
-        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+        groundPictures();
         mark(1);
         localrefresh();
         const int y = int(100 * c.scale), xa = int(100 * c.scale), xc = int(400 * c.scale);
@@ -177,10 +175,7 @@ TEST_F(RedrawTest, SeedSizeAndLastColumn) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.seed);
         identityView(c.scale);
-        region(20, c.seed);
-        NActivePts = 0;
-        activeRegion(20, 6);
-        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+        onlyRegion(20, c.seed, 6);
         markRegion(1);
         localrefresh();
         EXPECT_EQ(at(p1, c.px, c.py) == political(6), c.filled);
@@ -236,11 +231,7 @@ TEST_F(RedrawTest, SeamRepairPairs) {
 }
 
 TEST_F(RedrawTest, FullZoneListRedrawsTheWholePicture) {
-    activeBorder(1);
-    activeBorder(2);
-    activeRegion(10, 1);
-    activeRegion(11, 3);
-    activeRegion(12, 2);
+    threeRegionsActive();
     drawAll();
     // Region 12 recoloured, border 2 gone; the zones overflow the list.
     ActiveClr[3] = 7;
@@ -279,7 +270,7 @@ TEST_F(RedrawTest, MarginsAreExactWithManyZones) {
         SCOPED_TRACE(count);
         NActiveBdrs = 0;
         for (Integer b : {21, 22, 23, 24}) activeBorder(b);
-        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+        groundPictures();
         listZones(count);
         if (count == 1) {
             zone[1]->x1 = 60;
@@ -303,10 +294,7 @@ TEST_F(RedrawTest, MarginsAreExactWithManyZones) {
     NActiveBdrs = 0;
     for (const SeedCase &s : seeds) {
         SCOPED_TRACE(s.seed);
-        region(30, s.seed);
-        NActivePts = 0;
-        activeRegion(30, 9);
-        for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
+        onlyRegion(30, s.seed, 9);
         listZones(6);
         localrefresh();
         EXPECT_EQ(at(p1, 150, 110) == political(9), s.refilled);

@@ -10,6 +10,7 @@
 
 #include "evolution/rebuild.h"
 #include "evolution/step.h"
+#include "render/colorscheme.h"
 #include "render/displaymap.h"
 #include "render/names.h"
 #include "render/view.h"
@@ -30,31 +31,13 @@ struct StepRun {
     int scheme = 0;   // colour scheme
 };
 
-// The palette and line colours of a colour scheme, as the options dialog sets them.
-void useColorScheme(int scheme) {
-    colorscheme = scheme;
-    for (Integer n = 1; n <= kPaletteSize; ++n) {
-        if (scheme == 0) clrlist[n] = clrlist0[n];
-        else if (scheme <= 2) clrlist[n] = clrlist1[n];
-        else if (scheme <= 4) clrlist[n] = clrlist2[n];
-        else clrlist[n] = EUmem[n] && EUmem[n]->status ? clrlist0[n] : clrlist2[n];
-    }
-    const bool first = scheme == 0;
-    watercolor = first ? watercolor0 : watercolor1;
-    lakecolor = first ? lakecolor0 : lakecolor1;
-    coastcolor = first ? coastcolor0 : coastcolor1;
-    rivercolor = first ? rivercolor0 : rivercolor1;
-    bordercolor = first ? bordercolor0 : bordercolor1;
-}
-
 class StepPixelsOnAtlas : public varntest::GeneratedAtlasTest,
                           public ::testing::WithParamInterface<StepRun> {
 protected:
     void SetUp() override {
         GeneratedAtlasTest::SetUp();
         if (IsSkipped()) return;
-        openMapView(640, 400, 600, 360);
-        NarrWinOpen = false;
+        mapView(640, 400);
     }
 
     // Differences of p1 against a fresh full drawing, sorted by cause, and of p against p1 with

@@ -3,6 +3,7 @@
 #include "tests/evolution/step_fixture.h"
 
 #include "evolution/step.h"
+#include "render/colorscheme.h"
 #include "render/names.h"
 #include "store/state.h"
 
@@ -13,19 +14,11 @@ using varntest::kBlack;
 using varntest::kGround;
 using varntest::political;
 
-// A 60 x 40 map at scale 1/16: border 1 splits it at x = 30, border 2 splits the left half at
-// y = 20; region 10 top left, 11 bottom left, 12 right.
 class StepPixelTest : public varntest::StepTest {
 protected:
     void SetUp() override {
         StepTest::SetUp();
-        pictures(60, 40);
-        identityView(kScale);
-        border(1, at16("30,0 30,39"));
-        border(2, at16("0,20 29,20"));
-        region(10, at16("10,10,5", true));
-        region(11, at16("10,30,5", true));
-        region(12, at16("45,20,5", true));
+        threeRegionMap();
     }
     // Draws the start state whole, as a jump leaves it.
     void start() {
@@ -41,25 +34,41 @@ protected:
         const varntest::PixelDiff shown = varntest::pictureDiff(p, composed);
         EXPECT_EQ(shown.count, 0) << "displayed map: " << shown.text();
     }
+    // Draws the start state and steps onto the tenth that holds these tokens; returns p1 of a full
+    // drawing of the new state.
+    QImage stepOnto(const std::string &tokensOfTheTenth) {
+        start();
+        tokens(15001, tokensOfTheTenth);
+        stepForward();
+        return freshP1();
+    }
+    // Draws the start state, then steps onto the tenth that holds these tokens and back, each
+    // step compared with a full drawing; after each step its own check runs.
+    template <typename Forward, typename Backward>
+    void thereAndBack(const std::string &tokensOfTheTenth, Forward afterForward,
+                      Backward afterBackward) {
+        start();
+        tokens(15001, tokensOfTheTenth);
+        stepForward();
+        afterForward();
+        expectLikeFullDrawing("forward");
+        stepBackward();
+        afterBackward();
+        expectLikeFullDrawing("backward");
+    }
 };
 
 // A fill that ends leaves its region blank, as a full drawing does; before, the region kept its
 // colour and a click on it named the former polity.
 TEST_F(StepPixelTest, RegionWhoseFillEndsTurnsBlank) {
-    activeBorder(1);
-    activeBorder(2);
-    activeRegion(10, 1);
-    activeRegion(11, 3);
-    activeRegion(12, 2);
-    start();
-    tokens(15001, "po12:2,0");
-    stepForward();
-    EXPECT_EQ(at(p1, 45, 20), kGround);
-    EXPECT_EQ(seam.repaints, 1);
-    expectLikeFullDrawing("forward");
-    stepBackward();
-    EXPECT_EQ(at(p1, 45, 20), political(2));
-    expectLikeFullDrawing("backward");
+    threeRegionsActive();
+    thereAndBack(
+        "po12:2,0",
+        [&] {
+            EXPECT_EQ(at(p1, 45, 20), kGround);
+            EXPECT_EQ(seam.repaints, 1);
+        },
+        [&] { EXPECT_EQ(at(p1, 45, 20), political(2)); });
 }
 
 // A seed on a lake fills the lake with the region's colour; when the fill ends, the lake shows its
@@ -72,16 +81,13 @@ TEST_F(StepPixelTest, RegionThatCoveredALakeEnds) {
     activeBorder(1);
     activeRegion(10, 1);
     activeRegion(12, 2);
-    start();
-    ASSERT_EQ(at(p1, 45, 30), political(2));
-    tokens(15001, "po12:2,0");
-    stepForward();
-    EXPECT_EQ(at(p1, 45, 30), varntest::kLake);
-    EXPECT_EQ(at(p1, 45, 20), kGround);
-    expectLikeFullDrawing("forward");
-    stepBackward();
-    EXPECT_EQ(at(p1, 45, 30), political(2));
-    expectLikeFullDrawing("backward");
+    thereAndBack(
+        "po12:2,0",
+        [&] {
+            EXPECT_EQ(at(p1, 45, 30), varntest::kLake);
+            EXPECT_EQ(at(p1, 45, 20), kGround);
+        },
+        [&] { EXPECT_EQ(at(p1, 45, 30), political(2)); });
 }
 
 // Regions 10 and 11 share a colour and no border; 11's fill ends as the border between them
@@ -91,16 +97,13 @@ TEST_F(StepPixelTest, RegionEndsWhereItsNeighbourHasTheSameColour) {
     activeRegion(10, 1);
     activeRegion(11, 1);
     activeRegion(12, 2);
-    start();
-    ASSERT_EQ(at(p1, 10, 30), political(1));
-    tokens(15001, "bi2 po11:1,0");
-    stepForward();
-    EXPECT_EQ(at(p1, 10, 10), political(1));
-    EXPECT_EQ(at(p1, 10, 30), kGround);
-    expectLikeFullDrawing("forward");
-    stepBackward();
-    EXPECT_EQ(at(p1, 10, 30), political(1));
-    expectLikeFullDrawing("backward");
+    thereAndBack(
+        "bi2 po11:1,0",
+        [&] {
+            EXPECT_EQ(at(p1, 10, 10), political(1));
+            EXPECT_EQ(at(p1, 10, 30), kGround);
+        },
+        [&] { EXPECT_EQ(at(p1, 10, 30), political(1)); });
 }
 
 // In colour scheme 5 a membership token changes the palette entry earlier in the same tenth: the
@@ -111,30 +114,43 @@ TEST_F(StepPixelTest, RegionEndsAsItsPaletteEntryChanges) {
     activeBorder(1);
     activeRegion(10, 1);
     activeRegion(12, 5);
-    start();
-    tokens(15001, "ei5 po12:5,0");
-    stepForward();
-    EXPECT_EQ(at(p1, 45, 20), kGround);
-    expectLikeFullDrawing("forward");
-    stepBackward();
-    EXPECT_EQ(at(p1, 45, 20), clrlist2[5]);
-    expectLikeFullDrawing("backward");
+    thereAndBack(
+        "ei5 po12:5,0", [&] { EXPECT_EQ(at(p1, 45, 20), kGround); },
+        [&] { EXPECT_EQ(at(p1, 45, 20), clrlist2[5]); });
 }
 
 // A border that ends over blank land with nothing else within reach: p1 loses it, and so must
 // the displayed map.
 TEST_F(StepPixelTest, BorderEndingOverBlankLandLeavesTheDisplayedMap) {
     activeBorder(2);
-    start();
-    ASSERT_EQ(at(p, 10, 20), kBlack);
-    tokens(15001, "bo2");
-    stepForward();
-    EXPECT_EQ(at(p, 10, 20), kGround);
-    EXPECT_EQ(seam.repaints, 1);
-    expectLikeFullDrawing("forward");
-    stepBackward();
-    EXPECT_EQ(at(p, 10, 20), kBlack);
-    expectLikeFullDrawing("backward");
+    thereAndBack(
+        "bo2",
+        [&] {
+            EXPECT_EQ(at(p, 10, 20), kGround);
+            EXPECT_EQ(seam.repaints, 1);
+        },
+        [&] { EXPECT_EQ(at(p, 10, 20), kBlack); });
+}
+
+// In the grey and near-white schemes and in scheme 5 the step fills with the scheme's palette and
+// stops at the scheme's line colours, as the full drawing does.
+TEST_F(StepPixelTest, StepsInEveryColourScheme) {
+    geoinfo[1] = "1,C";
+    geodata[1] = at16("40,25 50,25 50,35 40,35 40,25");
+    EUmem[2]->status = true;
+    for (const Integer scheme : {0, 2, 4, 5}) {
+        SCOPED_TRACE(scheme);
+        useColorScheme(scheme);
+        EXPECT_EQ(coastcolor, scheme == 0 ? coastcolor0 : coastcolor1);
+        EXPECT_EQ(clrlist[2], scheme == 0 || scheme == 5 ? clrlist0[2]
+                              : scheme == 2              ? clrlist1[2]
+                                                         : clrlist2[2]);
+        NActiveBdrs = NActivePts = 0;
+        DChanges[slotOf(15001)].clear();
+        maindate = 1500.0;
+        threeRegionsActive();
+        thereAndBack("pc11:3,1 bo2 pc12:2,3", [] {}, [] {});
+    }
 }
 
 // Conquest: region 11 takes the colour of 10 and the border between them ends; a thick border
@@ -176,10 +192,7 @@ TEST_F(StepPixelTest, RunOfStepsKeepsTheFullDrawing) {
 TEST_F(StepPixelTest, PieceCutOffWithoutASeedKeepsItsColour) {
     border(4, at16("50,0 59,9"));
     activeRegion(10, 1);
-    start();
-    tokens(15001, "bi4");
-    stepForward();
-    const QImage fresh = freshP1();
+    const QImage fresh = stepOnto("bi4");
     EXPECT_EQ(at(p1, 57, 1), political(1));
     EXPECT_EQ(at(fresh, 57, 1), kGround);
     const varntest::StepDifferences d(p1, fresh, p2);
@@ -189,46 +202,43 @@ TEST_F(StepPixelTest, PieceCutOffWithoutASeedKeepsItsColour) {
 
 // The seam repair gives a zone's top corners to its top edge only: the sideways neighbour of a
 // top corner is never compared. A one-pixel strip that enters the zone there, between two lines,
-// stays as the erase left it.
+// stays as the erase left it. Along the picture's top row, where the top edge has nothing above
+// it, the same holds for the whole row.
 TEST_F(StepPixelTest, StripEnteringAtAZoneCornerIsNotRepaired) {
-    border(5, at16("0,9 59,9"));
-    border(6, at16("0,11 59,11"));
-    border(9, at16("25,15 35,25")); // its zone: x 20..40, y 10..30
-    region(13, at16("5,10,5", true)); // the strip between the two lines
-    region(14, at16("5,5,5", true));
-    region(15, at16("5,30,5", true));
-    for (Integer b : {5, 6, 9}) activeBorder(b);
-    activeRegion(13, 4);
-    activeRegion(14, 5);
-    activeRegion(15, 6);
-    start();
-    tokens(15001, "bo9");
-    stepForward();
-    const QImage fresh = freshP1();
-    EXPECT_EQ(at(p1, 30, 10), kGround);
-    EXPECT_EQ(at(fresh, 30, 10), political(4));
-    EXPECT_EQ(at(p1, 30, 20), political(6)); // the rest of the zone is repaired
-    const varntest::StepDifferences d(p1, fresh, p2);
-    EXPECT_EQ(d.seam, 21);
-    EXPECT_EQ(d.seedless + d.other, 0);
-}
-
-// At the top of the picture there is nothing above a zone's top edge to compare; there the side
-// edges start on row 0, so the same strip along the picture's top is repaired.
-TEST_F(StepPixelTest, StripAlongThePictureTopIsRepaired) {
-    border(6, at16("0,1 59,1"));
-    border(9, at16("25,3 35,25")); // its zone: x 20..40, y 0..30
-    region(13, at16("5,0,5", true));
-    region(15, at16("5,30,5", true));
-    activeBorder(6);
-    activeBorder(9);
-    activeRegion(13, 4);
-    activeRegion(15, 6);
-    start();
-    tokens(15001, "bo9");
-    stepForward();
-    EXPECT_EQ(at(p1, 30, 0), political(4));
-    expectLikeFullDrawing("forward");
+    struct Case {
+        const char *what;
+        int stripRow;
+        const char *ending; // border 9, whose zone the strip enters at its top-left corner
+    };
+    const Case cases[] = {{"inside the picture", 10, "25,15 35,25"},
+                          {"along the picture's top", 0, "25,3 35,25"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string row = std::to_string(c.stripRow);
+        NActiveBdrs = NActivePts = 0;
+        DChanges[slotOf(15001)].clear();
+        maindate = 1500.0;
+        if (c.stripRow > 0) border(5, at16("0," + std::to_string(c.stripRow - 1) + " 59," +
+                                           std::to_string(c.stripRow - 1)));
+        border(6, at16("0," + std::to_string(c.stripRow + 1) + " 59," +
+                       std::to_string(c.stripRow + 1)));
+        border(9, at16(c.ending)); // zone x 20..40 from the strip's row down
+        region(13, at16("5," + row + ",5", true)); // the strip between the lines
+        region(14, at16("5,5,5", true));
+        region(15, at16("5,30,5", true));
+        for (Integer b : {5, 6, 9})
+            if (b != 5 || c.stripRow > 0) activeBorder(b);
+        activeRegion(13, 4);
+        if (c.stripRow > 0) activeRegion(14, 5);
+        activeRegion(15, 6);
+        const QImage fresh = stepOnto("bo9");
+        EXPECT_EQ(at(p1, 30, c.stripRow), kGround);
+        EXPECT_EQ(at(fresh, 30, c.stripRow), political(4));
+        EXPECT_EQ(at(p1, 30, 20), political(6)); // the rest of the zone is repaired
+        const varntest::StepDifferences d(p1, fresh, p2);
+        EXPECT_EQ(d.seam, 21);
+        EXPECT_EQ(d.seedless + d.other, 0);
+    }
 }
 
 // A region recoloured while it has no usable seed on the picture (its seeds lie just beyond the
@@ -245,11 +255,7 @@ TEST_F(StepPixelTest, RecolouredRegionWithoutASeedOnThePictureSpreadsItsOldColou
     for (Integer b : {5, 6, 9}) activeBorder(b);
     activeRegion(16, 1);
     activeRegion(17, 1);
-    start();
-    ASSERT_EQ(at(p1, 45, 20), political(1));
-    tokens(15001, "bo9 pc16:1,3 pc17:1,3");
-    stepForward();
-    const QImage fresh = freshP1();
+    const QImage fresh = stepOnto("bo9 pc16:1,3 pc17:1,3");
     EXPECT_EQ(at(fresh, 5, 20), political(3));
     EXPECT_EQ(at(fresh, 45, 20), political(3));
     EXPECT_EQ(at(p1, 5, 20), political(1));
@@ -267,11 +273,7 @@ TEST_F(StepPixelTest, AreaWithSeedsOfTwoColoursSplitByANewBorder) {
     region(17, at16("5,20,5", true));
     activeRegion(17, 1);
     activeRegion(16, 1);
-    start();
-    ASSERT_EQ(at(p1, 58, 20), political(1));
-    tokens(15001, "bs1 pc16:1,3");
-    stepForward();
-    const QImage fresh = freshP1();
+    const QImage fresh = stepOnto("bs1 pc16:1,3");
     EXPECT_EQ(at(fresh, 45, 20), political(3));
     EXPECT_EQ(at(p1, 45, 20), political(1));
     EXPECT_EQ(at(p1, 5, 20), political(1));

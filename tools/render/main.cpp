@@ -11,6 +11,7 @@
 // written.
 #include "evolution/rebuild.h"
 #include "evolution/step.h"
+#include "render/colorscheme.h"
 #include "render/displaymap.h"
 #include "render/view.h"
 #include "store/failure.h"
@@ -120,23 +121,6 @@ bool parse(int argc, char **argv, Options &o) {
     return true;
 }
 
-// The palette and line colours of a colour scheme, as the options dialog sets them.
-void applyColorScheme(int scheme) {
-    colorscheme = scheme;
-    for (Integer n = 1; n <= kPaletteSize; ++n) {
-        if (scheme == 0) clrlist[n] = clrlist0[n];
-        else if (scheme <= 2) clrlist[n] = clrlist1[n];
-        else if (scheme <= 4) clrlist[n] = clrlist2[n];
-        else clrlist[n] = EUmem[n] && EUmem[n]->status ? clrlist0[n] : clrlist2[n];
-    }
-    const bool first = scheme == 0;
-    watercolor = first ? watercolor0 : watercolor1;
-    lakecolor = first ? lakecolor0 : lakecolor1;
-    coastcolor = first ? coastcolor0 : coastcolor1;
-    rivercolor = first ? rivercolor0 : rivercolor1;
-    bordercolor = first ? bordercolor0 : bordercolor1;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -177,7 +161,7 @@ int main(int argc, char **argv) {
     if (o.y) varn2a::y0 = *o.y;
     if (o.date) maindate = *o.date;
     if (!o.names) countrynameson = citieson = false;
-    applyColorScheme(o.scheme);
+    useColorScheme(o.scheme);
 
     Integer steps = 0;
     try {

@@ -71,7 +71,8 @@ Integer busiestCentury() {
     static Integer best = -1;
     if (best >= 0) return best;
     Integer bestTokens = -1;
-    for (Integer start = dateCodeOf(mindate); start + kCentury <= dateCodeOf(maxdate); start += 100) {
+    for (Integer start = dateCodeOf(mindate); start + kCentury <= dateCodeOf(maxdate);
+         start += 100) {
         Integer n = 0;
         for (Integer code = start + 1; code <= start + kCentury; ++code)
             forEachChange(DChanges[slotOf(code)], [&](const ChangeToken &) { ++n; });
@@ -111,7 +112,8 @@ void stepCentury(benchmark::State &state, bool forward) {
         maindate += forward ? 0.1 : -0.1;
         timeforward = forward;
         gotodate();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double s =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(s);
         ms.push_back(s * 1e3);
         if (lastStepTimes().tokenCount > 0) busy.push_back(s * 1e3);
@@ -136,8 +138,14 @@ void stepCentury(benchmark::State &state, bool forward) {
 
 void BM_StepCenturyForward(benchmark::State &s) { stepCentury(s, true); }
 void BM_StepCenturyBackward(benchmark::State &s) { stepCentury(s, false); }
-BENCHMARK(BM_StepCenturyForward)->Iterations(kCentury)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepCenturyBackward)->Iterations(kCentury)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepCenturyForward)
+    ->Iterations(kCentury)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepCenturyBackward)
+    ->Iterations(kCentury)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One step whose slot lists n dirty zones: n borders on the picture, spread over it, that thin
 // from thick (each a zone; the map's areas stay as they are) or that end (each a zone; areas of
@@ -188,8 +196,18 @@ void manyZones(benchmark::State &state, bool ending) {
 }
 void BM_StepManyZones(benchmark::State &s) { manyZones(s, false); }
 void BM_StepManyBordersEnding(benchmark::State &s) { manyZones(s, true); }
-BENCHMARK(BM_StepManyZones)->Arg(1)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepManyBordersEnding)->Arg(1)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepManyZones)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepManyBordersEnding)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -50,7 +50,8 @@ Integer findFromTop(const CheckedArray<T> &values, Integer count, Match match) {
 // exact by the step's own additions and removals; between steps it is not used.
 class SlotIndex {
 public:
-    explicit SlotIndex(Integer maxKey) : count_(std::size_t(maxKey) + 1), top_(count_.size()), stamp_(count_.size()) {}
+    explicit SlotIndex(Integer maxKey)
+        : count_(std::size_t(maxKey) + 1), top_(count_.size()), stamp_(count_.size()) {}
 
     // false (and not used this step) when a value lies outside the keys
     bool build(const CheckedArray<Integer> &values, Integer n, bool eitherSign) {
@@ -365,6 +366,13 @@ void gotodate() {
     auto t0 = std::chrono::steady_clock::now();
     if (DChanges.inRange(slot)) {
         const std::string &text = DChanges[slot];
+        // The indexes serve this slot's tokens only, also when one of them fails.
+        struct IndexesInUse {
+            ~IndexesInUse() {
+                borderIndex().stop();
+                pointIndex().stop();
+            }
+        } inUse;
         if (Integer(std::count(text.begin(), text.end(), ' ')) > kIndexedStep) {
             borderIndex().build(ActiveBdr, NActiveBdrs, true);
             pointIndex().build(ActivePt, NActivePts, false);
@@ -373,8 +381,6 @@ void gotodate() {
             step.apply(t);
             ++times.tokenCount;
         });
-        borderIndex().stop();
-        pointIndex().stop();
     }
     times.tokens = secondsSince(t0);
     t0 = std::chrono::steady_clock::now();

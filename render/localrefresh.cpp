@@ -326,7 +326,8 @@ class AreaRestore {
 public:
     PixelBox run(const PixelSurface &dst, const PixelSurface &base, int x, int y,
                  std::uint32_t c) {
-        const int w = std::min(dst.width(), base.width()), h = std::min(dst.height(), base.height());
+        const int w = std::min(dst.width(), base.width()),
+                  h = std::min(dst.height(), base.height());
         PixelBox box;
         if (x < 0 || y < 0 || x >= w || y >= h) return box;
         const std::size_t n = std::size_t(w) * std::size_t(h);

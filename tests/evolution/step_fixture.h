@@ -82,7 +82,8 @@ public:
                     continue;
                 }
                 if (component[at(x, y)] < 0) {
-                    touches.push_back(touchesColour(stepped, x, y, f, int(touches.size()), component));
+                    touches.push_back(
+                        touchesColour(stepped, x, y, f, int(touches.size()), component));
                 }
                 if (touches[std::size_t(component[at(x, y)])]) {
                     ++seam;
@@ -104,7 +105,8 @@ private:
     // Four-neighbour areas of one colour, visited from (x, y); calls f for every pixel and every
     // neighbour pixel of another colour.
     template <typename Visit, typename Edge>
-    void walk(const QImage &img, int x, int y, std::vector<char> &seen, Visit visit, Edge edge) const {
+    void walk(const QImage &img, int x, int y, std::vector<char> &seen, Visit visit,
+              Edge edge) const {
         const std::uint32_t c = pixelValue(img, x, y);
         std::vector<std::pair<int, int>> stack{{x, y}};
         seen[at(x, y)] = 1;
@@ -133,7 +135,8 @@ private:
             for (const FillSeed &s : seedsOf(ActivePt[l], ptinfo[ActivePt[l]])) {
                 const double sx = screenxR(double(s.x), double(s.y));
                 const double sy = screenyR(double(s.x), double(s.y));
-                if (sx >= 0 && sy >= 0 && sx <= w_ - 1 && sy <= h_ - 1 && double(s.s) * scale > 0.05)
+                if (sx >= 0 && sy >= 0 && sx <= w_ - 1 && sy <= h_ - 1 &&
+                    double(s.s) * scale > 0.05)
                     seed[at(int(sx), int(sy))] = 1;
             }
         seedless_.assign(std::size_t(w_) * std::size_t(h_), 0);
@@ -190,7 +193,8 @@ protected:
         std::istringstream in(polyline);
         std::string pt;
         while (in >> pt) {
-            const long x = std::stol(pt.substr(0, pt.find(','))), y = std::stol(pt.substr(pt.find(',') + 1));
+            const long x = std::stol(pt.substr(0, pt.find(','))),
+                       y = std::stol(pt.substr(pt.find(',') + 1));
             x1 = std::min(x1, x);
             y1 = std::min(y1, y);
             x2 = std::max(x2, x);

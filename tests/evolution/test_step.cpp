@@ -23,7 +23,8 @@ protected:
         identityView(kScale);
         for (Integer id = 1; id <= 9; ++id)
             border(id, at16(std::to_string(id * 5) + ",2 " + std::to_string(id * 5) + ",30"));
-        for (Integer id = 20; id <= 24; ++id) region(id, at16(std::to_string(id - 18) + ",35,2", true));
+        for (Integer id = 20; id <= 24; ++id)
+            region(id, at16(std::to_string(id - 18) + ",35,2", true));
         for (int n = 1; n <= 3; ++n) {
             auto pl = addPlace("Place " + std::to_string(n));
             pl->xlab = 16 * 10.0 * n; // picture x 10, 20, 30

@@ -45,8 +45,10 @@ struct Snapshot {
             s.points.push_back(ActivePt[k]);
             s.colours.push_back(ActiveClr[k]);
         }
-        for (Integer k = 1; k <= place.capacity() && place[k]; ++k) s.names.push_back(place[k]->active);
-        for (Integer n = 1; n <= kPaletteSize; ++n) s.members.push_back(EUmem[n] && EUmem[n]->status);
+        for (Integer k = 1; k <= place.capacity() && place[k]; ++k)
+            s.names.push_back(place[k]->active);
+        for (Integer n = 1; n <= kPaletteSize; ++n)
+            s.members.push_back(EUmem[n] && EUmem[n]->status);
         for (Integer k = 1; k <= clicknames.capacity() && clicknames[k]; ++k)
             s.clicks.push_back(clicknames[k]->name);
         return s;
@@ -57,7 +59,8 @@ struct Snapshot {
         for (std::size_t i = 0; i < borders.size(); ++i) {
             ActiveBdr[Integer(i) + 1] = borders[i];
             zonetype &b = *ActiveBzone[Integer(i) + 1];
-            std::tie(b.x1, b.y1, b.x2, b.y2) = std::tie(boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3]);
+            std::tie(b.x1, b.y1, b.x2, b.y2) =
+                std::tie(boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3]);
         }
         NActivePts = Integer(points.size());
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -67,7 +70,8 @@ struct Snapshot {
         for (std::size_t i = 0; i < names.size(); ++i) place[Integer(i) + 1]->active = names[i];
         for (std::size_t i = 0; i < members.size(); ++i)
             if (EUmem[Integer(i) + 1]) EUmem[Integer(i) + 1]->status = members[i];
-        for (std::size_t i = 0; i < clicks.size(); ++i) clicknames[Integer(i) + 1]->name = clicks[i];
+        for (std::size_t i = 0; i < clicks.size(); ++i)
+            clicknames[Integer(i) + 1]->name = clicks[i];
     }
     std::multiset<std::tuple<Integer, double, double, double, double>> borderSet() const {
         std::multiset<std::tuple<Integer, double, double, double, double>> s;

@@ -207,7 +207,8 @@ TEST_F(RedrawTest, SeamRepairPairs) {
         Color outsideAfter;
     };
     const Case cases[] = {
-        {"blank inside takes the outside colour", political(1), kGround, political(1), political(1)},
+        {"blank inside takes the outside colour", political(1), kGround, political(1),
+         political(1)},
         {"coloured inside spreads outside", political(1), political(2), political(2), political(2)},
         {"equal colours", political(1), political(1), political(1), political(1)},
         {"border outside", kBlack, kGround, kGround, kBlack},

@@ -98,12 +98,12 @@ TEST_P(StepPixelsOnAtlas, StepsKeepTheFullDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, StepPixelsOnAtlas,
-    ::testing::Values(StepRun{1000.0, 150, 0.08, 10500, 12000}, StepRun{1412.3, 150, 0.064, 10500, 12000},
-                      StepRun{1640.0, 150, 0.064, 20000, 20000}, StepRun{1788.0, 150, 0.033, 20000, 18000},
-                      StepRun{1850.0, 150, 0.08, 30000, 25000}, StepRun{1900.0, 60, 0.0064, 19500, 19500},
-                      StepRun{1940.0, 100, 0.013, 15000, 15000},
-                      StepRun{1950.0, 150, 0.064, 10500, 12000, 5},
-                      StepRun{1700.0, 100, 0.04, 14000, 16000, 2}),
+    ::testing::Values(
+        StepRun{1000.0, 150, 0.08, 10500, 12000}, StepRun{1412.3, 150, 0.064, 10500, 12000},
+        StepRun{1640.0, 150, 0.064, 20000, 20000}, StepRun{1788.0, 150, 0.033, 20000, 18000},
+        StepRun{1850.0, 150, 0.08, 30000, 25000}, StepRun{1900.0, 60, 0.0064, 19500, 19500},
+        StepRun{1940.0, 100, 0.013, 15000, 15000}, StepRun{1950.0, 150, 0.064, 10500, 12000, 5},
+        StepRun{1700.0, 100, 0.04, 14000, 16000, 2}),
     [](const ::testing::TestParamInfo<StepRun> &run) {
         std::string name = "From";
         name.append(std::to_string(int(run.param.start * 10)))

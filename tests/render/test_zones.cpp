@@ -89,7 +89,8 @@ TEST_F(ZoneTest, ContainmentNeedsAPixelToSpareOnEverySide) {
 }
 
 TEST_F(ZoneTest, FullListMakesTheWholePictureDirty) {
-    for (Integer i = 0; i < kMaxZones; ++i) invalidateBox(double(i % 50) * 8, 10, double(i % 50) * 8, 10);
+    for (Integer i = 0; i < kMaxZones; ++i)
+        invalidateBox(double(i % 50) * 8, 10, double(i % 50) * 8, 10);
     ASSERT_EQ(Nzones, kMaxZones);
     EXPECT_FALSE(zonesCoverPicture());
     invalidateBox(7, 7, 9, 9);

@@ -386,7 +386,7 @@ void gotodate() {
     t0 = std::chrono::steady_clock::now();
     localrefresh();
     times.redraw = secondsSince(t0);
-    if (localrefchanges) {
+    if (localrefchanges && !p.isNull()) {
         t0 = std::chrono::steady_clock::now();
         copyMapOntoDisplay();
         displaymaptext(p, false);

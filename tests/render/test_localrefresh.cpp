@@ -19,6 +19,14 @@ protected:
         StepTest::SetUp();
         threeRegionMap();
     }
+    // Zone slot gets the rectangle; the list holds slots 1..count.
+    static void setZone(Integer slot, double x1, double y1, double x2, double y2, Integer count) {
+        zone[slot]->x1 = x1;
+        zone[slot]->y1 = y1;
+        zone[slot]->x2 = x2;
+        zone[slot]->y2 = y2;
+        Nzones = count;
+    }
     static void groundPictures() {
         for (QImage *img : {&p1, &p2}) img->fill(QColor::fromRgb(kGround.argb()));
     }
@@ -120,11 +128,7 @@ TEST_F(RedrawTest, ZoneMarksBordersAndSeedsWithinFivePixels) {
     region(13, at16("28,25,5", true));
     activeRegion(13, 5);
     drawAll();
-    zone[1]->x1 = 20;
-    zone[1]->y1 = 0;
-    zone[1]->x2 = 24;
-    zone[1]->y2 = 39;
-    Nzones = 1;
+    setZone(1, 20, 0, 24, 39, 1);
     localrefresh();
     expectLikeFullDrawing();
     EXPECT_EQ(at(p1, 22, 10), political(1)); // seam repair from the outside
@@ -220,11 +224,7 @@ TEST_F(RedrawTest, SeamRepairPairs) {
         SCOPED_TRACE(c.what);
         p1.fill(QColor::fromRgb(c.outside.argb()));
         p2.fill(QColor::fromRgb(c.inside.argb()));
-        zone[1]->x1 = 20;
-        zone[1]->y1 = 10;
-        zone[1]->x2 = 39;
-        zone[1]->y2 = 29;
-        Nzones = 1;
+        setZone(1, 20, 10, 39, 29, 1);
         localrefresh();
         EXPECT_EQ(at(p1, 30, 20), c.insideAfter);
         EXPECT_EQ(at(p1, 5, 5), c.outsideAfter);
@@ -253,13 +253,8 @@ TEST_F(RedrawTest, MarginsAreExactWithManyZones) {
     const double zones[][4] = {{10, 10, 20, 20},  {100, 10, 110, 20},  {10, 90, 20, 100},
                                {100, 90, 110, 100}, {160, 50, 170, 60}, {60, 50, 70, 60}};
     auto listZones = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            zone[i + 1]->x1 = zones[i][0];
-            zone[i + 1]->y1 = zones[i][1];
-            zone[i + 1]->x2 = zones[i][2];
-            zone[i + 1]->y2 = zones[i][3];
-        }
-        Nzones = count;
+        for (int i = 0; i < count; ++i)
+            setZone(i + 1, zones[i][0], zones[i][1], zones[i][2], zones[i][3], count);
     };
     // Around the last zone (60..70 x 50..60): lines at x = 75 and y = 65 lie on the margin, the
     // ones a sixteenth of a pixel inside it reach into it (map units are picture pixels x 16).
@@ -273,12 +268,7 @@ TEST_F(RedrawTest, MarginsAreExactWithManyZones) {
         for (Integer b : {21, 22, 23, 24}) activeBorder(b);
         groundPictures();
         listZones(count);
-        if (count == 1) {
-            zone[1]->x1 = 60;
-            zone[1]->y1 = 50;
-            zone[1]->x2 = 70;
-            zone[1]->y2 = 60;
-        }
+        if (count == 1) setZone(1, 60, 50, 70, 60, 1);
         localrefresh();
         EXPECT_EQ(at(p1, 75, 70), kGround);
         EXPECT_EQ(at(p1, 74, 70), kBlack);

@@ -232,6 +232,16 @@ TEST_F(Cities, ACityBeginningAtTheNewTenthIsDrawnDuringAStep) {
     EXPECT_EQ(ink(), cross(20, 15, 3));
 }
 
+TEST_F(Cities, ACityEndingAtTheNewTenthIsDrawnDuringABackwardStep) {
+    // 1024.2 - 0.1 computes to 1024.1000...1, ten times which lies above 10241.
+    scale = 0.5;
+    maindate = 1024.2 - 0.1;
+    ASSERT_GT(10 * maindate, 10241.0);
+    addCity("A", 0, 0, 10200, 10241);
+    displaymaptext(p, true);
+    EXPECT_EQ(ink(), cross(20, 15, 3));
+}
+
 TEST_F(Cities, NameStandsRightOfTheCrossOnAPlainGround) {
     scale = 0.5;
     citynameson = true;

@@ -6,6 +6,7 @@
 #include "render/pixels.h"
 #include "render/view.h"
 #include "store/failure.h"
+#include "bench/large_atlas.h"
 #include "store/resources.h"
 #include "store/startup.h"
 #include "store/state.h"
@@ -128,15 +129,8 @@ void syntheticAtlas() {
 // The large generated atlas beside bin/, made on demand by the atlas generator when it is built;
 // false when there is no generator.
 bool largeAtlas() {
-    namespace fs = std::filesystem;
-    const fs::path bin = VARNHOLT_BIN_DIR, folder = bin / ".." / "Resources-large";
-    const fs::path generator = bin / "varnholt-atlasgen";
-    if (!fs::exists(folder / "bdr2.txt")) {
-        if (!fs::exists(generator)) return false;
-        const std::string cmd =
-            cat(generator.string(), " --size large --seed 1 --out ", folder.string(), " >/dev/null");
-        if (std::system(cmd.c_str()) != 0) return false;
-    }
+    const std::filesystem::path folder = varnbench::largeAtlasFolder();
+    if (folder.empty()) return false;
     resetState();
     setResourceFolder(folder);
     try {

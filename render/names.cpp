@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace varn2a {
 
@@ -33,23 +34,25 @@ struct Layer {
     QImage &pic;
     PixelSurface surface;
     double W, H;
+    // Both null when there is no GUI application: then only crosses are drawn.
+    std::unique_ptr<QFont> font;
     std::unique_ptr<QPainter> painter;
-    QFont font{QStringLiteral("Times")};
 
     Layer(QImage &target, double w, double h) : pic(target), surface(target), W(w), H(h) {
-        if (canDrawText()) painter = std::make_unique<QPainter>(&pic);
+        if (!canDrawText()) return;
+        font = std::make_unique<QFont>(QStringLiteral("Times"));
+        painter = std::make_unique<QPainter>(&pic);
     }
+    bool hasText() const { return painter != nullptr; }
 
-    void setTextSize(int px, Color c) {
-        font.setPixelSize(px);
-        if (!painter) return;
-        painter->setFont(font);
+    // Text size in pixels and colour of the text that follows; the metrics at that size.
+    QFontMetricsF textStyle(int px, Color c) {
+        font->setPixelSize(px);
+        painter->setFont(*font);
         painter->setPen(qcolor(c));
+        return QFontMetricsF(*font);
     }
-    QFontMetricsF metrics() const { return QFontMetricsF(font); }
-    void text(double x, double y, const QString &s) {
-        if (painter) painter->drawText(QPointF(x, y), s);
-    }
+    void text(double x, double y, const QString &s) { painter->drawText(QPointF(x, y), s); }
     // A sample off the picture reads as the border colour: a name keeps to the picture as it
     // keeps clear of borders.
     std::uint32_t sample(double t, double u) const {
@@ -59,16 +62,15 @@ struct Layer {
 };
 
 void drawPlaceNames(Layer &layer) {
+    if (!layer.hasText()) return;
     for (Integer k = 1; k <= place.capacity() && place[k]; ++k) {
         const placetype &pl = *place[k];
         if (!pl.active) continue;
         const int c = placeTextSize(scale, pl.fontsize);
         if (c < 9) continue;
-        layer.setTextSize(c, placenamecolor);
+        const QFontMetricsF fm = layer.textStyle(c, placenamecolor);
         const double sx = screenxR(pl.xlab, pl.ylab), sy = screenyR(pl.xlab, pl.ylab);
         const std::vector<std::string> lines = mapNameLines(pl.name);
-        if (!layer.painter) continue;
-        const QFontMetricsF fm = layer.metrics();
         const double h = std::trunc(fm.height());
         double y = sy - double(lines.size() - 1) * h / 2;
         for (const std::string &l : lines) {
@@ -105,11 +107,14 @@ int nameScore(const Layer &layer, double x, double y, double tw, double th) {
 void drawCities(Layer &layer) {
     if (scale < 0.1) return;
     const double V = std::round(6 * scale);
-    const int size = std::min(12, int(std::trunc(60 * scale)));
-    layer.setTextSize(size, citynamecolor);
-    const QFontMetricsF fm = layer.metrics();
-    const double th = std::trunc(fm.height());
-    const double t3 = std::trunc(th / 3);
+    const bool names = citynameson && layer.hasText();
+    double th = 0, t3 = 0;
+    std::optional<QFontMetricsF> fm;
+    if (names) {
+        fm = layer.textStyle(std::min(12, int(std::trunc(60 * scale))), citynamecolor);
+        th = std::trunc(fm->height());
+        t3 = std::trunc(th / 3);
+    }
     // The date code of the tenth shown: during a step maindate may lie a hair off its tenth.
     const Integer D = dateCodeOf(maindate);
     for (Integer i = 1; i <= city.capacity() && city[i]; ++i) {
@@ -121,9 +126,9 @@ void drawCities(Layer &layer) {
                  truncPixel(cy), citynamecolor);
         surfline(layer.surface, truncPixel(cx), truncPixel(cy - V), truncPixel(cx),
                  truncPixel(cy + V), citynamecolor);
-        if (!citynameson || !layer.painter) continue;
+        if (!names) continue;
         const QString name = qtext(ct.name);
-        const double tw = std::trunc(fm.horizontalAdvance(name));
+        const double tw = std::trunc(fm->horizontalAdvance(name));
         const double half = std::trunc(tw / 2);
         const double dx[4] = {t3, -half, -(tw + t3), -half};
         const double dy[4] = {t3, th, t3, -t3};

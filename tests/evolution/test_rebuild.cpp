@@ -2,6 +2,8 @@
 
 #include "evolution/rebuild.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -245,6 +247,32 @@ TEST_F(Rebuild, JumpRebuildsDrawsAndAsksForARepaint) {
     EXPECT_EQ(at(p, 3, 2), varntest::political(3));
     EXPECT_EQ(at(p, 3, 8), varntest::kGround);
     EXPECT_EQ(p1, p);
+}
+
+TEST_F(Rebuild, WithoutAGuiApplicationTheNamesLayerDrawsCrossesOnly) {
+    // This test program has no GUI application object, so there are no fonts.
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    pictures(40, 30);
+    countrynameson = citieson = citynameson = true;
+    Ref<placetype> pl = addPlace("Avaria");
+    pl->evodata = "i10000";
+    pl->fontsize = 4;
+    pl->xlab = 20;
+    pl->ylab = 15;
+    city[1] = Ref<citiestype>::make();
+    city[1]->name = "Orbis";
+    city[1]->x = 10;
+    city[1]->y = 10;
+    city[1]->date1 = 10000;
+    city[1]->date2 = 20030;
+    scale = 0.5;
+    maindate = 1500.0;
+    jumpdate();
+    EXPECT_TRUE(pl->active);
+    EXPECT_EQ(at(p, 5, 5), varntest::kCity);
+    EXPECT_EQ(at(p, 8, 5), varntest::kCity);
+    EXPECT_EQ(at(p, 9, 5), varntest::kGround);
+    EXPECT_EQ(at(p, 12, 12), varntest::kGround);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -221,15 +222,24 @@ TEST_F(Cities, ShownFromTheirFirstTenthToTheirLast) {
     EXPECT_EQ(ink().count({80, 15}), 1u);
 }
 
-TEST_F(Cities, ACityBeginningAtTheNewTenthIsDrawnDuringAStep) {
-    // A forward step redraws the names before the date is rounded: 1024.1 + 0.1 computes to
-    // 1024.1999..., ten times which lies below 10242.
+TEST_F(Cities, CitiesOfTheNewTenthAreDrawnDuringAStep) {
+    // A step redraws the names before the date is rounded. Forward, 1024.1 + 0.1 computes to
+    // 1024.1999..., ten times which lies below 10242; backward, 1024.2 - 0.1 computes to
+    // 1024.1000...1, ten times which lies above 10241. The city of that tenth is drawn all the same.
+    struct Case {
+        double date;
+        Integer date1, date2;
+    };
     scale = 0.5;
-    maindate = 1024.1 + 0.1;
-    ASSERT_LT(10 * maindate, 10242.0);
-    addCity("A", 0, 0, 10242, 10300);
-    displaymaptext(p, true);
-    EXPECT_EQ(ink(), cross(20, 15, 3));
+    for (const Case c : {Case{1024.1 + 0.1, 10242, 10300}, Case{1024.2 - 0.1, 10200, 10241}}) {
+        p.fill(QColor::fromRgb(kGround.value));
+        maindate = c.date;
+        ASSERT_NE(10 * maindate, std::round(10 * maindate));
+        city[1] = nullptr;
+        addCity("A", 0, 0, c.date1, c.date2);
+        displaymaptext(p, true);
+        EXPECT_EQ(ink(), cross(20, 15, 3)) << c.date1;
+    }
 }
 
 TEST_F(Cities, NameStandsRightOfTheCrossOnAPlainGround) {

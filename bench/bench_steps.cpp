@@ -3,8 +3,8 @@
 // have tokens, and the share of the copy of p1 onto p with the names), and steps whose slot lists
 // many dirty zones.
 //
-// The large atlas is read from Resources-large beside bin/; when it is missing and the atlas
-// generator is built, it is made first (varnholt-atlasgen --size large --seed 1).
+// The large atlas is read from Resources-large beside bin/, made first when it is missing.
+#include "bench/large_atlas.h"
 #include "evolution/rebuild.h"
 #include "evolution/step.h"
 #include "render/displaymap.h"
@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,15 +34,8 @@ constexpr int kW = 1920, kH = 1080;
 constexpr Integer kCentury = 1000; // tenths
 
 bool loadLargeAtlas() {
-    namespace fs = std::filesystem;
-    const fs::path bin = VARNHOLT_BIN_DIR, folder = bin / ".." / "Resources-large";
-    const fs::path generator = bin / "varnholt-atlasgen";
-    if (!fs::exists(folder / "bdr2.txt")) {
-        if (!fs::exists(generator)) return false;
-        std::string cmd = generator.string();
-        cmd.append(" --size large --seed 1 --out ").append(folder.string()).append(" >/dev/null");
-        if (std::system(cmd.c_str()) != 0) return false;
-    }
+    const std::filesystem::path folder = varnbench::largeAtlasFolder();
+    if (folder.empty()) return false;
     resetState();
     setResourceFolder(folder);
     try {

@@ -129,21 +129,8 @@ void syntheticAtlas() {
 // The large generated atlas beside bin/, made on demand by the atlas generator when it is built;
 // false when there is no generator.
 bool largeAtlas() {
-    const std::filesystem::path folder = varnbench::largeAtlasFolder();
-    if (folder.empty()) return false;
-    resetState();
-    setResourceFolder(folder);
-    try {
-        StartupHooks hooks;
-        hooks.random = std::make_shared<RandomGenerator>(1);
-        hooks.readSettings = [] { LanguageTag = "en"; };
-        startCore(hooks);
-    } catch (const AtlasFailure &f) {
-        std::fprintf(stderr, "large atlas: %s\n", f.what());
-        return false;
-    }
-    scaleindex = 13;
-    std::fprintf(stderr, "drawing the large atlas of %s\n", folder.string().c_str());
+    if (!varnbench::startLargeAtlas()) return false;
+    std::fprintf(stderr, "drawing the large atlas\n");
     return true;
 }
 

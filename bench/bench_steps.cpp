@@ -34,20 +34,7 @@ constexpr int kW = 1920, kH = 1080;
 constexpr Integer kCentury = 1000; // tenths
 
 bool loadLargeAtlas() {
-    const std::filesystem::path folder = varnbench::largeAtlasFolder();
-    if (folder.empty()) return false;
-    resetState();
-    setResourceFolder(folder);
-    try {
-        StartupHooks hooks;
-        hooks.random = std::make_shared<RandomGenerator>(1);
-        hooks.readSettings = [] { LanguageTag = "en"; };
-        startCore(hooks);
-    } catch (const AtlasFailure &f) {
-        std::fprintf(stderr, "large atlas: %s\n", f.what());
-        return false;
-    }
-    scaleindex = 13;
+    if (!varnbench::startLargeAtlas()) return false;
     openMapView(kW, kH, kW - 40, kH - 40);
     NarrWinOpen = false;
     return true;

@@ -2,8 +2,15 @@
 // the atlas generator the first time a benchmark asks for it.
 #pragma once
 
+#include "store/failure.h"
+#include "store/resources.h"
+#include "store/startup.h"
+#include "store/state.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace varnbench {
@@ -21,6 +28,26 @@ inline std::filesystem::path largeAtlasFolder() {
                             "' --size large --seed 1 --out '" + folder.string() + "' >/dev/null";
     if (std::system(cmd.c_str()) != 0) return {};
     return folder;
+}
+
+// Loads the large atlas through the start-up (English, a seeded generator) with the opening zoom
+// step 13; false, with the reason on stderr, when it cannot be made or loaded.
+inline bool startLargeAtlas() {
+    const std::filesystem::path folder = largeAtlasFolder();
+    if (folder.empty()) return false;
+    varn2a::resetState();
+    varn2a::setResourceFolder(folder);
+    try {
+        varn2a::StartupHooks hooks;
+        hooks.random = std::make_shared<varn2a::RandomGenerator>(1);
+        hooks.readSettings = [] { varn2a::LanguageTag = "en"; };
+        varn2a::startCore(hooks);
+    } catch (const varn2a::AtlasFailure &f) {
+        std::fprintf(stderr, "large atlas: %s\n", f.what());
+        return false;
+    }
+    varn2a::scaleindex = 13;
+    return true;
 }
 
 } // namespace varnbench

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace varn2a {
 
@@ -44,7 +45,7 @@ void rebuildBorders(Integer D) {
     NActiveBdrs = 0;
     for (Integer id = 0; id <= bdract.capacity(); ++id) {
         int k = 0;
-        scanHistory(bdract[id], [&](std::string_view tok) {
+        scanHistory(std::as_const(bdract)[id], [&](std::string_view tok) {
             const LetterToken t = readLetterToken(tok);
             if (t.date > D) return false;
             k += borderStep(t.letter);
@@ -66,7 +67,7 @@ void rebuildFillPoints(Integer D) {
     NActivePts = 0;
     for (Integer id = 0; id <= ptact.capacity(); ++id) {
         std::string_view value = "0";
-        scanHistory(ptact[id], [&](std::string_view tok) {
+        scanHistory(std::as_const(ptact)[id], [&](std::string_view tok) {
             const FillToken t = readFillToken(tok);
             if (!t.hasComma) return true; // not a fill entry: nothing to apply
             if (t.date > D) return false;

@@ -50,4 +50,9 @@ bool fadeID(LabelPlace label) {
     return true;
 }
 
+void fadeID() {
+    WindowSeam &w = seam();
+    if (fadeID(LabelPlace{w.labelLeft(), w.labelTop()})) w.invalidateLabel();
+}
+
 } // namespace varn2a

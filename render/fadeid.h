@@ -22,6 +22,9 @@ inline constexpr int kLabelToMapDy = -34;
 // pixel lies off p keep their colour. Returns true when IDpic changed, so that the caller repaints
 // the label canvas (without erasing).
 bool fadeID(LabelPlace label);
+// The housekeeping timer's tick: the label's place from the window, and its repaint when the
+// label changed.
+void fadeID();
 
 // One channel of the blend: trunc(((21 - f) / 20) * map + ((f - 1) / 20) * label), in doubles.
 int fadeChannel(Integer f, int map, int label);

@@ -24,6 +24,11 @@ public:
     virtual void hideIDLabel() {}
     // The headline strip repaints from headpic later.
     virtual void invalidateHead() {}
+    // Where the identification label stands in the main window (its Left and Top), and its
+    // repaint from IDpic later.
+    virtual int labelLeft() { return 0; }
+    virtual int labelTop() { return 0; }
+    virtual void invalidateLabel() {}
     // The part of the map the canvas shows, in map units, for the overview map of the options
     // dialog; the overview repaints.
     virtual void setViewRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {}

@@ -21,7 +21,8 @@ struct RecordingSeam : varn2a::WindowSeam {
     std::vector<std::string> messages;
     std::vector<std::string> dateTexts;
     std::vector<std::string> narration;
-    int invalidates = 0, repaints = 0, hides = 0, heads = 0;
+    int invalidates = 0, repaints = 0, hides = 0, heads = 0, labelRepaints = 0;
+    int labelX = 0, labelY = 0;
     struct Rect {
         std::int64_t x1, y1, x2, y2;
     };
@@ -34,6 +35,9 @@ struct RecordingSeam : varn2a::WindowSeam {
     void repaintMapNow() override { ++repaints; }
     void hideIDLabel() override { ++hides; }
     void invalidateHead() override { ++heads; }
+    int labelLeft() override { return labelX; }
+    int labelTop() override { return labelY; }
+    void invalidateLabel() override { ++labelRepaints; }
     void setViewRect(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) override {
         viewRects.push_back({a, b, c, d});
     }

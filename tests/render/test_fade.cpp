@@ -58,6 +58,21 @@ TEST_F(FadeTest, LabelPixelMeetsTheMapPixelBehindIt) {
     EXPECT_EQ(at(IDpic, 1, 0), fadeColor(11, Color::rgb(0, 0, 0), Color::rgb(200, 100, 50)));
 }
 
+TEST_F(FadeTest, TimerTickTakesTheLabelPlaceFromTheWindowAndRepaintsIt) {
+    p.fill(Qt::black);
+    IDpic.fill(QColor(200, 100, 50));
+    put(p, 300, 66, Color::rgb(100, 100, 100));
+    seam.labelX = 300;
+    seam.labelY = 100;
+    IDfadeout = 21;
+    fadeID(); // held: no change, no repaint
+    EXPECT_EQ(seam.labelRepaints, 0);
+    fadeID();
+    EXPECT_EQ(seam.labelRepaints, 1);
+    EXPECT_EQ(at(IDpic, 0, 0), fadeColor(20, Color::rgb(100, 100, 100), Color::rgb(200, 100, 50)));
+    EXPECT_EQ(IDfadeout, 19);
+}
+
 TEST_F(FadeTest, HoldThenTwentyStepsThenHidden) {
     p.fill(QColor(40, 50, 60));
     IDpic.fill(QColor(250, 250, 250));

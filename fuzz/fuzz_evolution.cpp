@@ -9,11 +9,8 @@
 #include "render/displaymap.h"
 #include "render/view.h"
 #include "store/loaders.h"
-#include "store/scramble_mask.h"
 #include "store/state.h"
-#include "tests/small_atlas.h"
 
-#include <map>
 
 namespace {
 
@@ -36,24 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 4) return 0;
     varnfuzz::installQuietSeam();
     varnfuzz::resetLoadedState();
-    static const std::map<std::string, std::string> base = [] {
-        std::map<std::string, std::string> m;
-        for (auto [key, plain] : varntest::smallAtlas()) {
-            varn2a::scrambleBytes(plain);
-            m[key] = plain;
-        }
-        return m;
-    }();
-    varn2a::cfilelist = base;
-    varn2a::Nxmasks = 9;
-    for (int i = 0; i < 9; ++i) varn2a::xmask[i + 1] = varn2a::kScrambleMask[i];
     const std::string key = kFiles[data[0] % std::size(kFiles)];
     // bytes 1 and 2: the date of the rebuild (1000.0 .. 2003.0 and a little beyond); byte 3: steps
     const double date = 995.0 + double(((data[1] << 8) | data[2]) % 10200) / 10.0;
     const int steps = data[3] % 64;
-    std::string stored(varnfuzz::asText(data + 4, size - 4));
-    varn2a::scrambleBytes(stored);
-    varn2a::cfilelist[key] = stored;
+    varnfuzz::installAtlasWith(key, varnfuzz::asText(data + 4, size - 4));
 
     varn2a::LanguageTag = "en";
     varn2a::grandom = std::make_shared<varn2a::RandomGenerator>(1);

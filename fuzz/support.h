@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnfuzz {
 
@@ -27,6 +28,13 @@ void clearChangeListNowAndThen();
 
 // Puts the state back to its start values, keeping the box objects the map loader reuses.
 void resetLoadedState();
+
+// The resource table of the small test atlas (with a full colour table of distinct colours, so the
+// grey palette needs one pass), the mask set, and the file `key` replaced by `plain`.
+void installAtlasWith(const std::string &key, std::string_view plain);
+
+// The keys of the small atlas's files the loaders read in English.
+const std::vector<std::string> &atlasFileKeys();
 
 inline std::string_view asText(const std::uint8_t *data, std::size_t size) {
     return {reinterpret_cast<const char *>(data), size};

@@ -6,6 +6,7 @@
 #include "store/scramble_mask.h"
 #include "store/seam.h"
 #include "store/state.h"
+#include "tests/small_atlas.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +68,7 @@ inline std::string scrambled(std::string plain) {
 }
 
 // Lines joined with CR LF, each line ended by CR LF.
-inline std::string crlfText(const std::vector<std::string> &lines) {
-    std::string s;
-    for (const auto &l : lines) s += l + "\r\n";
-    return s;
-}
+inline std::string crlfText(const std::vector<std::string> &lines) { return crlfLines(lines); }
 
 // Sets the mask as FillCfileList does and enters plain contents, scrambled, in the table.
 inline void installResources(const std::map<std::string, std::string> &plain) {

@@ -43,7 +43,7 @@ int borderStep(char letter) {
 
 void rebuildBorders(Integer D) {
     NActiveBdrs = 0;
-    for (Integer id = 0; id <= bdract.capacity(); ++id) {
+    for (Integer id = 0; id <= bdract.highWater(); ++id) { // empty histories add nothing
         int k = 0;
         scanHistory(std::as_const(bdract)[id], [&](std::string_view tok) {
             const LetterToken t = readLetterToken(tok);
@@ -65,7 +65,7 @@ void rebuildBorders(Integer D) {
 
 void rebuildFillPoints(Integer D) {
     NActivePts = 0;
-    for (Integer id = 0; id <= ptact.capacity(); ++id) {
+    for (Integer id = 0; id <= ptact.highWater(); ++id) { // empty histories add nothing
         std::string_view value = "0";
         scanHistory(std::as_const(ptact)[id], [&](std::string_view tok) {
             const FillToken t = readFillToken(tok);

@@ -54,7 +54,7 @@ char geographyType(const std::string &info) {
 }
 
 void drawGeography(const PixelSurface &s) {
-    for (Integer i = 0; i <= geodata.capacity(); ++i) {
+    for (Integer i = 0; i <= geodata.highWater(); ++i) { // empty lines draw nothing
         std::string &g = geodata[i];
         if (g.size() < 2) continue;
         Color c;

@@ -35,6 +35,9 @@ public:
     std::int64_t capacity() const { return static_cast<std::int64_t>(size_) - 1; }
     bool inRange(std::int64_t i) const { return i >= 0 && i <= capacity(); }
     const char *name() const { return name_; }
+    // Highest slot ever handed out for writing (-1 if none): every slot above it still holds its
+    // empty value, so a scan that skips empty slots may stop there.
+    std::int64_t highWater() const { return used_; }
 
     // Every slot back to its empty value (tests and the module reset only). Slots never handed
     // out for writing are still empty and are skipped.

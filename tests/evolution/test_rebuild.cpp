@@ -76,11 +76,12 @@ TEST_F(Rebuild, BorderCounterGivesThinAndThick) {
     bdract[43] = "s15000 k16000";
     bdract[44] = "i15000 u15000"; // same tenth: both apply
     bdract[45] = "i15000 x15500 o19000";
+    bdract[50000] = "i15000 o16000"; // the last slot is scanned too
     struct Case {
         double date;
         Ids expected;
     };
-    for (const Case &c : {Case{1499.9, {}}, Case{1500.0, {42, -43, -44, 45}},
+    for (const Case &c : {Case{1499.9, {}}, Case{1500.0, {42, -43, -44, 45, 50000}},
                           Case{1600.0, {-42, -44, 45}}, Case{1700.0, {42, -44, 45}},
                           Case{1900.0, {42, -44}}}) {
         jumpTo(c.date);

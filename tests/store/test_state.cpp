@@ -2,6 +2,8 @@
 
 #include "store/state.h"
 
+#include <utility>
+
 using namespace varn2a;
 
 namespace {
@@ -49,6 +51,21 @@ TEST_F(StateTest, IndexOutsideCapacityThrowsNamingArrayAndIndex) {
     EXPECT_THROW(ActiveBdr[-1], IndexFailure);
     EXPECT_THROW(place[10001], IndexFailure);
     EXPECT_THROW(EUmem[257], IndexFailure);
+}
+
+TEST_F(StateTest, HighWaterFollowsWritesOnly) {
+    CheckedArray<std::string> a{"a", 10};
+    EXPECT_EQ(a.highWater(), -1);
+    a[4] = "x";
+    (void)std::as_const(a)[9]; // reading leaves it
+    EXPECT_EQ(a.highWater(), 4);
+    a[2] = "y";
+    EXPECT_EQ(a.highWater(), 4);
+    a.clear();
+    EXPECT_EQ(a.highWater(), -1);
+    EXPECT_EQ(std::as_const(a)[4], "");
+    (void)a.data();
+    EXPECT_EQ(a.highWater(), 10);
 }
 
 TEST_F(StateTest, ModuleInitialisationValues) {

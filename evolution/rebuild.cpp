@@ -19,16 +19,7 @@ namespace {
 // Calls f(token) for each blank-separated token of a history until f returns false. An empty
 // history has no tokens.
 template <typename F> void scanHistory(std::string_view history, F &&f) {
-    if (history.empty()) return;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = history.find(' ', start);
-        const std::string_view tok = at == std::string_view::npos
-                                         ? history.substr(start)
-                                         : history.substr(start, at - start);
-        if (!f(tok) || at == std::string_view::npos) return;
-        start = at + 1;
-    }
+    if (!history.empty()) forEachPiece(history, ' ', f);
 }
 
 int borderStep(char letter) {

@@ -24,19 +24,6 @@ Integer readInt(std::string_view s) {
     return intval(s);
 }
 
-template <typename F> void forEachBlankPiece(std::string_view text, F &&f) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(' ', start);
-        if (at == std::string_view::npos) {
-            f(text.substr(start));
-            return;
-        }
-        f(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
 template <typename T> struct Cached {
     bool valid = false;
     std::string text;
@@ -78,13 +65,13 @@ MapPoint readPoint(std::string_view piece) {
 }
 
 void readPolyline(std::string_view text, std::vector<MapPoint> &out) {
-    forEachBlankPiece(text, [&](std::string_view piece) { out.push_back(readPoint(piece)); });
+    forEachPiece(text, ' ', [&](std::string_view piece) { out.push_back(readPoint(piece)); });
 }
 
 void readSeeds(std::string_view text, std::vector<FillSeed> &out) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return;
-    forEachBlankPiece(text.substr(colon + 1), [&](std::string_view piece) {
+    forEachPiece(text.substr(colon + 1), ' ', [&](std::string_view piece) {
         Integer v[3] = {0, 0, 0};
         readTriple(piece, v);
         out.push_back({v[0], v[1], v[2]});

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace varn2a {
@@ -29,16 +30,23 @@ std::int64_t intval(std::string_view s);
 // platform's decimal parse of the rebuild, on the integer part.
 std::int64_t leadingInt(std::string_view s);
 
-// Calls f(piece) for every piece of s split at each single blank (empty pieces included).
+// Calls f(piece) for every piece of s split at each single sep (empty pieces included). An f that
+// returns bool stops the walk by returning false.
 template <typename F> void forEachPiece(std::string_view s, char sep, F &&f) {
+    const auto visit = [&f](std::string_view piece) {
+        if constexpr (std::is_same_v<std::invoke_result_t<F &, std::string_view>, bool>)
+            return f(piece);
+        else
+            return f(piece), true;
+    };
     std::size_t start = 0;
     for (;;) {
-        std::size_t at = s.find(sep, start);
+        const std::size_t at = s.find(sep, start);
         if (at == std::string_view::npos) {
-            f(s.substr(start));
+            visit(s.substr(start));
             return;
         }
-        f(s.substr(start, at - start));
+        if (!visit(s.substr(start, at - start))) return;
         start = at + 1;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "state.h"
+#include "text.h"
 
 #include <climits>
 #include <cstdint>
@@ -44,14 +45,10 @@ bool readChangePiece(std::string_view piece, ChangeToken &out);
 
 // Every token of a slot in stored order.
 template <typename F> void forEachChange(std::string_view slot, F &&f) {
-    std::size_t start = 0;
-    while (start <= slot.size()) {
-        std::size_t at = slot.find(' ', start);
-        if (at == std::string_view::npos) at = slot.size();
+    forEachPiece(slot, ' ', [&f](std::string_view piece) {
         ChangeToken t;
-        if (readChangePiece(slot.substr(start, at - start), t)) f(t);
-        start = at + 1;
-    }
+        if (readChangePiece(piece, t)) f(t);
+    });
 }
 std::vector<ChangeToken> readSlot(std::string_view slot);
 

@@ -1,0 +1,202 @@
+#include "desktop.h"
+
+#include "app/splash.h"
+#include "evolution/rebuild.h"
+#include "mainwindow/mainwindow.h"
+#include "narration/narrwin.h"
+#include "options/maindlg.h"
+#include "render/displaymap.h"
+
+#include <QMessageBox>
+
+namespace varn2a {
+
+namespace {
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+} // namespace
+
+Desktop::Desktop()
+    : messageBox([this](std::string_view text) {
+          QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varnholt"), qs(text), QMessageBox::Ok,
+                          mainWidget());
+          box.setTextFormat(Qt::PlainText);
+          box.exec();
+      }) {}
+
+Desktop::~Desktop() = default;
+
+void Desktop::message(std::string_view text) {
+    if (messageBox) messageBox(text);
+}
+
+void Desktop::setDateText(std::string_view text) {
+    if (mainWindow_) mainWindow_->setDateText(text);
+}
+void Desktop::invalidateMap() {
+    if (mainWindow_) mainWindow_->invalidateMap();
+}
+void Desktop::repaintMapNow() {
+    if (mainWindow_) mainWindow_->repaintMapNow();
+}
+void Desktop::hideIDLabel() {
+    if (mainWindow_) mainWindow_->hideIDLabel();
+}
+void Desktop::invalidateHead() {
+    if (mainWindow_) mainWindow_->invalidateHead();
+}
+int Desktop::labelLeft() { return mainWindow_ ? mainWindow_->labelLeft() : 0; }
+int Desktop::labelTop() { return mainWindow_ ? mainWindow_->labelTop() : 0; }
+void Desktop::invalidateLabel() {
+    if (mainWindow_) mainWindow_->invalidateLabel();
+}
+void Desktop::setViewRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    // Every full drawing hands its area to the dialog, which it creates hidden when there is none.
+    mainDlg().setViewRect(x1, y1, x2, y2);
+}
+void Desktop::narrationUpdate(std::string_view path) {
+    if (NarrWinOpen) narrWin().Update(path);
+}
+int Desktop::mapCanvasWidth() { return mainWindow_ ? mainWindow_->mapCanvasWidth() : -1; }
+int Desktop::mapCanvasHeight() { return mainWindow_ ? mainWindow_->mapCanvasHeight() : -1; }
+
+MainWindow *Desktop::mainWindowIfOpen() const { return mainWindow_; }
+NarrWin *Desktop::narrWinIfOpen() const { return narrWin_; }
+MainDlg *Desktop::mainDlgIfOpen() const { return mainDlg_; }
+Splash *Desktop::splashIfOpen() const { return splash_; }
+
+MainWindow &Desktop::mainWindow() {
+    if (!mainWindow_) {
+        auto *w = new MainWindow();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        mainWindow_ = w;
+        w->show();
+        w->open();
+    }
+    return *mainWindow_;
+}
+
+NarrWin &Desktop::narrWin() {
+    if (!narrWin_) {
+        auto *w = new NarrWin();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        narrWin_ = w;
+        w->show();
+    }
+    return *narrWin_;
+}
+
+MainDlg &Desktop::mainDlg() {
+    if (!mainDlg_) {
+        auto *w = new MainDlg();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        mainDlg_ = w;
+    }
+    return *mainDlg_;
+}
+
+Splash &Desktop::splash() {
+    if (!splash_) {
+        auto *w = new Splash();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        splash_ = w;
+        w->show();
+    }
+    return *splash_;
+}
+
+void Desktop::showNarration(bool focus) {
+    NarrWin &w = narrWin();
+    w.show();
+    w.raise();
+    if (focus) w.activateWindow();
+    NarrWinOpen = true;
+    NarrWinJump();
+}
+
+void Desktop::showHelp() {
+    NarrWin &w = narrWin();
+    w.show();
+    w.raise();
+    NarrWinOpen = true;
+    w.Update("help.htm#home");
+}
+
+void Desktop::showOptions() {
+    MainDlg &d = mainDlg();
+    d.show();
+    d.raise();
+    d.activateWindow();
+    invalidateOptionsButton();
+}
+
+void Desktop::setFullScreen(bool on) {
+    if (!mainWindow_) return;
+    if (on) {
+        mainWindow_->enterFullScreen();
+        if (narrWin_) narrWin_->hide();
+        if (mainDlg_) mainDlg_->hide();
+        NarrWinOpen = false;
+    } else {
+        mainWindow_->leaveFullScreen();
+    }
+}
+
+bool Desktop::isFullScreen() const { return mainWindow_ && mainWindow_->isFullScreen(); }
+
+void Desktop::untickFullScreenBox() {
+    if (mainDlg_) mainDlg_->setFullScreenBox(false);
+}
+
+void Desktop::setzoom(Integer n) {
+    if (mainWindow_) mainWindow_->setzoom(n);
+}
+void Desktop::invalidateZoomControl() {
+    if (mainWindow_) mainWindow_->invalidateZoomControl();
+}
+void Desktop::invalidateOptionsButton() {
+    if (mainWindow_) mainWindow_->invalidateOptionsButton();
+}
+
+void Desktop::setLocation(double x1, double y1, double x2, double y2, bool draw) {
+    mainDlg().SetLocation(x1, y1, x2, y2);
+    invalidateZoomControl();
+    if (draw) {
+        displaymap(p, true);
+        invalidateMap();
+    }
+}
+
+void Desktop::exportMap(int mode, int resolution) {
+    if (mainWindow_) mainWindow_->setWaitCursor(true);
+    MainDlg &d = mainDlg();
+    d.resolution = resolution;
+    d.SaveMap(mode);
+    if (mainWindow_) mainWindow_->setWaitCursor(false);
+}
+
+void Desktop::saveSettings() {}
+
+void Desktop::raiseMainWindow() {
+    if (!mainWindow_) return;
+    mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+}
+
+QWidget *Desktop::mainWidget() const { return mainWindow_; }
+
+void Desktop::adopt(MainWindow *w) { mainWindow_ = w; }
+void Desktop::adopt(NarrWin *w) { narrWin_ = w; }
+void Desktop::adopt(MainDlg *w) { mainDlg_ = w; }
+void Desktop::adopt(Splash *w) { splash_ = w; }
+
+Desktop &desktop() {
+    static Desktop *d = [] {
+        auto *made = new Desktop();
+        setSeam(made);
+        return made;
+    }();
+    return *d;
+}
+
+} // namespace varn2a

@@ -1,0 +1,3 @@
+#include "tests/widgets_environment.h"
+
+VARNTEST_WIDGETS_ENVIRONMENT("options_tests")

@@ -32,19 +32,25 @@ int borderStep(char letter) {
     }
 }
 
+// Every history is read by the token readers of the loaders (store/tokens.h): a token that breaks
+// their rules (which the loaders refuse) applies nothing.
+
 void rebuildBorders(Integer D) {
     NActiveBdrs = 0;
+    bool full = false; // the capacity message is shown once per rebuild
     for (Integer id = 0; id <= bdract.highWater(); ++id) { // empty histories add nothing
         int k = 0;
         scanHistory(std::as_const(bdract)[id], [&](std::string_view tok) {
             const LetterToken t = readLetterToken(tok);
+            if (!t.valid) return true;
             if (t.date > D) return false;
             k += borderStep(t.letter);
             return true;
         });
         if (k < 1) continue;
         if (NActiveBdrs >= kMaxActiveBorders) {
-            seam().message("Error: too many active borders.");
+            if (!full) seam().message("Error: too many active borders.");
+            full = true;
             continue;
         }
         const Integer n = ++NActiveBdrs;
@@ -56,23 +62,27 @@ void rebuildBorders(Integer D) {
 
 void rebuildFillPoints(Integer D) {
     NActivePts = 0;
+    bool full = false;
     for (Integer id = 0; id <= ptact.highWater(); ++id) { // empty histories add nothing
         std::string_view value = "0";
+        Integer palette = 0;
         scanHistory(std::as_const(ptact)[id], [&](std::string_view tok) {
             const FillToken t = readFillToken(tok);
-            if (!t.hasComma) return true; // not a fill entry: nothing to apply
+            if (!t.valid) return true; // not a fill entry: nothing to apply
             if (t.date > D) return false;
             value = t.palette;
+            palette = t.paletteIndex;
             return true;
         });
         if (value == "0") continue;
         if (NActivePts >= kMaxActivePoints) {
-            seam().message("Error: too many active points.");
+            if (!full) seam().message("Error: too many active points.");
+            full = true;
             continue;
         }
         const Integer n = ++NActivePts;
         ActivePt[n] = id;
-        ActiveClr[n] = intval(value);
+        ActiveClr[n] = palette;
     }
 }
 
@@ -82,6 +92,7 @@ void rebuildPlaceNames(Integer D) {
         pl.active = false;
         scanHistory(pl.evodata, [&](std::string_view tok) {
             const LetterToken t = readLetterToken(tok);
+            if (!t.valid) return true;
             if (t.date > D) return false;
             if (t.letter == 'i') pl.active = true;
             else if (t.letter == 'o') pl.active = false;
@@ -92,14 +103,15 @@ void rebuildPlaceNames(Integer D) {
 
 void rebuildClickNames(Integer D) {
     for (Integer m = 1; m <= clicknames.capacity() && clicknames[m]; ++m) {
-        std::string_view source = "0";
+        Integer source = 0;
         scanHistory(clicknames[m]->evodata, [&](std::string_view tok) {
             const ClickToken t = readClickToken(tok);
-            if (leadingInt(t.dateText) > D) return false;
-            if (t.hasComma) source = t.source;
+            if (!t.valid) return true;
+            if (t.date > D) return false;
+            source = t.sourceValue;
             return true;
         });
-        setclickname(m, intval(source));
+        setclickname(m, source);
     }
 }
 
@@ -109,10 +121,11 @@ void rebuildMembership(Integer D) {
         if (eu.evodata.size() <= 1) continue;
         eu.status = false;
         scanHistory(eu.evodata, [&](std::string_view tok) {
-            if (tok.empty()) return true;
-            if (leadingInt(tok.substr(1)) > D) return false;
-            if (tok[0] == 'i') eu.status = true;
-            else if (tok[0] == 'o') eu.status = false;
+            const LetterToken t = readLetterToken(tok);
+            if (!t.valid) return true;
+            if (t.date > D) return false;
+            if (t.letter == 'i') eu.status = true;
+            else if (t.letter == 'o') eu.status = false;
             return true;
         });
     }

@@ -8,10 +8,12 @@
 
 namespace varnfuzz {
 
-void installQuietSeam() {
+QuietSeam &quietSeam() {
     static QuietSeam seam;
-    varn2a::setSeam(&seam);
+    return seam;
 }
+
+void installQuietSeam() { varn2a::setSeam(&quietSeam()); }
 
 void clearChangeListNowAndThen() {
     static unsigned calls = 0;

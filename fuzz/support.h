@@ -16,8 +16,15 @@ namespace varnfuzz {
 // A seam that swallows messages (the modal message box of the program).
 struct QuietSeam : varn2a::WindowSeam {
     std::size_t messages = 0;
-    void message(std::string_view) override { ++messages; }
+    std::size_t capacityMessages = 0; // "Error: too many active ..."
+    void message(std::string_view text) override {
+        ++messages;
+        if (text.rfind("Error: too many", 0) == 0) ++capacityMessages;
+    }
 };
+
+// The quiet seam installed by installQuietSeam.
+QuietSeam &quietSeam();
 
 // Installs the quiet seam once.
 void installQuietSeam();

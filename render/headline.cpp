@@ -60,7 +60,9 @@ void displayhead() {
 }
 
 void startHeadline(Integer number) {
-    if (!headline.inRange(number) || number < 1 || headline[number].empty()) return;
+    // Only a number beyond the table names no headline; an empty text runs the whole cycle with
+    // a blank strip.
+    if (!headline.inRange(number) || number < 1) return;
     if (headlineson) {
         currenthead = headline[number];
         hfadeout = 0;

@@ -2,12 +2,16 @@
 
 #include "resources.h"
 #include "text.h"
+#include "tokens.h"
+
+#include <cstdint>
 
 namespace varn2a {
 
 DataFile::DataFile(std::string_view name, std::string_view folder, bool langConv)
     : path_(folder.empty() ? std::string(name) : std::string(folder) + "\\" + std::string(name)) {
     OpenThisFile(name, folder, langConv, true);
+    bytes_ = filestring.size();
 }
 
 DataFile::~DataFile() { fileClose(); }
@@ -33,6 +37,21 @@ bool DataFile::rest(std::string *lines, int n) {
     return true;
 }
 
+Integer DataFile::number(std::string_view text) const { return number(line_, text); }
+
+Integer DataFile::number(Integer line, std::string_view text) const {
+    if (!intvalFits(text))
+        fail(line, "number " + std::string(trim(text)) + " beyond 64 bits");
+    return intval(text);
+}
+
+void DataFile::needRecords(Integer stored) const {
+    if (stored > 0 || bytes_ == 0) return;
+    const bool crlf = filestring.empty() || filestring.find("\r\n") != std::string::npos;
+    fail(1, "the file holds " + dec(Integer(bytes_)) + " bytes but no record" +
+                (crlf ? std::string() : " (no line ends in CR LF)"));
+}
+
 void DataFile::fail(const std::string &what) const { fail(line_, what); }
 
 void DataFile::fail(Integer line, const std::string &what) const {
@@ -43,22 +62,25 @@ namespace {
 
 std::string quoted(std::string_view token) { return "token \"" + std::string(token) + "\""; }
 
-std::string dateFault(std::string_view token, Integer date) {
-    if (hasSlot(date)) return {};
-    return quoted(token) + ": date code " + dec(date) + " has no slot in the change list";
+// The fault of a date code text by the rule of readDateCode, empty when it is sound.
+std::string dateFault(std::string_view token, std::string_view dateText) {
+    Integer date = 0;
+    if (readDateCode(dateText, date)) return {};
+    if (plainNumber(dateText, 0, INT64_MAX, date))
+        return quoted(token) + ": date code " + dec(date) + " has no slot in the change list";
+    if (dateText.empty()) return quoted(token) + ": no date code";
+    if (!intvalFits(dateText))
+        return quoted(token) + ": date code " + std::string(dateText) + " beyond 64 bits";
+    return quoted(token) + ": date code \"" + std::string(dateText) +
+           "\" is not a plain number (digits only)";
 }
 
-// A token date "," value: the position of its ",", and the fault of its date code.
-std::string datedValueFault(std::string_view tok, std::size_t &comma) {
-    comma = tok.find(',');
-    if (comma == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
-    return dateFault(tok, intval(tok.substr(0, comma)));
-}
-
-// Runs check on every blank-separated token of history; the first fault it gives.
-template <typename F> std::string firstFault(std::string_view history, F &&check) {
+// Runs check on every blank-separated token of history; the first fault it gives. An empty
+// history is a fault when the file's lines must hold one.
+template <typename F>
+std::string firstFault(std::string_view history, bool emptyIsFault, F &&check) {
     std::string fault;
-    if (history.empty()) return fault;
+    if (history.empty()) return emptyIsFault ? "empty history (no token after \":\")" : fault;
     forEachPiece(history, ' ', [&](std::string_view tok) {
         if (!fault.empty()) return;
         if (tok.empty())
@@ -71,33 +93,42 @@ template <typename F> std::string firstFault(std::string_view history, F &&check
 
 } // namespace
 
-std::string letterHistoryFault(std::string_view history) {
-    return firstFault(history, [](std::string_view tok) {
-        return dateFault(tok, intval(tok.substr(1)));
+std::string letterHistoryFault(std::string_view history, bool emptyIsFault) {
+    return firstFault(history, emptyIsFault, [](std::string_view tok) -> std::string {
+        if (tok.size() < 2) return quoted(tok) + ": no date code after the letter";
+        return dateFault(tok, tok.substr(1));
     });
 }
 
-std::string fillHistoryFault(std::string_view history) {
-    return firstFault(history, [](std::string_view tok) -> std::string {
-        std::size_t c = 0;
-        if (std::string fault = datedValueFault(tok, c); !fault.empty()) return fault;
-        const Integer palette = intval(tok.substr(c + 1));
-        if (palette < 0 || palette > kPaletteSize)
+std::string fillHistoryFault(std::string_view history, bool emptyIsFault) {
+    return firstFault(history, emptyIsFault, [](std::string_view tok) -> std::string {
+        const std::size_t c = tok.find(',');
+        if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
+        if (std::string fault = dateFault(tok, tok.substr(0, c)); !fault.empty()) return fault;
+        Integer palette = 0;
+        const std::string_view text = tok.substr(c + 1);
+        if (readPalette(text, palette)) return {};
+        if (plainNumber(text, 0, INT64_MAX, palette) && palette > kPaletteSize)
             return quoted(tok) + ": palette index " + dec(palette) + " outside 0.." +
                    dec(kPaletteSize);
-        return {};
+        return quoted(tok) + ": palette \"" + std::string(text) + "\" is neither \"0\" nor a plain number 1.." +
+               dec(kPaletteSize);
     });
 }
 
-std::string clickHistoryFault(std::string_view history) {
-    return firstFault(history, [](std::string_view tok) -> std::string {
-        std::size_t c = 0;
-        if (std::string fault = datedValueFault(tok, c); !fault.empty()) return fault;
-        const Integer source = c + 2 <= tok.size() ? intval(tok.substr(c + 2)) : 0;
-        if (source < -kMaxPeople || source > kMaxPlaces)
+std::string clickHistoryFault(std::string_view history, bool emptyIsFault) {
+    return firstFault(history, emptyIsFault, [](std::string_view tok) -> std::string {
+        const std::size_t c = tok.find(',');
+        if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
+        if (std::string fault = dateFault(tok, tok.substr(0, c)); !fault.empty()) return fault;
+        if (c + 2 > tok.size()) return quoted(tok) + ": no byte and source after the \",\"";
+        Integer source = 0;
+        const std::string_view text = tok.substr(c + 2);
+        if (readClickSource(text, source)) return {};
+        if (plainNumber(text, INT64_MIN + 1, INT64_MAX, source))
             return quoted(tok) + ": source " + dec(source) + " outside -" + dec(kMaxPeople) +
                    ".." + dec(kMaxPlaces);
-        return {};
+        return quoted(tok) + ": source \"" + std::string(text) + "\" is not a plain number";
     });
 }
 

@@ -34,6 +34,15 @@ public:
     // Number of the line read last, from 1 (0 before the first).
     Integer line() const { return line_; }
 
+    // intval of text; a DataFailure at the line read last when its digits run beyond 63 bits, so
+    // that no number wraps or saturates onto an id or a date.
+    Integer number(std::string_view text) const;
+    Integer number(Integer line, std::string_view text) const; // a failure names this line
+
+    // A file that holds a text (10 bytes or more) from which the loader stored no record is a
+    // DataFailure (line ends other than CR LF, or no line of the file's layout).
+    void needRecords(Integer stored) const;
+
     [[noreturn]] void fail(const std::string &what) const;
     [[noreturn]] void fail(Integer line, const std::string &what) const;
 
@@ -52,22 +61,26 @@ private:
     std::string path_;
     Integer line_ = 0;
     bool ended_ = false;
+    std::size_t bytes_ = 0; // of the text opened (0 for a missing or short file)
 };
 
 // ---- Checks shared by the loaders -----------------------------------------------------------
+
+// The largest magnitude of a map coordinate or size the drawing takes (map units).
+inline constexpr Integer kMaxMapUnit = 1000000000;
 
 // The date codes that have a slot in the change list: 10000 to 60000.
 inline bool hasSlot(Integer dateCode) {
     return dateCode >= kFirstDateCode && dateCode - kFirstDateCode <= kMaxSlot;
 }
 
-// Every token of a history checked before any of its change tokens is appended; the text of the
-// first fault, empty when the history is sound. Letter histories: a letter and a date code with
-// a slot. Fill points: date "," palette, the palette 0..256. Click names: date "," one byte and
-// a source within the place (above 0) or people (below 0) records.
-std::string letterHistoryFault(std::string_view history);
-std::string fillHistoryFault(std::string_view history);
-std::string clickHistoryFault(std::string_view history);
+// Every token of a history checked, by the rules of the token readers (tokens.h), before any of
+// its change tokens is appended; the text of the first fault, empty when the history is sound.
+// Letter histories: a letter and a date code. Fill points: date "," palette. Click names:
+// date "," one byte and a source. emptyIsFault: a history line must hold at least one token.
+std::string letterHistoryFault(std::string_view history, bool emptyIsFault = false);
+std::string fillHistoryFault(std::string_view history, bool emptyIsFault = false);
+std::string clickHistoryFault(std::string_view history, bool emptyIsFault = false);
 
 // The number fields of a number line split at single blanks, each read with intval. Fewer than
 // `need` fields is a DataFailure of f at the given line.

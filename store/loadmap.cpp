@@ -13,9 +13,23 @@ namespace varn2a {
 namespace {
 
 // The id of a map line: intval of the text before its first ":", 0 without ":".
-Integer lineId(std::string_view line) {
+Integer lineId(const DataFile &f, Integer at, std::string_view line) {
     const std::size_t c = line.find(':');
-    return c == std::string_view::npos ? 0 : intval(line.substr(0, c));
+    return c == std::string_view::npos ? 0 : f.number(at, line.substr(0, c));
+}
+
+// The numbers of a box or seed text the drawing reads (each piece split at sep, at most count of
+// them, read with intval) lie within +-kMaxMapUnit.
+void checkMapUnits(const DataFile &f, Integer line, std::string_view text, char sep,
+                   std::size_t count, const char *what) {
+    std::size_t k = 0;
+    forEachPiece(text, sep, [&](std::string_view piece) {
+        if (k++ >= count) return;
+        const Integer v = intvalFits(piece) ? intval(piece) : INT64_MAX;
+        if (v < -kMaxMapUnit || v > kMaxMapUnit)
+            f.fail(line, what + std::string(" number ") + std::string(trim(piece)) +
+                             " outside -" + dec(kMaxMapUnit) + ".." + dec(kMaxMapUnit));
+    });
 }
 
 void checkHistory(const DataFile &f, const std::string &fault) {
@@ -26,6 +40,7 @@ void euMembership() {
     for (Integer n = 1; n <= kPaletteSize; ++n) EUmem[n] = Ref<EUmemtype>::make();
     DataFile f("eus.txt", "", false);
     std::string line;
+    Integer stored = 0;
     while (f.next(line)) {
         const std::size_t c = line.find(':');
         if (c == std::string::npos) break;
@@ -34,10 +49,14 @@ void euMembership() {
             f.fail("palette index " + dec(n) + " outside 1.." + dec(kPaletteSize));
         const std::string token(trim(std::string_view(line).substr(c + 1)));
         if (token.empty()) f.fail("no membership token after \":\"");
+        if (token.find_first_of(" \t") != std::string::npos)
+            f.fail("membership entry \"" + token + "\" holds more than one token");
         checkHistory(f, letterHistoryFault(token));
         EUmem[n]->evodata = token;
         f.guard([&] { appendEUToken(n, token); });
+        ++stored;
     }
+    f.needRecords(stored);
 }
 
 void geography() {
@@ -52,6 +71,7 @@ void geography() {
         geozone[n] = rec[1];
         geodata[n] = rec[2];
     }
+    f.needRecords(n);
 }
 
 void borders() {
@@ -59,13 +79,16 @@ void borders() {
     std::string rec[4];
     // line of each border's history, for the failures of its tokens
     std::unordered_map<Integer, Integer> historyLine;
+    Integer stored = 0;
     while (f.next(rec[0])) {
         const Integer at = f.line();
         if (!f.next(rec[1]) || !f.next(rec[2]) || !f.next(rec[3])) break;
-        const Integer id = lineId(rec[0]);
+        const Integer id = lineId(f, at, rec[0]);
         if (id < 1) continue; // skipped with its three lines
         if (id > kMaxBorderId) f.fail(at, "border id " + dec(id) + " above " + dec(kMaxBorderId));
+        checkMapUnits(f, at + 1, rec[1], ' ', 4, "box");
         checkHistory(f, letterHistoryFault(rec[3]));
+        ++stored;
         if (id > maxbdrID) maxbdrID = id;
         bdrinfo[id] = rec[0];
         bdrzone[id] = rec[1];
@@ -73,6 +96,7 @@ void borders() {
         bdract[id] = rec[3];
         historyLine[id] = f.line();
     }
+    f.needRecords(stored);
     // by ascending border id, each in the order of its history
     for (Integer id = 0; id <= maxbdrID; ++id) {
         if (bdract[id].empty()) continue;
@@ -83,28 +107,37 @@ void borders() {
 void water() {
     DataFile f("wt1.txt", "", false);
     std::string line;
+    Integer stored = 0;
     while (f.next(line)) {
-        const Integer id = lineId(line);
+        const Integer id = lineId(f, f.line(), line);
         if (!wtinfo.inRange(id))
             f.fail("water id " + dec(id) + " outside 0.." + dec(kMaxWaterId));
+        const std::size_t c = line.find(':');
+        if (c != std::string::npos)
+            checkMapUnits(f, f.line(), std::string_view(line).substr(c + 1), ',', 3, "seed");
         wtinfo[id] = line;
+        ++stored;
     }
+    f.needRecords(stored);
 }
 
 void regions() {
     DataFile f("pt1.txt", "", false);
     std::string info, history;
+    Integer stored = 0;
     while (f.next(info)) {
         const Integer at = f.line();
         if (!f.next(history)) break;
-        const Integer id = lineId(info);
+        const Integer id = lineId(f, at, info);
         if (id < 1) continue; // skipped with its second line
         if (id > kMaxRegionId) f.fail(at, "region id " + dec(id) + " above " + dec(kMaxRegionId));
-        checkHistory(f, fillHistoryFault(history));
+        checkHistory(f, fillHistoryFault(history, true));
         ptinfo[id] = info;
         ptact[id] = history;
         f.guard([&] { appendFillTokens(id, history); });
+        ++stored;
     }
+    f.needRecords(stored);
 }
 
 // Every slot gets a box with all edges 0; a box object already there is reused.

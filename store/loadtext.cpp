@@ -143,6 +143,7 @@ void places() {
         p->descriptor = rest[1];
         place[n] = p;
     });
+    f.needRecords(n);
 }
 
 // People and events share their fields; they differ in the order of name and number lines.
@@ -164,6 +165,7 @@ void peopleList() {
         p->descriptor = rest[1];
         people[n] = p;
     });
+    f.needRecords(n);
 }
 
 void eventList() {
@@ -182,6 +184,7 @@ void eventList() {
         e->descriptor = rest[1];
         events[n] = e;
     });
+    f.needRecords(n);
 }
 
 void headlines() {
@@ -191,6 +194,7 @@ void headlines() {
         needRoom(f, at, ++n, kMaxHeadlines, "headlines");
         headline[n] = afterColon(first);
     });
+    f.needRecords(n);
 }
 
 void cities() {
@@ -212,6 +216,7 @@ void cities() {
         // the city's tokens test their own dates
         appendCityTokens(k, c->date1, c->date2);
     });
+    f.needRecords(k);
 }
 
 void viewRegions() {
@@ -223,6 +228,7 @@ void viewRegions() {
         vregname[i] = first;
         vregxy[i] = rest[0];
     });
+    f.needRecords(i + 1);
 }
 
 // ---- The histories --------------------------------------------------------------------------
@@ -231,9 +237,36 @@ void viewRegions() {
 // that is empty or one byte long.
 template <typename F> void historyFile(const char *name, F &&process) {
     DataFile f(name, "", false);
+    Integer lines = 0;
     forEachRecord<0>(f, stopLine, [&](const std::string &line, const std::string *, Integer) {
         process(f, std::string_view(line));
+        ++lines;
     });
+    f.needRecords(lines);
+}
+
+// A date code written before a ":" or "," of a history line, by the rule of the history tokens.
+Integer lineDate(const DataFile &f, std::string_view text) {
+    const std::string_view t = trim(text);
+    Integer date = 0;
+    if (readDateCode(t, date)) return date;
+    if (plainNumber(t, 0, INT64_MAX, date))
+        f.fail("date code " + dec(date) + " has no slot in the change list");
+    if (!t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos)
+        f.fail("date code " + std::string(t) + " beyond 64 bits");
+    f.fail("date code \"" + std::string(t) + "\" is not a plain number (digits only)");
+}
+
+// Why a place number names no place: the list of the language folder is missing or empty, or the
+// number lies beyond it.
+std::string noPlaceReason() {
+    const std::string key = LanguageTag + "\\places.mit";
+    if (place[1].isNull()) {
+        const auto it = cfilelist.find(key);
+        if (it == cfilelist.end() || it->second.empty()) return " (" + key + " is missing)";
+        return " (" + key + " holds no place)";
+    }
+    return {};
 }
 
 void checkHistory(const DataFile &f, const std::string &fault) {
@@ -246,7 +279,7 @@ void clickNames() {
         needRoom(f, f.line(), ++k, kMaxClickNames, "click-name lines");
         auto r = Ref<clicknametype>::make();
         r->evodata = afterColon(line);
-        checkHistory(f, clickHistoryFault(r->evodata));
+        checkHistory(f, clickHistoryFault(r->evodata, true));
         clicknames[k] = r;
         f.guard([&] { appendClickNameTokens(k, r->evodata); });
     });
@@ -256,11 +289,11 @@ void placeNames() {
     historyFile("dnam1.txt", [&](const DataFile &f, std::string_view line) {
         const std::size_t c = line.find(':');
         if (c == std::string_view::npos) f.fail("no \":\" after the place number");
-        const Integer n = intval(line.substr(0, c));
+        const Integer n = f.number(line.substr(0, c));
         if (!place.inRange(n) || place[n].isNull())
-            f.fail("place number " + dec(n) + " names no place");
+            f.fail("place number " + dec(n) + " names no place" + noPlaceReason());
         const std::string history(trim(line.substr(c + 1)));
-        checkHistory(f, letterHistoryFault(history));
+        checkHistory(f, letterHistoryFault(history, true));
         place[n]->evodata = history;
         f.guard([&] { appendPlaceNameTokens(n, history); });
     });
@@ -270,10 +303,9 @@ void headlineHistory() {
     historyFile("head1.txt", [&](const DataFile &f, std::string_view line) {
         const std::size_t c = line.find(':');
         if (c == std::string_view::npos) f.fail("no \":\" after the date code");
-        const Integer date = intval(line.substr(0, c));
-        const Integer m = intval(line.substr(c + 1));
-        if (!hasSlot(date)) f.fail("date code " + dec(date) + " has no slot in the change list");
-        if (!headline.inRange(m - 299))
+        const Integer date = lineDate(f, line.substr(0, c));
+        const Integer m = f.number(line.substr(c + 1));
+        if (m < 299 || !headline.inRange(m - 299))
             f.fail("headline " + dec(m) + " outside 299.." + dec(kMaxHeadlines + 299));
         appendHeadlineToken(date, m);
     });
@@ -283,9 +315,11 @@ void narrationHistory() {
     historyFile("hta1.txt", [&](const DataFile &f, std::string_view line) {
         const std::size_t c = line.find(',');
         if (c == std::string_view::npos) f.fail("no \",\" after the date code");
-        const Integer date = intval(line.substr(0, c));
-        if (!hasSlot(date)) f.fail("date code " + dec(date) + " has no slot in the change list");
-        appendNarrationToken(date, line.substr(c + 1));
+        const Integer date = lineDate(f, line.substr(0, c));
+        const std::string_view chapter = trim(line.substr(c + 1));
+        if (!validChapter(chapter))
+            f.fail("chapter \"" + std::string(chapter) + "\" is not a page number (1 to 9 digits)");
+        appendNarrationToken(date, chapter);
     });
 }
 

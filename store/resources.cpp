@@ -3,6 +3,7 @@
 #include "scramble_mask.h"
 #include "seam.h"
 #include "state.h"
+#include "failure.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -38,11 +39,61 @@ std::vector<std::string> makePaths() {
     return v;
 }
 
+[[noreturn]] void resourceFault(const std::filesystem::path &file, const std::string &what) {
+    throw AtlasFailure("resource " + file.string() + ": " + what);
+}
+
+std::string sizeText(std::uintmax_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+// The whole content of a resource file. A file that does not exist gives an empty content; one
+// that is not a regular file (a folder, a pipe, a device), lies beyond a symbolic-link loop,
+// exceeds kMaxResourceBytes or cannot be read is an AtlasFailure naming it.
 std::string readWhole(const std::filesystem::path &file) {
+    namespace fs = std::filesystem;
     if (file.empty()) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    const fs::file_status st = fs::status(file, ec);
+    if (st.type() == fs::file_type::not_found) return {};
+    if (ec) resourceFault(file, ec.message());
+    if (!fs::is_regular_file(st)) {
+        resourceFault(file, fs::is_directory(st) ? "a folder, not a file"
+                                                 : "not a regular file (a pipe, socket or device)");
+    }
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) resourceFault(file, ec.message());
+    if (size > kMaxResourceBytes)
+        resourceFault(file, "larger than " + sizeText(kMaxResourceBytes) +
+                                ", the largest resource read");
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) resourceFault(file, "cannot be opened for reading");
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        if (static_cast<std::uintmax_t>(in.gcount()) != size)
+            resourceFault(file, "read failed after " + std::to_string(in.gcount()) + " of " +
+                                    std::to_string(size) + " bytes");
+    } catch (const std::ios_base::failure &e) {
+        resourceFault(file, std::string("read failed: ") + e.what());
+    }
+    return bytes;
+}
+
+// A short content as a message shows it: bytes outside printable ASCII as \xHH, so that no
+// control byte reaches a terminal or a message box.
+std::string escapedBytes(std::string_view s) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out.push_back(ch);
+        } else {
+            out += "\\x";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
 }
 
 std::string lowerAscii(std::string_view s) {
@@ -102,6 +153,16 @@ void FillCfileList() {
     for (std::size_t i = 0; i < kScrambleMask.size(); ++i)
         xmask[static_cast<Integer>(i) + 1] = kScrambleMask[i];
     const std::filesystem::path folder = resourceFolder();
+    if (!folder.empty()) {
+        // A folder that does not exist leaves every content empty; one that cannot be reached
+        // (a link loop, no permission) is a failure naming it.
+        std::error_code ec;
+        const auto st = std::filesystem::status(folder, ec);
+        if (st.type() != std::filesystem::file_type::not_found) {
+            if (ec) resourceFault(folder, ec.message());
+            if (!std::filesystem::is_directory(st)) resourceFault(folder, "not a folder");
+        }
+    }
     for (const std::string &key : resourcePaths())
         cfilelist[key] = folder.empty() ? std::string() : readWhole(resourceFile(folder, key));
 }
@@ -119,7 +180,10 @@ void OpenThisFile(std::string_view name, std::string_view folder, bool langConv,
         // Too short to be a data file: report it and leave an empty text, so the caller reads
         // an empty list rather than scrambled bytes.
         filestring.clear();
-        seam().message("Error 1: " + content);
+        seam().message("Error 1: " + escapedBytes(content) + (content.empty() ? "" : " ") + "(" +
+                       key + (content.empty() ? " is missing or empty)"
+                                              : " holds only " + dec(Integer(content.size())) +
+                                                    " bytes)"));
         return;
     }
     filestring = content;

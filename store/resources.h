@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,7 +29,12 @@ std::filesystem::path executableResourceFolder();
 // parts gives an empty path: a key never leads outside the folder.
 std::filesystem::path resourceFile(const std::filesystem::path &folder, std::string_view key);
 
-// Sets the mask and fills cfilelist from resourceFolder(); a missing file enters an empty content.
+// The largest resource file read (256 MiB): far above any atlas file.
+inline constexpr std::uintmax_t kMaxResourceBytes = std::uintmax_t(256) << 20;
+
+// Sets the mask and fills cfilelist from resourceFolder(); a missing file (or folder) enters an
+// empty content. A resource that cannot be read as a file (a folder, a pipe or device, a link
+// loop, a read error, beyond kMaxResourceBytes) throws AtlasFailure naming its path.
 void FillCfileList();
 
 // Makes the resource folder\name (or name when folder is empty) the current text.

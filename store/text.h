@@ -22,13 +22,21 @@ inline std::string_view trim(std::string_view s) {
 }
 
 // The integer at the end of a text: the run of digits at the end of the trimmed text, negated when
-// the trimmed text begins with "-", 0 when it does not end in a digit. Beyond 64 bits the value
-// wraps (no failure).
+// the trimmed text begins with "-", 0 when it does not end in a digit. A run of digits beyond 63
+// bits gives the largest magnitude, +-(2^63 - 1): never a wrap onto a small number.
 std::int64_t intval(std::string_view s);
 
+// Whether the run of digits intval reads fits in 63 bits (so intval gives its exact value).
+bool intvalFits(std::string_view s);
+
 // The decimal number at the start of a text (optional sign, then digits), 0 when none; the
-// platform's decimal parse of the rebuild, on the integer part.
+// platform's decimal parse of the rebuild, on the integer part. Saturates like intval.
 std::int64_t leadingInt(std::string_view s);
+
+// A plain decimal number: digits only, with one leading "-" allowed when lo is below 0, and a
+// value within lo..hi. False for anything else: an empty text, blanks, other bytes, a "+", a
+// number beyond 64 bits. The one reading of the numbers of a history's fields.
+bool plainNumber(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t &out);
 
 // Calls f(piece) for every piece of s split at each single sep (empty pieces included). An f that
 // returns bool stops the walk by returning false.

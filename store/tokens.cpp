@@ -91,35 +91,72 @@ void appendChange(std::int64_t dateCode, std::string_view token) {
     s.push_back(' ');
 }
 
+bool readDateCode(std::string_view text, std::int64_t &out) {
+    return plainNumber(text, kFirstDateCode, kFirstDateCode + kMaxSlot, out);
+}
+
+bool readPalette(std::string_view text, std::int64_t &out) {
+    if (text == "0") {
+        out = 0;
+        return true;
+    }
+    return !text.empty() && text[0] != '0' && plainNumber(text, 1, kPaletteSize, out);
+}
+
+bool readClickSource(std::string_view text, std::int64_t &out) {
+    return plainNumber(text, -kMaxPeople, kMaxPlaces, out);
+}
+
+namespace {
+// The date of a token that breaks the rule: no slot, so appending it fails.
+constexpr std::int64_t kNoDate = -1;
+} // namespace
+
 LetterToken readLetterToken(std::string_view token) {
     LetterToken t;
-    if (!token.empty()) {
-        t.letter = token[0];
-        t.date = intval(token.substr(1));
-    }
+    t.date = kNoDate;
+    if (token.size() < 2) return t;
+    t.letter = token[0];
+    t.valid = readDateCode(token.substr(1), t.date);
+    if (!t.valid) t.date = kNoDate;
     return t;
 }
 
 FillToken readFillToken(std::string_view token) {
     FillToken t;
+    t.date = kNoDate;
     const std::size_t c = token.find(',');
     if (c == std::string_view::npos) return t;
     t.hasComma = true;
-    t.date = intval(token.substr(0, c));
     t.palette = token.substr(c + 1);
+    if (!readDateCode(token.substr(0, c), t.date)) {
+        t.date = kNoDate;
+        return t;
+    }
+    t.valid = readPalette(t.palette, t.paletteIndex);
     return t;
 }
 
 ClickToken readClickToken(std::string_view token) {
     ClickToken t;
+    t.date = kNoDate;
     const std::size_t c = token.find(',');
     if (c == std::string_view::npos) return t;
     t.hasComma = true;
     t.dateText = token.substr(0, c);
-    t.date = intval(t.dateText);
     // the one byte after the comma carries no meaning and is skipped
     t.source = c + 2 <= token.size() ? token.substr(c + 2) : std::string_view();
+    if (!readDateCode(t.dateText, t.date)) {
+        t.date = kNoDate;
+        return t;
+    }
+    t.valid = c + 2 <= token.size() && readClickSource(t.source, t.sourceValue);
     return t;
+}
+
+bool validChapter(std::string_view chapter) {
+    std::int64_t page = 0;
+    return chapter.size() <= 9 && plainNumber(chapter, 0, 999999999, page);
 }
 
 std::vector<std::string_view> historyTokens(std::string_view history) {

@@ -66,35 +66,56 @@ void appendChange(std::int64_t dateCode, std::string_view token);
 
 // ---- Histories ------------------------------------------------------------------------------
 
-// Letter histories: borders, place names, EU membership. date = intval of the rest.
+// Every field of a history token is read by one strict rule, shared by the loaders (which refuse a
+// token that breaks it, naming file and line), the change tokens they write and the rebuild:
+// - a date code is digits only and has a slot in the change list (10000..60000);
+// - a palette is the text "0" or a plain number 1..256 (no sign, no leading zero), so the text
+//   compare "0" of the rebuild and the number the step reads never disagree;
+// - a click-name source is a plain number, "-" for a person, within -5000..10000.
+// A token that breaks a rule is not valid (valid = false); its fields are then not to be used.
+
+bool readDateCode(std::string_view text, std::int64_t &out);
+bool readPalette(std::string_view text, std::int64_t &out);
+bool readClickSource(std::string_view text, std::int64_t &out);
+
+// Letter histories: borders, place names, EU membership: one letter (any byte), then the date.
 struct LetterToken {
     char letter = 0;
     std::int64_t date = 0;
+    bool valid = false;
 };
-// Fill-point history: date = intval before the first ",", palette = the text after it.
+// Fill-point history: date "," palette; palette is the text after the first ",".
 struct FillToken {
     std::int64_t date = 0;
     std::string_view palette;
+    std::int64_t paletteIndex = 0;
     bool hasComma = false;
+    bool valid = false;
 };
-// Click-name history: date = intval before the first ","; the byte after it is skipped; source =
-// the rest. dateText is the text before the ",".
+// Click-name history: date "," one byte (skipped) and the source. dateText is the text before the
+// ",", source the text after the skipped byte.
 struct ClickToken {
     std::int64_t date = 0;
     std::string_view dateText;
     std::string_view source;
+    std::int64_t sourceValue = 0;
     bool hasComma = false;
+    bool valid = false;
 };
 
 LetterToken readLetterToken(std::string_view token);
 FillToken readFillToken(std::string_view token);
 ClickToken readClickToken(std::string_view token);
 
+// A narration chapter: the page number of "t<chapter>.htm", 1 to 9 digits (leading zeros kept).
+bool validChapter(std::string_view chapter);
+
 // The tokens of a history split at every blank (an empty history has none).
 std::vector<std::string_view> historyTokens(std::string_view history);
 
 // ---- From history to change tokens ----------------------------------------------------------
-// Each appends one change token per evolution token into the slot of its date code.
+// Each appends one change token per evolution token into the slot of its date code. A token whose
+// date breaks the rule has no slot: IndexFailure, as for any date outside the change list.
 
 void appendBorderTokens(std::int64_t id, std::string_view history);        // b + letter + id
 void appendFillTokens(std::int64_t id, std::string_view history);          // pi / pc / po

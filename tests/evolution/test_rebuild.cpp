@@ -115,7 +115,7 @@ TEST_F(Rebuild, TooManyActiveBordersKeepsTheLowestIds) {
     jumpTo(1500.0);
     EXPECT_EQ(std::count(seam.messages.begin(), seam.messages.end(),
                          "Error: too many active borders."),
-              3); // once per border beyond the capacity, and the rebuild goes on
+              2); // once per rebuild however many borders lie beyond, and the rebuild goes on
     EXPECT_EQ(seam.narration.size(), 0u);
     EXPECT_EQ(seam.dateTexts.size(), 2u);
 }

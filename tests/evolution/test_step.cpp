@@ -219,6 +219,19 @@ TEST_F(GotoDateTest, HeadlineTokenInBothDirections) {
     EXPECT_EQ(hfadeout, 69);
 }
 
+// Only a number beyond the table names no headline: an empty text runs the whole cycle with a
+// blank strip, so the headline before it does not keep running.
+TEST_F(GotoDateTest, AnEmptyHeadlineRunsTheCycleWithABlankStrip) {
+    headline[6] = "Peace";
+    tokens(15001, "hd6");
+    tokens(15002, "hd7"); // headline 7 is empty
+    stepForward();
+    for (int i = 0; i < 30; ++i) displayhead();
+    stepForward();
+    EXPECT_EQ(currenthead, "");
+    EXPECT_EQ(hfadeout, 99);
+}
+
 TEST_F(GotoDateTest, NarrationForwardAndBackward) {
     NarrWinOpen = true;
     anchorinfo[1830] = "t165.htm";
@@ -294,7 +307,7 @@ TEST_F(GotoDateTest, TokensNamingNoRecordAreIgnored) {
     const char *texts[] = {
         "bi50001", "bs-3",          "bo-1",        "pi150001:0,3", "pi21:0,0",  "pi21:0,257",
         "pi-2:0,3", "pc20:5,0",     "pc20:5,300",  "ni0",          "ni99",      "no10001",
-        "ei0",      "eo257",        "hd0",         "hd2",          "hd5001",    "zc0:0,2",
+        "ei0",      "eo257",        "hd0",         "hd5001",    "zc0:0,2",
         "zc9:0,2",  "zc1001:0,2",   "zc1:0,10001", "zc1:0,-5001",  "ha",        "xx5",
     };
     for (const char *s : texts) {

@@ -112,8 +112,10 @@ TEST_F(LoadMapTest, BoxesAndLastDate) {
 
 TEST_F(LoadMapTest, MissingFilesReportAndTheLoadGoesOn) {
     load({});
-    const std::vector<std::string> want(6, "Error 1: ");
-    EXPECT_EQ(seam.messages, want); // clrs, eus, geo2, bdr2, wt1, pt1
+    std::vector<std::string> want;
+    for (const char *f : {"clrs.txt", "eus.txt", "geo2.txt", "bdr2.txt", "wt1.txt", "pt1.txt"})
+        want.push_back(std::string("Error 1: (") + f + " is missing or empty)");
+    EXPECT_EQ(seam.messages, want);
     EXPECT_FALSE(EUmem[256].isNull());
     EXPECT_EQ(geoinfo[1], "");
     EXPECT_EQ(maxbdrID, 0);
@@ -152,7 +154,7 @@ TEST_F(LoadMapTest, BadDataStopsTheLoadNamingFileAndLine) {
         {"EU index 257", {{"eus.txt", crlfText({"257:i19580"})}}, "eus.txt", 1,
          "palette index 257"},
         {"EU token without date", {{"eus.txt", crlfText({"1:i19580", "2: i"})}}, "eus.txt", 2,
-         "date code 0"},
+         "token \"i\": no date code"},
         {"EU line without token", {{"eus.txt", crlfText({"1:i19580", "2:  "})}}, "eus.txt", 2,
          "no membership token"},
         {"too many geography records", {{"geo2.txt", crlfText(geo)}}, "geo2.txt", 15001,
@@ -179,9 +181,62 @@ TEST_F(LoadMapTest, BadDataStopsTheLoadNamingFileAndLine) {
          {{"pt1.txt", crlfText({"1:1,1,1", "15000,4", "2:1,1,1", "15000,4 16000"})}}, "pt1.txt",
          4, "token \"16000\": no \",\""},
         {"region token without date",
-         {{"pt1.txt", crlfText({"1:1,1,1", "x,0 15000,4"})}}, "pt1.txt", 2, "date code 0"},
+         {{"pt1.txt", crlfText({"1:1,1,1", "x,0 15000,4"})}}, "pt1.txt", 2,
+         "date code \"x\" is not a plain number"},
         {"region palette beyond the palette",
          {{"pt1.txt", crlfText({"1:1,1,1", "15000,257"})}}, "pt1.txt", 2, "palette index 257"},
+        // A palette is "0" or a plain number 1..256: texts that read as 0 without being "0" would
+        // be filled by the rebuild and left blank by the step.
+        {"region palette 00", {{"pt1.txt", crlfText({"1:1,1,1", "15000,00"})}}, "pt1.txt", 2,
+         "palette \"00\" is neither \"0\" nor a plain number 1..256"},
+        {"region palette -0", {{"pt1.txt", crlfText({"1:1,1,1", "15000,4 15100,-0"})}},
+         "pt1.txt", 2, "token \"15100,-0\": palette \"-0\""},
+        {"region palette empty", {{"pt1.txt", crlfText({"1:1,1,1", "15000,"})}}, "pt1.txt", 2,
+         "palette \"\""},
+        {"region palette 7x", {{"pt1.txt", crlfText({"1:1,1,1", "15000,7x"})}}, "pt1.txt", 2,
+         "palette \"7x\""},
+        {"region palette with a leading zero", {{"pt1.txt", crlfText({"1:1,1,1", "15000,07"})}},
+         "pt1.txt", 2, "palette \"07\""},
+        {"region date with a letter", {{"pt1.txt", crlfText({"1:1,1,1", "1x16000,4"})}},
+         "pt1.txt", 2, "date code \"1x16000\" is not a plain number"},
+        {"region history empty", {{"pt1.txt", crlfText({"1:1,1,1", "15000,4", "2:1,1,1", ""})}},
+         "pt1.txt", 4, "empty history"},
+        {"region id beyond 64 bits",
+         {{"pt1.txt", crlfText({"-18446744073709551615:1,1,1", "15000,4"})}}, "pt1.txt", 1,
+         "number -18446744073709551615 beyond 64 bits"},
+        {"border id beyond 64 bits",
+         {{"bdr2.txt", crlfText({"-18446744073709551615:a", "0", "1,1", "i15000"})}}, "bdr2.txt", 1,
+         "beyond 64 bits"},
+        {"border date beyond 64 bits",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "i18446744073709551617"})}}, "bdr2.txt", 4,
+         "date code 18446744073709551617 beyond 64 bits"},
+        {"border date with a sign", {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "i+15000"})}},
+         "bdr2.txt", 4, "date code \"+15000\" is not a plain number"},
+        {"border box beyond the map",
+         {{"bdr2.txt", crlfText({"1:a", "0 0 9223372036854775807 9", "1,1", "i15000"})}},
+         "bdr2.txt", 2, "box number 9223372036854775807 outside"},
+        {"border box below the map",
+         {{"bdr2.txt", crlfText({"1:a", "-9223372036854775808 0 1 1", "1,1", "i15000"})}},
+         "bdr2.txt", 2, "box number -9223372036854775808 outside"},
+        {"water seed size at the lowest integer",
+         {{"wt1.txt", crlfText({"1:1,1,1", "2:5,5,-9223372036854775808"})}}, "wt1.txt", 2,
+         "seed number -9223372036854775808 outside"},
+        {"water seed beyond the map", {{"wt1.txt", crlfText({"1:1000000001,1,1"})}}, "wt1.txt", 1,
+         "seed number 1000000001 outside -1000000000..1000000000"},
+        {"EU entry of two tokens", {{"eus.txt", crlfText({"5:i19580 o19700"})}}, "eus.txt", 1,
+         "membership entry \"i19580 o19700\" holds more than one token"},
+        {"EU date with a letter", {{"eus.txt", crlfText({"5:i1x9580"})}}, "eus.txt", 1,
+         "date code \"1x9580\""},
+        // A data file that holds bytes yet yields no record is reported, not drawn empty.
+        {"border file with LF line ends",
+         {{"bdr2.txt", "1:a\n0 0 1 1\n1,1 2,2\ni15000\n"}}, "bdr2.txt", 1,
+         "holds 27 bytes but no record (no line ends in CR LF)"},
+        {"border file of garbage", {{"bdr2.txt", crlfText({"garbage", "more garbage"})}},
+         "bdr2.txt", 1, "but no record"},
+        {"region file with CR line ends", {{"pt1.txt", "1:1,1,1\r15000,4\r"}}, "pt1.txt", 1,
+         "holds 16 bytes but no record"},
+        {"geography file with LF line ends", {{"geo2.txt", "1,C\n0 0 1 1\n1,1 2,2\n"}},
+         "geo2.txt", 1, "but no record"},
     };
     varntest::expectBadData(cases, [] {
         grandom = std::make_shared<RandomGenerator>(3);

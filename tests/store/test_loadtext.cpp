@@ -282,8 +282,12 @@ TEST_F(LoadTextTest, YearToPageTable) {
 TEST_F(LoadTextTest, MissingFilesReportAndLeaveEmptyLists) {
     cfilelist["en\\people.mit"] = "short"; // below 10 bytes: reported with its content
     load({});
-    std::vector<std::string> want(11, "Error 1: ");
-    want[2] = "Error 1: short";
+    std::vector<std::string> want;
+    for (const char *f : {"en\\varnstr.mit", "en\\places.mit", "en\\people.mit", "en\\events.mit",
+                          "en\\headstr.mit", "en\\cities.mit", "en\\vreg.mit", "cnam1.txt",
+                          "dnam1.txt", "head1.txt", "hta1.txt"})
+        want.push_back(std::string("Error 1: (") + f + " is missing or empty)");
+    want[2] = "Error 1: short (en\\people.mit holds only 5 bytes)";
     EXPECT_EQ(seam.messages, want);
     EXPECT_EQ(varnstring[1], "to ");
     EXPECT_TRUE(place[1].isNull());
@@ -354,7 +358,7 @@ TEST_F(LoadTextTest, BadDataStopsTheLoadNamingFileAndLine) {
         {"click token without comma", {{"cnam1.txt", crlfText({"1:15000,x1", "2:15000,x1 16000"})}},
          "cnam1.txt", 2, "token \"16000\": no \",\""},
         {"click token without date", {{"cnam1.txt", crlfText({"1:15000,x1", "2:,x1"})}}, "cnam1.txt", 2,
-         "date code 0 has no slot"},
+         "token \",x1\": no date code"},
         {"click token after the last slot", {{"cnam1.txt", crlfText({"1:60001,x1"})}},
          "cnam1.txt", 1, "date code 60001 has no slot"},
         {"click source beyond the places", {{"cnam1.txt", crlfText({"1:15000,x10001"})}},
@@ -373,7 +377,7 @@ TEST_F(LoadTextTest, BadDataStopsTheLoadNamingFileAndLine) {
          "no \":\""},
         {"place token without date",
          {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"3:i15000 o"})}}, "dnam1.txt", 1,
-         "token \"o\": date code 0"},
+         "token \"o\": no date code"},
         {"place token before the first slot",
          {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"3:i15000 i9999"})}}, "dnam1.txt", 1,
          "date code 9999"},
@@ -387,8 +391,44 @@ TEST_F(LoadTextTest, BadDataStopsTheLoadNamingFileAndLine) {
          "headline 5300 outside"},
         {"narration without comma", {{"hta1.txt", crlfText({"15000 12"})}}, "hta1.txt", 1,
          "no \",\""},
+        // Every history field by one strict rule (what the loader reads is what the rebuild reads).
+        {"click date with a letter", {{"cnam1.txt", crlfText({"1:1x16000,x5"})}}, "cnam1.txt", 1,
+         "date code \"1x16000\" is not a plain number"},
+        {"click date beyond 64 bits", {{"cnam1.txt", crlfText({"1:18446744073709566616,x5"})}},
+         "cnam1.txt", 1, "beyond 64 bits"},
+        {"click source beyond 64 bits",
+         {{"cnam1.txt", crlfText({"1:15000,x-18446744073709551615"})}}, "cnam1.txt", 1,
+         "source \"-18446744073709551615\" is not a plain number"},
+        {"click source not a number", {{"cnam1.txt", crlfText({"1:15000,x4y2"})}}, "cnam1.txt", 1,
+         "source \"4y2\""},
+        {"click line without history", {{"cnam1.txt", crlfText({"1:15000,x1", "5:"})}},
+         "cnam1.txt", 2, "empty history"},
+        {"place line without history",
+         {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"1:i15000", "3:"})}}, "dnam1.txt",
+         2, "empty history"},
+        {"place number beyond 64 bits",
+         {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"18446744073709551617:i15000"})}},
+         "dnam1.txt", 1, "beyond 64 bits"},
+        {"place date with a sign",
+         {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"1:i-15000"})}}, "dnam1.txt", 1,
+         "date code \"-15000\""},
+        {"place names without places.mit", {{"dnam1.txt", crlfText({"2:i15000"})}}, "dnam1.txt", 1,
+         "place number 2 names no place (en\\places.mit is missing)"},
+        {"places.mit of LF line ends",
+         {{"en\\places.mit", "h\n1:A\n1 2 3 4 5 6 7 8 9 10 11\nd\n"}, {"dnam1.txt", crlfText({"1:i15000"})}},
+         "en\\places.mit", 1, "but no record (no line ends in CR LF)"},
+        {"headline date with a letter", {{"head1.txt", crlfText({"1x15000:300"})}}, "head1.txt", 1,
+         "date code \"1x15000\" is not a plain number"},
+        {"headline number beyond 64 bits", {{"head1.txt", crlfText({"15000:18446744073709551917"})}},
+         "head1.txt", 1, "beyond 64 bits"},
+        {"narration chapter with blanks", {{"hta1.txt", crlfText({"15000,160 bi7 pi3:0,9"})}},
+         "hta1.txt", 1, "chapter \"160 bi7 pi3:0,9\" is not a page number"},
+        {"narration chapter empty", {{"hta1.txt", crlfText({"15000,160", "15100,"})}}, "hta1.txt", 2,
+         "chapter \"\" is not a page number"},
+        {"narration date beyond 64 bits", {{"hta1.txt", crlfText({"18446744073709566616,160"})}},
+         "hta1.txt", 1, "date code 18446744073709566616 beyond 64 bits"},
         {"narration without date", {{"hta1.txt", crlfText({"15000,11", "x,12"})}}, "hta1.txt", 2,
-         "date code 0"},
+         "date code \"x\" is not a plain number"},
     };
     varntest::expectBadData(cases, [] {
         LanguageTag = "en";

@@ -169,7 +169,7 @@ TEST_F(PaletteTest, MissingTableReportsAndLeavesEntryOneWhite) {
     grandom = std::make_shared<RandomGenerator>(7);
     varn2a::gamma = 0.7;
     loadPalettes();
-    ASSERT_EQ(seam.messages, std::vector<std::string>{"Error 1: "});
+    ASSERT_EQ(seam.messages, std::vector<std::string>{"Error 1: (clrs.txt is missing or empty)"});
     EXPECT_EQ(clrlist0[1], kWhite);
     EXPECT_EQ(clrlist1[1], kWhite);
     EXPECT_EQ(clrlist0[2], kBlack);

@@ -59,9 +59,9 @@ TEST_F(ResourcesTest, ShortOrMissingContentReportsAndLeavesEmptyText) {
         const char *message; // nullptr: no message
         const char *text;
     } cases[] = {
-        {"missing.txt", "Error 1: ", ""},
-        {"empty.txt", "Error 1: ", ""},
-        {"nine.txt", "Error 1: 123456789", ""},
+        {"missing.txt", "Error 1: (missing.txt is missing or empty)", ""},
+        {"empty.txt", "Error 1: (empty.txt is missing or empty)", ""},
+        {"nine.txt", "Error 1: 123456789 (nine.txt holds only 9 bytes)", ""},
         {"ten.txt", nullptr, "0123456789"},
         {"eleven.txt", nullptr, "0123456789a"},
     };
@@ -192,7 +192,7 @@ TEST_F(ResourcesTest, GetPNGimageGivesNoPictureForShortBrokenOrMissing) {
     EXPECT_TRUE(seam.messages.empty());
     EXPECT_TRUE(GetPNGimage("missing.png").isNull());
     ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0], "Error 1: ");
+    EXPECT_EQ(seam.messages[0], "Error 1: (im\\missing.png is missing or empty)");
 }
 
 TEST_F(ResourcesTest, KeyLookUpIgnoresLetterCase) {

@@ -154,7 +154,8 @@ TEST_F(StartupTest, MissingFilesAreReportedAndTheStartGoesOn) {
     atlas.erase("de\\people.mit");
     writeAtlas(atlas);
     startCore();
-    EXPECT_EQ(seam.messages, (std::vector<std::string>{"Error 1: ", "Error 1: "}));
+    EXPECT_EQ(seam.messages, (std::vector<std::string>{"Error 1: (de\\people.mit is missing or empty)",
+                                                       "Error 1: (bdr2.txt is missing or empty)"}));
     EXPECT_TRUE(people[1].isNull());
     EXPECT_EQ(place[1]->name, "Ort de");
     EXPECT_EQ(maxbdrID, 0);

@@ -14,6 +14,7 @@
 #include "render/colorscheme.h"
 #include "render/displaymap.h"
 #include "render/view.h"
+#include "store/datafile.h"
 #include "store/failure.h"
 #include "store/resources.h"
 #include "store/seam.h"
@@ -21,11 +22,14 @@
 #include "store/state.h"
 
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -67,8 +71,49 @@ template <typename T> bool number(std::string_view s, T &out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// A finite number within lo..hi (never nan or inf); false, with the range in the message, else.
+bool numberIn(std::string_view option, std::string_view s, double lo, double hi, double &out) {
+    double v = 0;
+    if (number(s, v) && std::isfinite(v) && v >= lo && v <= hi) {
+        out = v;
+        return true;
+    }
+    std::cerr << "varnholt-render: " << option << " takes a number from " << lo << " to " << hi
+              << "\n";
+    return false;
+}
+
+// The first and last date of the atlas (mindate, maxdate after the start).
+constexpr double kFirstYear = 1000.0;
+constexpr double kLastYear = 2003.0;
+
+// Writes the picture all or nothing: a failure (also one that shows only when the file is
+// closed) leaves whatever was at path before.
+bool savePicture(const QImage &img, const std::string &path) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::cerr << "varnholt-render: cannot write " << path << ": "
+                  << file.errorString().toStdString() << "\n";
+        return false;
+    }
+    QImageWriter writer(&file, "PNG");
+    if (!writer.write(img)) {
+        file.cancelWriting();
+        std::cerr << "varnholt-render: cannot write " << path << ": "
+                  << writer.errorString().toStdString() << "\n";
+        return false;
+    }
+    if (!file.commit()) {
+        std::cerr << "varnholt-render: cannot write " << path << ": "
+                  << file.errorString().toStdString() << "\n";
+        return false;
+    }
+    return true;
+}
+
 // Parses argv into o; false (with a message) on a bad or unknown argument.
 bool parse(int argc, char **argv, Options &o) {
+    fillScales(); // the range of --scale
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -87,14 +132,19 @@ bool parse(int argc, char **argv, Options &o) {
         double d = 0;
         int n = 0;
         bool ok = true;
+        // The ranges the program itself uses: the dates of the atlas, the map units the loaders
+        // accept, the zoom table's scales.
+        const double unit = double(kMaxMapUnit);
         if (a == "--resources") o.resources = std::filesystem::path(std::string(v));
-        else if (a == "--date") ok = number(v, d) && (o.date = d, true);
-        else if (a == "--x0") ok = number(v, d) && (o.x = d, true);
-        else if (a == "--y0") ok = number(v, d) && (o.y = d, true);
-        else if (a == "--scale") ok = number(v, d) && d > 0 && (o.scaleValue = d, true);
+        else if (a == "--date") ok = numberIn(a, v, kFirstYear, kLastYear, d) && (o.date = d, true);
+        else if (a == "--x0") ok = numberIn(a, v, -unit, unit, d) && (o.x = d, true);
+        else if (a == "--y0") ok = numberIn(a, v, -unit, unit, d) && (o.y = d, true);
+        else if (a == "--scale")
+            ok = numberIn(a, v, scales[30], scales[1], d) && (o.scaleValue = d, true);
         else if (a == "--zoom") ok = number(v, n) && n >= 1 && n <= 30 && (o.zoom = n, true);
         else if (a == "--scheme") ok = number(v, n) && n >= 0 && n <= 5 && (o.scheme = n, true);
-        else if (a == "--steps-to") ok = number(v, d) && (o.stepsTo = d, true);
+        else if (a == "--steps-to")
+            ok = numberIn(a, v, kFirstYear, kLastYear, d) && (o.stepsTo = d, true);
         else if (a == "--lang") {
             ok = v == "en" || v == "de" || v == "el";
             if (ok) o.lang.emplace(v.data(), v.size());
@@ -136,9 +186,16 @@ int main(int argc, char **argv) {
     ConsoleSeam console;
     setSeam(&console);
     if (o.resources) setResourceFolder(*o.resources);
-    if (!std::filesystem::is_directory(resourceFolder())) {
-        std::cerr << "varnholt-render: no resource folder at " << resourceFolder() << "\n";
-        return 1;
+    {
+        std::error_code ec;
+        const auto st = std::filesystem::status(resourceFolder(), ec);
+        if (st.type() == std::filesystem::file_type::not_found || !std::filesystem::is_directory(st)) {
+            std::cerr << "varnholt-render: no resource folder at " << resourceFolder();
+            if (ec && st.type() != std::filesystem::file_type::not_found)
+                std::cerr << ": " << ec.message();
+            std::cerr << "\n";
+            return 1;
+        }
     }
     const auto t0 = std::chrono::steady_clock::now();
     try {
@@ -182,10 +239,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     const auto t2 = std::chrono::steady_clock::now();
-    if (!p.save(QString::fromStdString(o.out), "PNG")) {
-        std::cerr << "varnholt-render: cannot write " << o.out << "\n";
-        return 1;
-    }
+    if (!savePicture(p, o.out)) return 1;
     const auto ms = [](auto a, auto b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     };

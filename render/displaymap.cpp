@@ -180,7 +180,7 @@ void handOverView() {
         cw = int(mapscreenwid) - 40;
         ch = int(mapscreenht) - 40;
     }
-    const auto t = [](double v) { return static_cast<std::int64_t>(v); };
+    const auto t = [](double v) { return saturatedInt(v, std::int64_t(1) << 62); };
     seam().setViewRect(t(mapx(20)), t(mapy(20)), t(mapx(cw + 20)), t(mapy(ch + 20)));
 }
 

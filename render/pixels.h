@@ -34,6 +34,15 @@ private:
     int w_ = 0, h_ = 0;
 };
 
+// A Double truncated toward zero and saturated at +-limit (NaN gives 0): every conversion of a map
+// coordinate to pixels, or back, goes through it or truncPixel, so that no view and no data make
+// a conversion overflow.
+inline std::int64_t saturatedInt(double v, std::int64_t limit) {
+    if (v >= -double(limit) && v <= double(limit)) return static_cast<std::int64_t>(v);
+    if (v > 0) return limit;
+    return v < 0 ? -limit : 0;
+}
+
 // A Double pixel coordinate truncated toward zero (kept within +-2^29 so that no conversion
 // overflows; every picture is far smaller).
 inline constexpr std::int64_t kPixelLimit = std::int64_t(1) << 29;

@@ -1,5 +1,6 @@
 #include "zones.h"
 
+#include "render/pixels.h"
 #include "render/view.h"
 
 #include <cmath>
@@ -13,7 +14,8 @@ constexpr Integer kZoneMargin = 5;
 // Set when a step's zones overflowed the list; the list then holds the whole picture in slot 1.
 bool wholePicture = false;
 
-Integer roundPixel(double v) { return static_cast<Integer>(std::llround(v)); }
+// Saturated: a box or a view far off the picture gives an edge far off it, never an overflow.
+Integer roundPixel(double v) { return saturatedInt(std::round(v), kPixelLimit); }
 
 void setZone(Integer slot, Integer x1, Integer y1, Integer x2, Integer y2) {
     zonetype &z = zone[slot].get();

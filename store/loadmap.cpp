@@ -142,12 +142,14 @@ void regions() {
 
 // Every slot gets a box with all edges 0; a box object already there is reused.
 void boxes() {
-    for (auto *a : {&zone, &ActiveBzone})
+    for (auto *a : {&zone, &ActiveBzone}) {
+        Ref<zonetype> *all = a->data(); // every slot, 0..capacity
         for (Integer i = 0; i <= a->capacity(); ++i) {
-            Ref<zonetype> &box = (*a)[i];
+            Ref<zonetype> &box = all[i];
             if (box) *box = zonetype{};
             else box = Ref<zonetype>::make();
         }
+    }
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "store/state.h"
 
 #include <QGuiApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -90,17 +92,29 @@ constexpr double kLastYear = 2003.0;
 // Writes the picture all or nothing: a failure (also one that shows only when the file is
 // closed) leaves whatever was at path before.
 bool savePicture(const QImage &img, const std::string &path) {
+    // The PNG encoder does not see a failed write, so the picture is encoded in memory first and
+    // the file written and checked byte for byte.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "PNG");
+        if (!writer.write(img)) {
+            std::cerr << "varnholt-render: cannot encode the picture: "
+                      << writer.errorString().toStdString() << "\n";
+            return false;
+        }
+    }
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
         std::cerr << "varnholt-render: cannot write " << path << ": "
                   << file.errorString().toStdString() << "\n";
         return false;
     }
-    QImageWriter writer(&file, "PNG");
-    if (!writer.write(img)) {
+    if (file.write(png) != png.size() || !file.flush()) {
+        const std::string why = file.errorString().toStdString();
         file.cancelWriting();
-        std::cerr << "varnholt-render: cannot write " << path << ": "
-                  << writer.errorString().toStdString() << "\n";
+        std::cerr << "varnholt-render: cannot write " << path << ": " << why << "\n";
         return false;
     }
     if (!file.commit()) {

@@ -171,7 +171,7 @@ void NarrWinJump() {
 }
 
 void jumptodate() {
-    if (maindate < mindate) maindate = mindate;
+    if (!(maindate >= mindate)) maindate = mindate; // a date that is not a number too
     if (maindate > maxdate) maindate = maxdate;
     showdate();
     // The date code of the rounded date: every token of this code or earlier applies.

@@ -318,7 +318,7 @@ private:
     }
 
     void moveNarration(std::string_view chapter) const {
-        if (!NarrWinOpen) return;
+        if (!NarrWinOpen || !validChapter(chapter)) return; // the loader's rule for the chapter
         std::string path;
         if (forward_) {
             path.append("t").append(chapter).append(".htm");

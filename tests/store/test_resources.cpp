@@ -6,6 +6,11 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 #include <set>
 
 using namespace varn2a;
@@ -271,6 +276,69 @@ TEST(PackToolTest, RoundTripsAFolderByteForByte) {
     EXPECT_NE(std::system((tool + " pack /nonexistent/x " + back.path.string() + " 2>/dev/null")
                               .c_str()),
               0);
+}
+
+} // namespace
+
+namespace {
+
+// Resources that cannot be read as files stop the filling with a failure naming the path; a
+// missing file is an empty content, as before.
+TEST_F(ResourcesTest, ResourcesThatAreNoReadableFilesFailNamingThePath) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char *name;
+        std::function<void(const fs::path &)> make; // in the resource folder
+        const char *file;
+        const char *fragment;
+    } cases[] = {
+        {"a folder", [](const fs::path &r) { fs::create_directories(r / "bdr2.txt"); },
+         "bdr2.txt", "a folder, not a file"},
+        {"a named pipe", [](const fs::path &r) { mkfifo((r / "pt1.txt").c_str(), 0644); },
+         "pt1.txt", "not a regular file"},
+        {"a link to a device", [](const fs::path &r) { fs::create_symlink("/dev/zero", r / "wt1.txt"); },
+         "wt1.txt", "not a regular file"},
+        {"a link loop", [](const fs::path &r) { fs::create_symlink(r / "eus.txt", r / "eus.txt"); },
+         "eus.txt", "symbolic links"},
+        {"beyond the size bound",
+         [](const fs::path &r) {
+             std::ofstream(r / "geo2.txt") << "x";
+             fs::resize_file(r / "geo2.txt", kMaxResourceBytes + 1); // sparse: no disk used
+         },
+         "geo2.txt", "larger than 256 MiB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        varntest::TempDir dir;
+        const fs::path res = dir.path / "Resources";
+        fs::create_directories(res);
+        std::ofstream(res / "clrs.txt") << "a readable resource";
+        c.make(res);
+        setResourceFolder(res);
+        try {
+            FillCfileList();
+            ADD_FAILURE() << "no failure";
+        } catch (const AtlasFailure &e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find((res / c.file).string()), std::string::npos) << what;
+            EXPECT_NE(what.find(c.fragment), std::string::npos) << what;
+        }
+        setResourceFolder({});
+    }
+}
+
+TEST_F(ResourcesTest, AMissingFileOrFolderIsAnEmptyContent) {
+    varntest::TempDir dir;
+    std::filesystem::create_directories(dir.path / "Resources");
+    std::ofstream(dir.path / "Resources" / "clrs.txt") << "the colour table";
+    setResourceFolder(dir.path / "Resources");
+    ASSERT_NO_THROW(FillCfileList());
+    EXPECT_EQ(cfilelist["clrs.txt"], "the colour table");
+    EXPECT_EQ(cfilelist["bdr2.txt"], "");
+    setResourceFolder(dir.path / "none");
+    ASSERT_NO_THROW(FillCfileList());
+    EXPECT_EQ(cfilelist["clrs.txt"], "");
+    setResourceFolder({});
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "render/names.h"
 #include "render/view.h"
 #include "store/loaders.h"
+#include "store/resources.h"
+#include "store/startup.h"
 #include "store/state.h"
 
 #include <limits>
@@ -30,8 +32,10 @@ TEST_F(ExtremeViews, MapToPixelConversionsSaturate) {
         {100, inf, 0.064},     {100, 100, inf},        {100, 100, 1e300},   {100, 100, 1e-300},
         {100, 100, nan},       {1e18, -1e18, 1},
     };
+    // Steps over 1500.0 add the border, region and name; over 1800.0 they remove them again.
+    for (const double start : {1499.5, 1799.5})
     for (const auto &v : views) {
-        SCOPED_TRACE(testing::Message() << v.x << " " << v.y << " " << v.s);
+        SCOPED_TRACE(testing::Message() << start << ": " << v.x << " " << v.y << " " << v.s);
         resetState();
         varntest::installResources(varntest::smallAtlas());
         LanguageTag = "en";
@@ -46,7 +50,7 @@ TEST_F(ExtremeViews, MapToPixelConversionsSaturate) {
         x0 = v.x;
         varn2a::y0 = v.y;
         scale = v.s;
-        maindate = 1499.5;
+        maindate = start;
         jumptodate();
         displaymap(p, true);
         for (int i = 0; i < 10; ++i) {
@@ -60,8 +64,41 @@ TEST_F(ExtremeViews, MapToPixelConversionsSaturate) {
             gotodate();
         }
         displaymaptext(p, false);
-        EXPECT_EQ(maindate, 1499.5);
+        EXPECT_EQ(maindate, start);
     }
+}
+
+// The same on the generated atlas, whose busy dates put many borders, regions and names in the
+// picture: one load, every view drawn whole and moved by steps both ways.
+TEST_F(ExtremeViews, TheGeneratedAtlasUnderExtremeViews) {
+    const std::filesystem::path atlas = std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    if (!std::filesystem::exists(atlas / "bdr2.txt")) GTEST_SKIP() << "no generated atlas";
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    setResourceFolder(atlas);
+    startCore();
+    const struct {
+        double x, y, s;
+    } views[] = {{1e300, 12000, 0.064}, {nan, 12000, 0.064}, {10500, -inf, 0.064},
+                 {10500, 12000, inf},   {10500, 12000, 1e300}, {10500, 12000, 1e-300},
+                 {-1e300, 1e300, 1}};
+    openMapView(320, 200, 320, 200);
+    for (const auto &v : views) {
+        SCOPED_TRACE(testing::Message() << v.x << " " << v.y << " " << v.s);
+        x0 = v.x;
+        varn2a::y0 = v.y;
+        scale = v.s;
+        maindate = 1914.0;
+        jumptodate();
+        displaymap(p, true);
+        for (int i = 0; i < 8; ++i) {
+            timeforward = i < 4;
+            maindate += timeforward ? 0.1 : -0.1;
+            gotodate();
+        }
+        EXPECT_EQ(maindate, 1914.0);
+    }
+    setResourceFolder({});
 }
 
 } // namespace

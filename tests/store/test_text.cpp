@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+
 using varn2a::intval;
 
 namespace {
@@ -18,9 +21,39 @@ TEST(IntvalTest, Table) {
     for (const auto &c : cases) EXPECT_EQ(intval(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(IntvalTest, BeyondSixtyFourBitsDoesNotFail) {
-    (void)intval("99999999999999999999999999999");
-    (void)intval("-99999999999999999999999999999");
+// Beyond 63 bits the value saturates: no wrap onto a small id or slot.
+TEST(IntvalTest, BeyondSixtyFourBitsSaturates) {
+    EXPECT_EQ(intval("99999999999999999999999999999"), INT64_MAX);
+    EXPECT_EQ(intval("-99999999999999999999999999999"), -INT64_MAX);
+    EXPECT_EQ(intval("-18446744073709551615"), -INT64_MAX);
+    EXPECT_EQ(intval("9223372036854775807"), INT64_MAX);
+    EXPECT_TRUE(varn2a::intvalFits("9223372036854775807"));
+    EXPECT_FALSE(varn2a::intvalFits("9223372036854775808"));
+    EXPECT_FALSE(varn2a::intvalFits("x-18446744073709551617"));
+    EXPECT_EQ(varn2a::leadingInt("-18446744073709551615x"), -INT64_MAX);
+}
+
+TEST(PlainNumberTest, Table) {
+    const struct {
+        const char *text;
+        std::int64_t lo, hi;
+        bool ok;
+        std::int64_t value;
+    } cases[] = {
+        {"15000", 10000, 60000, true, 15000}, {"0015000", 10000, 60000, true, 15000},
+        {"9999", 10000, 60000, false, 0},     {"1x16000", 10000, 60000, false, 0},
+        {"+15000", 10000, 60000, false, 0},   {" 15000", 10000, 60000, false, 0},
+        {"", 0, 9, false, 0},                 {"-7", -5000, 10000, true, -7},       {"-", -5000, 10000, false, 0},
+        {"-7", 0, 10000, false, 0},           {"18446744073709551617", 0, INT64_MAX, false, 0},
+    };
+    for (const auto &c : cases) {
+        std::int64_t v = 0;
+        const bool ok = varn2a::plainNumber(c.text, c.lo, c.hi, v);
+        EXPECT_EQ(ok, c.ok) << '"' << c.text << '"';
+        if (ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
 }
 
 TEST(LeadingIntTest, Table) {

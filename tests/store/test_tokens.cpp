@@ -141,4 +141,44 @@ TEST_F(TokensTest, HistoryReaders) {
     EXPECT_TRUE(historyTokens("").empty());
 }
 
+// One strict reading of every field, for the loaders and the rebuild alike: a token that breaks
+// it is not valid (the loaders refuse it; the rebuild applies nothing of it).
+TEST_F(TokensTest, StrictFieldRules) {
+    const struct {
+        const char *token;
+        bool valid;
+    } fills[] = {{"15000,0", true},   {"15000,256", true}, {"15000,1", true}, {"15000,00", false},
+                 {"15000,-0", false}, {"15000,", false},   {"15000,7x", false}, {"15000,07", false},
+                 {"15000,257", false}, {"1x15000,4", false}, {"9999,4", false}, {"15000, 4", false}};
+    for (const auto &c : fills) EXPECT_EQ(readFillToken(c.token).valid, c.valid) << c.token;
+    EXPECT_EQ(readFillToken("15000,256").paletteIndex, 256);
+
+    const struct {
+        const char *token;
+        bool valid;
+    } letters[] = {{"i15000", true}, {"i60000", true}, {"i60001", false}, {"i", false},
+                   {"i1x16000", false}, {"i-15000", false}, {"i+15000", false}, {"", false}};
+    for (const auto &c : letters) EXPECT_EQ(readLetterToken(c.token).valid, c.valid) << c.token;
+
+    const struct {
+        const char *token;
+        bool valid;
+        std::int64_t source;
+    } clicks[] = {{"16000,x42", true, 42}, {"16000,x-7", true, -7}, {"16000,+12", true, 12},
+                  {"1x16000,x5", false, 0}, {"16000,x", false, 0}, {"16000,x4y2", false, 0},
+                  {"16000,x10001", false, 0}, {"16000,x-5001", false, 0}, {"16000", false, 0}};
+    for (const auto &c : clicks) {
+        const ClickToken t = readClickToken(c.token);
+        EXPECT_EQ(t.valid, c.valid) << c.token;
+        if (c.valid) {
+            EXPECT_EQ(t.sourceValue, c.source) << c.token;
+        }
+    }
+    EXPECT_TRUE(validChapter("160"));
+    EXPECT_TRUE(validChapter("012"));
+    EXPECT_FALSE(validChapter("160 bi7 pi3:0,9"));
+    EXPECT_FALSE(validChapter(""));
+    EXPECT_FALSE(validChapter("1234567890"));
+}
+
 } // namespace

@@ -116,7 +116,10 @@ void makeFolders(const fs::path &root, const fs::path &relDir) {
 // Writes bytes to a new file beside path, then renames it to path (which replaces a file or a
 // link there, never writing through it). On any failure the new file is removed.
 void writeFile(const fs::path &path, const std::string &bytes) {
-    const fs::path temp = path.parent_path() / ("." + path.filename().string() + ".partial");
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".partial";
+    const fs::path temp = path.parent_path() / tempName;
     ::unlink(temp.c_str()); // a leftover of an earlier run (or a link): never written through
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) fail(path, "cannot be written: " + errnoText(errno));

@@ -1,13 +1,14 @@
 // Speed of the one-tenth step on the large generated atlas at 1920 x 1080: every step of a century
-// forward and back (median, 95th percentile and maximum over all steps and over the steps that
-// have tokens, and the share of the copy of p1 onto p with the names), and steps whose slot lists
-// many dirty zones.
+// forward and back (median, 95th percentile and maximum over the steps that change the picture,
+// which a user waits for, apart from the quiet ones, and the share of the copy of p1 onto p with
+// the names), the first steps after a fresh start, and steps whose slot lists many dirty zones.
 //
 // The large atlas is read from Resources-large beside bin/, made first when it is missing.
 #include "bench/large_atlas.h"
 #include "evolution/rebuild.h"
 #include "evolution/step.h"
 #include "render/displaymap.h"
+#include "render/geometry.h"
 #include "render/view.h"
 #include "store/failure.h"
 #include "store/resources.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,6 +73,14 @@ void jumpTo(Integer dateCode) {
     displaymap(p, true);
 }
 
+// CPU time of this thread in seconds: the machine may be shared, and the wall time then counts
+// the waits for a core too.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     const std::size_t i = std::min(v.size() - 1, std::size_t(q * double(v.size() - 1) + 0.5));
@@ -83,31 +94,44 @@ void stepCentury(benchmark::State &state, bool forward) {
     }
     const Integer first = busiestCentury();
     jumpTo(forward ? first : first + kCentury);
-    std::vector<double> ms, busy;
+    std::vector<double> ms, changing, changingCpu, quiet;
     double total = 0, compose = 0, redraw = 0;
     Integer tokens = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = threadSeconds();
         maindate += forward ? 0.1 : -0.1;
         timeforward = forward;
         gotodate();
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (lastStepTimes().changed) changingCpu.push_back((threadSeconds() - c0) * 1e3);
+        if (std::getenv("VARNHOLT_BENCH_TRACE"))
+            std::fprintf(stderr, "%.1f %d tokens %lld: %.3f ms (tokens %.3f redraw %.3f compose %.3f)\n",
+                         maindate, int(lastStepTimes().changed),
+                         static_cast<long long>(lastStepTimes().tokenCount), s * 1e3,
+                         lastStepTimes().tokens * 1e3, lastStepTimes().redraw * 1e3,
+                         lastStepTimes().compose * 1e3);
         state.SetIterationTime(s);
         ms.push_back(s * 1e3);
-        if (lastStepTimes().tokenCount > 0) busy.push_back(s * 1e3);
+        (lastStepTimes().changed ? changing : quiet).push_back(s * 1e3);
         total += s;
         compose += lastStepTimes().compose;
         redraw += lastStepTimes().redraw;
         tokens += lastStepTimes().tokenCount;
     }
-    state.counters["median_ms"] = percentile(ms, 0.5);
-    state.counters["p95_ms"] = percentile(ms, 0.95);
-    state.counters["max_ms"] = percentile(ms, 1.0);
-    if (!busy.empty()) {
-        state.counters["busy_steps"] = double(busy.size());
-        state.counters["busy_median_ms"] = percentile(busy, 0.5);
-        state.counters["busy_p95_ms"] = percentile(busy, 0.95);
+    state.counters["all_median_ms"] = percentile(ms, 0.5);
+    if (!changing.empty()) {
+        state.counters["changing_steps"] = double(changing.size());
+        state.counters["changing_median_ms"] = percentile(changing, 0.5);
+        state.counters["changing_p95_ms"] = percentile(changing, 0.95);
+        state.counters["changing_max_ms"] = percentile(changing, 1.0);
+        state.counters["changing_cpu_median_ms"] = percentile(changingCpu, 0.5);
+        state.counters["changing_cpu_p95_ms"] = percentile(changingCpu, 0.95);
+    }
+    if (!quiet.empty()) {
+        state.counters["quiet_median_ms"] = percentile(quiet, 0.5);
+        state.counters["quiet_p95_ms"] = percentile(quiet, 0.95);
     }
     state.counters["compose_share"] = compose / total;
     state.counters["redraw_share"] = redraw / total;
@@ -123,6 +147,47 @@ BENCHMARK(BM_StepCenturyForward)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepCenturyBackward)
     ->Iterations(kCentury)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first steps after a start: the large atlas loaded anew with no parsed geometry kept (as in a
+// fresh process), the busiest century's first date drawn whole, then one-tenth steps forward. Times
+// the very first step and the first one that changes the picture (the steps before it included in
+// neither); medians over the rounds.
+void BM_FirstStepAfterStart(benchmark::State &state) {
+    std::vector<double> first, firstChanging;
+    for (auto _ : state) {
+        clearGeometryCache();
+        if (!loadLargeAtlas()) {
+            state.SkipWithError("no large atlas (build varnholt-atlasgen)");
+            return;
+        }
+        jumpTo(busiestCentury());
+        double firstMs = -1, changingMs = -1;
+        for (int i = 0; i < 200 && changingMs < 0; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            maindate += 0.1;
+            timeforward = true;
+            gotodate();
+            const double ms =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
+            if (std::getenv("VARNHOLT_BENCH_TRACE"))
+                std::fprintf(stderr, "first steps: %.3f ms (tokens %.3f redraw %.3f compose %.3f)\n",
+                             ms, lastStepTimes().tokens * 1e3, lastStepTimes().redraw * 1e3,
+                             lastStepTimes().compose * 1e3);
+            if (firstMs < 0) firstMs = ms;
+            if (lastStepTimes().changed) changingMs = ms;
+        }
+        state.SetIterationTime(firstMs / 1e3);
+        first.push_back(firstMs);
+        if (changingMs >= 0) firstChanging.push_back(changingMs);
+    }
+    state.counters["first_ms"] = percentile(first, 0.5);
+    if (!firstChanging.empty())
+        state.counters["first_changing_ms"] = percentile(firstChanging, 0.5);
+}
+BENCHMARK(BM_FirstStepAfterStart)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

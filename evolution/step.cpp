@@ -392,6 +392,7 @@ void gotodate() {
         displaymaptext(p, false);
         seam().repaintMapNow();
         times.compose = secondsSince(t0);
+        times.changed = true;
     }
     showdate();
 }

@@ -26,27 +26,68 @@ Integer readInt(std::string_view s) {
 
 template <typename T> struct Cached {
     bool valid = false;
+    std::uint32_t checked = 0; // the cache's generation when text was last found current
     std::string text;
     std::vector<T> items;
 };
 
-template <typename T, typename Parse>
-const std::vector<T> &cachedRead(std::vector<Cached<T>> &cache, Integer index,
-                                 const std::string &text, Integer capacity, Parse parse) {
-    if (cache.empty()) cache.resize(std::size_t(capacity) + 1);
-    Cached<T> &c = cache.at(std::size_t(index));
-    if (!c.valid || c.text != text) {
-        c.items.clear();
-        parse(text, c.items);
-        c.text = text;
-        c.valid = true;
+// The parsed entries of one text array. Each write to the array starts a new generation: an entry
+// read in an older one compares its text again (and is parsed again when it changed); within a
+// generation an entry found current is handed out without reading its text.
+template <typename T> struct Cache {
+    std::vector<Cached<T>> entries;
+    std::uint64_t writesSeen = 0;
+    std::uint32_t generation = 0;
+
+    Cached<T> &entry(Integer index, Integer capacity) {
+        if (entries.empty()) entries.resize(std::size_t(capacity) + 1);
+        return entries.at(std::size_t(index));
     }
+    void follow(const CheckedArray<std::string> &texts) {
+        if (generation != 0 && texts.writeCount() == writesSeen) return;
+        writesSeen = texts.writeCount();
+        if (++generation == 0) { // wrapped: no entry may look current
+            for (Cached<T> &c : entries) c.checked = 0;
+            generation = 1;
+        }
+    }
+};
+
+template <typename T, typename Parse>
+void parseIfChanged(Cached<T> &c, const std::string &text, Parse parse) {
+    if (c.valid && c.text == text) return;
+    c.items.clear();
+    parse(text, c.items);
+    c.text = text;
+    c.valid = true;
+    c.checked = 0;
+}
+
+// Entry index of texts, parsed.
+template <typename T, typename Parse>
+const std::vector<T> &cachedRead(Cache<T> &cache, const CheckedArray<std::string> &texts,
+                                 Integer index, Parse parse) {
+    const std::string &text = texts[index];
+    cache.follow(texts);
+    Cached<T> &c = cache.entry(index, texts.capacity());
+    if (c.valid && c.checked == cache.generation) return c.items;
+    parseIfChanged(c, text, parse);
+    c.checked = cache.generation;
     return c.items;
 }
 
-std::vector<Cached<MapPoint>> geographyCache, borderCache;
-std::vector<Cached<FillSeed>> seedCache;
-std::vector<Cached<WaterSeed>> waterCache;
+// The same for a text given by the caller, compared every time.
+template <typename T, typename Parse>
+const std::vector<T> &cachedRead(Cache<T> &cache, Integer index, const std::string &text,
+                                 Integer capacity, Parse parse) {
+    Cached<T> &c = cache.entry(index, capacity);
+    parseIfChanged(c, text, parse);
+    return c.items;
+}
+
+Cache<MapPoint> geographyCache, borderCache;
+Cache<FillSeed> seedCache;
+Cache<WaterSeed> waterCache;
 
 // The first three integers of a text split at ",", missing ones 0.
 void readTriple(std::string_view text, Integer (&v)[3]) {
@@ -101,11 +142,48 @@ const std::vector<WaterSeed> &waterSeedOf(Integer id, const std::string &text) {
     return cachedRead(waterCache, id, text, kMaxWaterId, readWaterSeed);
 }
 
+namespace {
+// Two stages a few regions apart: first the entry, then (the entry being near by then) its seeds.
+template <typename T> void prefetchEntry(const Cache<T> &cache, Integer index) {
+    if (index < 0 || std::size_t(index) >= cache.entries.size()) return;
+    __builtin_prefetch(&cache.entries[std::size_t(index)]);
+}
+template <typename T> void prefetchItems(const Cache<T> &cache, Integer index) {
+    if (index < 0 || std::size_t(index) >= cache.entries.size()) return;
+    const Cached<T> &c = cache.entries[std::size_t(index)];
+    if (!c.items.empty()) __builtin_prefetch(c.items.data());
+}
+} // namespace
+
+void prefetchSeeds(Integer id, bool entryOnly) {
+    if (entryOnly) prefetchEntry(seedCache, id);
+    else prefetchItems(seedCache, id);
+}
+
+void prefetchWaterSeed(Integer id, bool entryOnly) {
+    if (entryOnly) prefetchEntry(waterCache, id);
+    else prefetchItems(waterCache, id);
+}
+
+const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index) {
+    if (source == PolylineSource::geography)
+        return cachedRead(geographyCache, geodata, index, readPolyline);
+    return cachedRead(borderCache, bdrdata, index, readPolyline);
+}
+
+const std::vector<FillSeed> &seedsOf(Integer id) {
+    return cachedRead(seedCache, ptinfo, id, readSeeds);
+}
+
+const std::vector<WaterSeed> &waterSeedOf(Integer id) {
+    return cachedRead(waterCache, wtinfo, id, readWaterSeed);
+}
+
 void clearGeometryCache() {
-    waterCache.clear();
-    geographyCache.clear();
-    borderCache.clear();
-    seedCache.clear();
+    waterCache = {};
+    geographyCache = {};
+    borderCache = {};
+    seedCache = {};
 }
 
 } // namespace varn2a

@@ -47,6 +47,20 @@ const std::vector<FillSeed> &seedsOf(Integer id, const std::string &text);
 // The seed of wtinfo(id) (none or one), kept the same way.
 const std::vector<WaterSeed> &waterSeedOf(Integer id, const std::string &text);
 
+// The same for the entry as the array holds it now. An entry is parsed once and handed out again
+// without reading its text while the array is not written to; after a write (through the index
+// operator of the non-const array) each entry compares its text again on its next read. Index
+// checked as the array checks it.
+const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index);
+const std::vector<FillSeed> &seedsOf(Integer id);
+const std::vector<WaterSeed> &waterSeedOf(Integer id);
+
+// Asks the processor to bring near what seedsOf(id) will read: the bookkeeping of the region
+// (entryOnly), or its parsed seeds once the bookkeeping is near. Changes nothing; a loop over
+// regions in an order of its own calls it some regions ahead.
+void prefetchSeeds(Integer id, bool entryOnly);
+void prefetchWaterSeed(Integer id, bool entryOnly);
+
 // Forgets every parsed polyline and seed list.
 void clearGeometryCache();
 

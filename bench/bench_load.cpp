@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -103,9 +104,18 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// CPU time of this process in milliseconds: on a shared machine the wall time also counts the
+// waits for a core.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 // The child: the start-up the program runs (resources read, texts, map data), the view of the
 // main window opened, the map of the opening date rebuilt and drawn whole. Prints the times of the
-// phases in milliseconds on one line: read, texts, map, rebuild, drawing, total.
+// phases in milliseconds on one line: read, texts, map, rebuild, drawing, total, and the CPU time
+// of the first drawing and of the whole.
 int startupChild() {
     const auto folder = varnbench::largeAtlasFolder();
     if (folder.empty()) return 2;
@@ -115,6 +125,7 @@ int startupChild() {
     QGuiApplication app(qargc, qargv); // the names draw text, as in the program
     setResourceFolder(folder);
     Clock::time_point read, texts;
+    const double cpu0 = cpuMs();
     const auto t0 = Clock::now();
     try {
         StartupHooks hooks;
@@ -133,11 +144,13 @@ int startupChild() {
     openMapView(kW, kH, kW - 40, kH - 40);
     jumptodate();
     const auto rebuilt = Clock::now();
+    const double cpu1 = cpuMs();
     displaymap(p, true);
     const auto drawn = Clock::now();
-    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f\n", msBetween(t0, read), msBetween(read, texts),
-                msBetween(texts, map), msBetween(map, rebuilt), msBetween(rebuilt, drawn),
-                msBetween(t0, drawn));
+    const double cpu2 = cpuMs();
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", msBetween(t0, read),
+                msBetween(read, texts), msBetween(texts, map), msBetween(map, rebuilt),
+                msBetween(rebuilt, drawn), msBetween(t0, drawn), cpu2 - cpu1, cpu2 - cpu0);
     return 0;
 }
 
@@ -155,7 +168,7 @@ double median(std::vector<double> v) {
 void BM_StartupFreshProcess(benchmark::State &state) {
     if (!prepare(state)) return;
     for (auto _ : state) {
-        std::vector<double> phase[6], process;
+        std::vector<double> phase[8], process;
         for (int k = 0; k < kProcesses; ++k) {
             const std::string cmd = "QT_QPA_PLATFORM=offscreen '" + selfPath + "' " + kChildFlag;
             const auto t0 = Clock::now();
@@ -164,16 +177,16 @@ void BM_StartupFreshProcess(benchmark::State &state) {
                 state.SkipWithError("could not start a child process");
                 return;
             }
-            double v[6] = {0, 0, 0, 0, 0, 0};
-            const int got = std::fscanf(out, "%lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2],
-                                        &v[3], &v[4], &v[5]);
+            double v[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+            const int got = std::fscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1],
+                                        &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
             const int rc = pclose(out);
             process.push_back(msBetween(t0, Clock::now()));
-            if (got != 6 || rc != 0) {
+            if (got != 8 || rc != 0) {
                 state.SkipWithError("a child process failed");
                 return;
             }
-            for (int i = 0; i < 6; ++i) phase[i].push_back(v[i]);
+            for (int i = 0; i < 8; ++i) phase[i].push_back(v[i]);
         }
         state.SetIterationTime(median(phase[5]) / 1e3);
         state.counters["read_ms"] = median(phase[0]);
@@ -182,6 +195,8 @@ void BM_StartupFreshProcess(benchmark::State &state) {
         state.counters["rebuild_ms"] = median(phase[3]);
         state.counters["first_drawing_ms"] = median(phase[4]);
         state.counters["to_drawing_ms"] = median(phase[5]);
+        state.counters["first_drawing_cpu_ms"] = median(phase[6]);
+        state.counters["to_drawing_cpu_ms"] = median(phase[7]);
         state.counters["process_ms"] = median(process);
         state.counters["processes"] = kProcesses;
     }

@@ -2,6 +2,9 @@
 
 #include "store/text.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace varn2a {
 
 namespace {
@@ -25,43 +28,27 @@ Integer readInt(std::string_view s) {
 }
 
 template <typename T> struct Cached {
-    bool valid = false;
-    std::uint32_t checked = 0; // the cache's generation when text was last found current
-    std::string text;
+    std::uint32_t parsedIn = 0; // the cache's generation when the items were parsed; 0 never
     std::vector<T> items;
 };
 
-// The parsed entries of one text array. Each write to the array starts a new generation: an entry
-// read in an older one compares its text again (and is parsed again when it changed); within a
-// generation an entry found current is handed out without reading its text.
+// The parsed entries of one text array. Each write to the array starts a new generation, and an
+// entry parsed in an older one is parsed again on its next read; within a generation an entry is
+// handed out without reading its text.
 template <typename T> struct Cache {
     std::vector<Cached<T>> entries;
     std::uint64_t writesSeen = 0;
     std::uint32_t generation = 0;
 
-    Cached<T> &entry(Integer index, Integer capacity) {
-        if (entries.empty()) entries.resize(std::size_t(capacity) + 1);
-        return entries.at(std::size_t(index));
-    }
     void follow(const CheckedArray<std::string> &texts) {
         if (generation != 0 && texts.writeCount() == writesSeen) return;
         writesSeen = texts.writeCount();
         if (++generation == 0) { // wrapped: no entry may look current
-            for (Cached<T> &c : entries) c.checked = 0;
+            for (Cached<T> &c : entries) c.parsedIn = 0;
             generation = 1;
         }
     }
 };
-
-template <typename T, typename Parse>
-void parseIfChanged(Cached<T> &c, const std::string &text, Parse parse) {
-    if (c.valid && c.text == text) return;
-    c.items.clear();
-    parse(text, c.items);
-    c.text = text;
-    c.valid = true;
-    c.checked = 0;
-}
 
 // Entry index of texts, parsed.
 template <typename T, typename Parse>
@@ -69,25 +56,24 @@ const std::vector<T> &cachedRead(Cache<T> &cache, const CheckedArray<std::string
                                  Integer index, Parse parse) {
     const std::string &text = texts[index];
     cache.follow(texts);
-    Cached<T> &c = cache.entry(index, texts.capacity());
-    if (c.valid && c.checked == cache.generation) return c.items;
-    parseIfChanged(c, text, parse);
-    c.checked = cache.generation;
-    return c.items;
-}
-
-// The same for a text given by the caller, compared every time.
-template <typename T, typename Parse>
-const std::vector<T> &cachedRead(Cache<T> &cache, Integer index, const std::string &text,
-                                 Integer capacity, Parse parse) {
-    Cached<T> &c = cache.entry(index, capacity);
-    parseIfChanged(c, text, parse);
+    if (cache.entries.empty()) cache.entries.resize(std::size_t(texts.capacity()) + 1);
+    Cached<T> &c = cache.entries[std::size_t(index)];
+    if (c.parsedIn != cache.generation) {
+        c.items.clear();
+        parse(text, c.items);
+        c.parsedIn = cache.generation;
+    }
     return c.items;
 }
 
 Cache<MapPoint> geographyCache, borderCache;
 Cache<FillSeed> seedCache;
 Cache<WaterSeed> waterCache;
+
+// The number of pieces that splitting at sep gives.
+std::size_t pieceCount(std::string_view text, char sep) {
+    return std::size_t(std::count(text.begin(), text.end(), sep)) + 1;
+}
 
 // The first three integers of a text split at ",", missing ones 0.
 void readTriple(std::string_view text, Integer (&v)[3]) {
@@ -106,12 +92,14 @@ MapPoint readPoint(std::string_view piece) {
 }
 
 void readPolyline(std::string_view text, std::vector<MapPoint> &out) {
+    out.reserve(out.size() + pieceCount(text, ' '));
     forEachPiece(text, ' ', [&](std::string_view piece) { out.push_back(readPoint(piece)); });
 }
 
 void readSeeds(std::string_view text, std::vector<FillSeed> &out) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return;
+    out.reserve(out.size() + pieceCount(text.substr(colon + 1), ' '));
     forEachPiece(text.substr(colon + 1), ' ', [&](std::string_view piece) {
         Integer v[3] = {0, 0, 0};
         readTriple(piece, v);
@@ -125,21 +113,6 @@ void readWaterSeed(std::string_view text, std::vector<WaterSeed> &out) {
     Integer v[3] = {0, 0, 0};
     readTriple(text.substr(colon + 1), v);
     out.push_back({v[0], v[1], v[2]});
-}
-
-const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index,
-                                        const std::string &text) {
-    if (source == PolylineSource::geography)
-        return cachedRead(geographyCache, index, text, kMaxGeo, readPolyline);
-    return cachedRead(borderCache, index, text, kMaxBorderId, readPolyline);
-}
-
-const std::vector<FillSeed> &seedsOf(Integer id, const std::string &text) {
-    return cachedRead(seedCache, id, text, kMaxRegionId, readSeeds);
-}
-
-const std::vector<WaterSeed> &waterSeedOf(Integer id, const std::string &text) {
-    return cachedRead(waterCache, id, text, kMaxWaterId, readWaterSeed);
 }
 
 namespace {

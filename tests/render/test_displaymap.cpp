@@ -399,9 +399,6 @@ TEST_F(DisplayMap, CachedParseFollowsAnEditInPlace) {
     draw();
     EXPECT_EQ(px(20, 20), kGround);
     EXPECT_EQ(px(20, 25), political(6));
-    // The cache keyed by the caller's text agrees with the one keyed by the array.
-    EXPECT_EQ(seedsOf(3, std::string("3:7,8,9")).front().x, 7);
-    EXPECT_EQ(seedsOf(3).front().x, 20);
     EXPECT_EQ(polylineOf(PolylineSource::border, 1).back().y, 22);
 }
 

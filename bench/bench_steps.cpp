@@ -8,7 +8,6 @@
 #include "evolution/rebuild.h"
 #include "evolution/step.h"
 #include "render/displaymap.h"
-#include "render/geometry.h"
 #include "render/view.h"
 #include "store/failure.h"
 #include "store/resources.h"
@@ -24,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -150,44 +150,67 @@ BENCHMARK(BM_StepCenturyBackward)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The first steps after a start: the large atlas loaded anew with no parsed geometry kept (as in a
-// fresh process), the busiest century's first date drawn whole, then one-tenth steps forward. Times
-// the very first step and the first one that changes the picture (the steps before it included in
-// neither); medians over the rounds.
+// The first steps after a start, each round in a fresh process: the large atlas loaded, the
+// busiest century's first date drawn whole, then one-tenth steps forward. Times the very first
+// step and the first one that changes the picture (the steps between them included in neither);
+// medians over the processes.
+constexpr const char *kFirstStepsChild = "--first-steps-child";
+constexpr int kFirstStepProcesses = 5;
+std::string selfPath;
+
+// The child: prints the two times in milliseconds on one line.
+int firstStepsChild() {
+    if (!loadLargeAtlas()) return 2;
+    jumpTo(busiestCentury());
+    double firstMs = -1, changingMs = -1;
+    for (int i = 0; i < 200 && changingMs < 0; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        maindate += 0.1;
+        timeforward = true;
+        gotodate();
+        const double ms =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
+        if (std::getenv("VARNHOLT_BENCH_TRACE"))
+            std::fprintf(stderr, "first steps: %.3f ms (tokens %.3f redraw %.3f compose %.3f)\n",
+                         ms, lastStepTimes().tokens * 1e3, lastStepTimes().redraw * 1e3,
+                         lastStepTimes().compose * 1e3);
+        if (firstMs < 0) firstMs = ms;
+        if (lastStepTimes().changed) changingMs = ms;
+    }
+    std::printf("%.4f %.4f\n", firstMs, changingMs);
+    return 0;
+}
+
 void BM_FirstStepAfterStart(benchmark::State &state) {
+    if (varnbench::largeAtlasFolder().empty()) {
+        state.SkipWithError("no large atlas (build varnholt-atlasgen)");
+        return;
+    }
     std::vector<double> first, firstChanging;
     for (auto _ : state) {
-        clearGeometryCache();
-        if (!loadLargeAtlas()) {
-            state.SkipWithError("no large atlas (build varnholt-atlasgen)");
-            return;
+        for (int k = 0; k < kFirstStepProcesses; ++k) {
+            const std::string cmd =
+                "QT_QPA_PLATFORM=offscreen '" + selfPath + "' " + kFirstStepsChild;
+            FILE *out = popen(cmd.c_str(), "r");
+            double v[2] = {-1, -1};
+            const int got = out ? std::fscanf(out, "%lf %lf", &v[0], &v[1]) : 0;
+            const int rc = out ? pclose(out) : -1;
+            if (got != 2 || rc != 0) {
+                state.SkipWithError("a child process failed");
+                return;
+            }
+            first.push_back(v[0]);
+            if (v[1] >= 0) firstChanging.push_back(v[1]);
         }
-        jumpTo(busiestCentury());
-        double firstMs = -1, changingMs = -1;
-        for (int i = 0; i < 200 && changingMs < 0; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
-            maindate += 0.1;
-            timeforward = true;
-            gotodate();
-            const double ms =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
-            if (std::getenv("VARNHOLT_BENCH_TRACE"))
-                std::fprintf(stderr, "first steps: %.3f ms (tokens %.3f redraw %.3f compose %.3f)\n",
-                             ms, lastStepTimes().tokens * 1e3, lastStepTimes().redraw * 1e3,
-                             lastStepTimes().compose * 1e3);
-            if (firstMs < 0) firstMs = ms;
-            if (lastStepTimes().changed) changingMs = ms;
-        }
-        state.SetIterationTime(firstMs / 1e3);
-        first.push_back(firstMs);
-        if (changingMs >= 0) firstChanging.push_back(changingMs);
+        state.SetIterationTime(percentile(first, 0.5) / 1e3);
     }
     state.counters["first_ms"] = percentile(first, 0.5);
     if (!firstChanging.empty())
         state.counters["first_changing_ms"] = percentile(firstChanging, 0.5);
+    state.counters["processes"] = double(first.size());
 }
 BENCHMARK(BM_FirstStepAfterStart)
-    ->Iterations(5)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -259,6 +282,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qargc = 1;
     QGuiApplication app(qargc, argv); // the names layer draws text
+    if (argc > 1 && std::strcmp(argv[1], kFirstStepsChild) == 0) return firstStepsChild();
+    selfPath = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -257,56 +257,52 @@ private:
             std::fill(heldIn_.begin(), heldIn_.end(), 0);
             build_ = 1;
         }
-        // The seeds of every active region (each once), as seedsOf gives them.
-        struct Placed {
-            double x, y;
-            std::uint32_t id;
-        };
-        std::vector<Placed> all;
-        all.reserve(std::size_t(std::max<Integer>(NActivePts, 0)) * 4);
+        // The active regions (each once) and the box of their seeds, as seedsOf gives them.
         held_ = 0;
+        regions_.clear();
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::size_t seeds = 0;
         const Integer n = std::min(NActivePts, ActivePt.capacity());
         for (Integer m = 1; m <= n; ++m) {
             const Integer id = std::as_const(ActivePt)[m];
             if (id < 0 || id > kMaxRegionId || heldIn_[std::size_t(id)] == build_) continue;
             heldIn_[std::size_t(id)] = build_;
             ++held_;
-            for (const FillSeed &f : seedsOf(id))
-                all.push_back({double(f.x), double(f.y), std::uint32_t(id)});
-        }
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        for (std::size_t k = 0; k < all.size(); ++k) {
-            const Placed &a = all[k];
-            if (k == 0) {
-                x1 = x2 = a.x;
-                y1 = y2 = a.y;
+            regions_.push_back(std::uint32_t(id));
+            for (const FillSeed &f : seedsOf(id)) {
+                const double x = double(f.x), y = double(f.y);
+                if (seeds++ == 0) {
+                    x1 = x2 = x;
+                    y1 = y2 = y;
+                }
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
             }
-            x1 = std::min(x1, a.x);
-            x2 = std::max(x2, a.x);
-            y1 = std::min(y1, a.y);
-            y2 = std::max(y2, a.y);
         }
-        // About two seeds a cell.
+        // About eight seeds a cell.
         const double side = std::max({x2 - x1, y2 - y1, 1.0});
-        const int cells = int(std::clamp(std::sqrt(double(all.size()) / 2.0), 1.0, 1024.0));
+        const int cells = int(std::clamp(std::sqrt(double(seeds) / 8.0), 1.0, 1024.0));
         cell_ = side / cells;
         if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1.0; // far-flung seeds: fewer cells
         ox_ = x1;
         oy_ = y1;
         cols_ = std::max(1, std::min(cells, cellOf(x2, ox_, cells) + 1));
         rows_ = std::max(1, std::min(cells, cellOf(y2, oy_, cells) + 1));
+        // Counted per cell, then placed.
         start_.assign(std::size_t(cols_) * std::size_t(rows_) + 1, 0);
-        std::vector<std::uint32_t> cellOfSeed(all.size());
-        for (std::size_t k = 0; k < all.size(); ++k) {
-            cellOfSeed[k] = std::uint32_t(std::size_t(cellOf(all[k].y, oy_, rows_)) *
-                                              std::size_t(cols_) +
-                                          std::size_t(cellOf(all[k].x, ox_, cols_)));
-            ++start_[cellOfSeed[k] + 1];
-        }
+        const auto cellAt = [&](const FillSeed &f) {
+            return std::size_t(cellOf(double(f.y), oy_, rows_)) * std::size_t(cols_) +
+                   std::size_t(cellOf(double(f.x), ox_, cols_));
+        };
+        for (const std::uint32_t id : regions_)
+            for (const FillSeed &f : seedsOf(id)) ++start_[cellAt(f) + 1];
         for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
-        ids_.resize(all.size());
-        std::vector<std::size_t> fill(start_.begin(), start_.end() - 1);
-        for (std::size_t k = 0; k < all.size(); ++k) ids_[fill[cellOfSeed[k]]++] = all[k].id;
+        ids_.resize(start_.back());
+        fill_.assign(start_.begin(), start_.end() - 1);
+        for (const std::uint32_t id : regions_)
+            for (const FillSeed &f : seedsOf(id)) ids_[fill_[cellAt(f)]++] = id;
     }
 
     bool built_ = false;
@@ -314,8 +310,8 @@ private:
     Integer held_ = 0, notHeld_ = 0;
     double ox_ = 0, oy_ = 0, cell_ = 1;
     int cols_ = 1, rows_ = 1;
-    std::vector<std::size_t> start_;
-    std::vector<std::uint32_t> ids_;
+    std::vector<std::uint32_t> start_, fill_; // seed counts: far below 2^32 in any atlas text
+    std::vector<std::uint32_t> ids_, regions_;
     std::vector<std::uint32_t> mark_, heldIn_;
     std::uint32_t generation_ = 0, build_ = 0;
 };
@@ -499,7 +495,7 @@ public:
         PixelBox box;
         if (x < 0 || y < 0 || x >= w || y >= h) return box;
         const std::size_t n = std::size_t(w) * std::size_t(h);
-        if (stamp_.size() != n || ++generation_ == 0) {
+        if (stamp_.size() != n || ++generation_ == 0) { // a byte a pixel: cleared every 255 runs
             stamp_.assign(n, 0);
             generation_ = 1;
         }
@@ -533,8 +529,8 @@ public:
     }
 
 private:
-    std::vector<std::uint32_t> stamp_;
-    std::uint32_t generation_ = 0;
+    std::vector<std::uint8_t> stamp_;
+    std::uint8_t generation_ = 0;
     std::vector<std::pair<int, int>> stack_;
 };
 AreaRestore areaRestore;

@@ -175,6 +175,22 @@ BENCHMARK(BM_DisplayMap_Step13)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayMap_Step7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayMap_Scale1)->Unit(benchmark::kMillisecond);
 
+// One pass writing every pixel of the picture, the yardstick of the fill of a whole picture.
+void BM_WritePass_Whole(benchmark::State &state) {
+    QImage img(kW, kH, QImage::Format_RGB32);
+    const PixelSurface s(img);
+    const Color a = Color::rgb(1, 2, 3), b = Color::rgb(4, 5, 6);
+    bool flip = false;
+    for (auto _ : state) {
+        s.fillRect(0, 0, kW, kH, flip ? a : b);
+        benchmark::DoNotOptimize(img.constBits());
+        flip = !flip;
+    }
+    state.counters["Mpx/s"] = benchmark::Counter(double(kW) * kH * double(state.iterations()) / 1e6,
+                                                 benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WritePass_Whole)->Unit(benchmark::kMillisecond);
+
 void BM_FloodFill_Whole(benchmark::State &state) {
     QImage img(kW, kH, QImage::Format_RGB32);
     const PixelSurface s(img);

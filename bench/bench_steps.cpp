@@ -1,7 +1,7 @@
 // Speed of the one-tenth step on the large generated atlas at 1920 x 1080: every step of a century
-// forward and back (median, 95th percentile and maximum over all steps and over the steps that
-// have tokens, and the share of the copy of p1 onto p with the names), and steps whose slot lists
-// many dirty zones.
+// forward and back (median, 95th percentile and maximum over the steps that change the picture,
+// which a user waits for, apart from the quiet ones, and the share of the copy of p1 onto p with
+// the names), the first steps after a fresh start, and steps whose slot lists many dirty zones.
 //
 // The large atlas is read from Resources-large beside bin/, made first when it is missing.
 #include "bench/large_atlas.h"
@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,6 +73,14 @@ void jumpTo(Integer dateCode) {
     displaymap(p, true);
 }
 
+// CPU time of this thread in seconds: the machine may be shared, and the wall time then counts
+// the waits for a core too.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double percentile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
     const std::size_t i = std::min(v.size() - 1, std::size_t(q * double(v.size() - 1) + 0.5));
@@ -83,31 +94,44 @@ void stepCentury(benchmark::State &state, bool forward) {
     }
     const Integer first = busiestCentury();
     jumpTo(forward ? first : first + kCentury);
-    std::vector<double> ms, busy;
+    std::vector<double> ms, changing, changingCpu, quiet;
     double total = 0, compose = 0, redraw = 0;
     Integer tokens = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = threadSeconds();
         maindate += forward ? 0.1 : -0.1;
         timeforward = forward;
         gotodate();
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (lastStepTimes().changed) changingCpu.push_back((threadSeconds() - c0) * 1e3);
+        if (std::getenv("VARNHOLT_BENCH_TRACE"))
+            std::fprintf(stderr, "%.1f %d tokens %lld: %.3f ms (tokens %.3f redraw %.3f compose %.3f)\n",
+                         maindate, int(lastStepTimes().changed),
+                         static_cast<long long>(lastStepTimes().tokenCount), s * 1e3,
+                         lastStepTimes().tokens * 1e3, lastStepTimes().redraw * 1e3,
+                         lastStepTimes().compose * 1e3);
         state.SetIterationTime(s);
         ms.push_back(s * 1e3);
-        if (lastStepTimes().tokenCount > 0) busy.push_back(s * 1e3);
+        (lastStepTimes().changed ? changing : quiet).push_back(s * 1e3);
         total += s;
         compose += lastStepTimes().compose;
         redraw += lastStepTimes().redraw;
         tokens += lastStepTimes().tokenCount;
     }
-    state.counters["median_ms"] = percentile(ms, 0.5);
-    state.counters["p95_ms"] = percentile(ms, 0.95);
-    state.counters["max_ms"] = percentile(ms, 1.0);
-    if (!busy.empty()) {
-        state.counters["busy_steps"] = double(busy.size());
-        state.counters["busy_median_ms"] = percentile(busy, 0.5);
-        state.counters["busy_p95_ms"] = percentile(busy, 0.95);
+    state.counters["all_median_ms"] = percentile(ms, 0.5);
+    if (!changing.empty()) {
+        state.counters["changing_steps"] = double(changing.size());
+        state.counters["changing_median_ms"] = percentile(changing, 0.5);
+        state.counters["changing_p95_ms"] = percentile(changing, 0.95);
+        state.counters["changing_max_ms"] = percentile(changing, 1.0);
+        state.counters["changing_cpu_median_ms"] = percentile(changingCpu, 0.5);
+        state.counters["changing_cpu_p95_ms"] = percentile(changingCpu, 0.95);
+    }
+    if (!quiet.empty()) {
+        state.counters["quiet_median_ms"] = percentile(quiet, 0.5);
+        state.counters["quiet_p95_ms"] = percentile(quiet, 0.95);
     }
     state.counters["compose_share"] = compose / total;
     state.counters["redraw_share"] = redraw / total;
@@ -123,6 +147,70 @@ BENCHMARK(BM_StepCenturyForward)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepCenturyBackward)
     ->Iterations(kCentury)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first steps after a start, each round in a fresh process: the large atlas loaded, the
+// busiest century's first date drawn whole, then one-tenth steps forward. Times the very first
+// step and the first one that changes the picture (the steps between them included in neither);
+// medians over the processes.
+constexpr const char *kFirstStepsChild = "--first-steps-child";
+constexpr int kFirstStepProcesses = 5;
+std::string selfPath;
+
+// The child: prints the two times in milliseconds on one line.
+int firstStepsChild() {
+    if (!loadLargeAtlas()) return 2;
+    jumpTo(busiestCentury());
+    double firstMs = -1, changingMs = -1;
+    for (int i = 0; i < 200 && changingMs < 0; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        maindate += 0.1;
+        timeforward = true;
+        gotodate();
+        const double ms =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1e3;
+        if (std::getenv("VARNHOLT_BENCH_TRACE"))
+            std::fprintf(stderr, "first steps: %.3f ms (tokens %.3f redraw %.3f compose %.3f)\n",
+                         ms, lastStepTimes().tokens * 1e3, lastStepTimes().redraw * 1e3,
+                         lastStepTimes().compose * 1e3);
+        if (firstMs < 0) firstMs = ms;
+        if (lastStepTimes().changed) changingMs = ms;
+    }
+    std::printf("%.4f %.4f\n", firstMs, changingMs);
+    return 0;
+}
+
+void BM_FirstStepAfterStart(benchmark::State &state) {
+    if (varnbench::largeAtlasFolder().empty()) {
+        state.SkipWithError("no large atlas (build varnholt-atlasgen)");
+        return;
+    }
+    std::vector<double> first, firstChanging;
+    for (auto _ : state) {
+        for (int k = 0; k < kFirstStepProcesses; ++k) {
+            const std::string cmd =
+                "QT_QPA_PLATFORM=offscreen '" + selfPath + "' " + kFirstStepsChild;
+            FILE *out = popen(cmd.c_str(), "r");
+            double v[2] = {-1, -1};
+            const int got = out ? std::fscanf(out, "%lf %lf", &v[0], &v[1]) : 0;
+            const int rc = out ? pclose(out) : -1;
+            if (got != 2 || rc != 0) {
+                state.SkipWithError("a child process failed");
+                return;
+            }
+            first.push_back(v[0]);
+            if (v[1] >= 0) firstChanging.push_back(v[1]);
+        }
+        state.SetIterationTime(percentile(first, 0.5) / 1e3);
+    }
+    state.counters["first_ms"] = percentile(first, 0.5);
+    if (!firstChanging.empty())
+        state.counters["first_changing_ms"] = percentile(firstChanging, 0.5);
+    state.counters["processes"] = double(first.size());
+}
+BENCHMARK(BM_FirstStepAfterStart)
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -194,6 +282,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qargc = 1;
     QGuiApplication app(qargc, argv); // the names layer draws text
+    if (argc > 1 && std::strcmp(argv[1], kFirstStepsChild) == 0) return firstStepsChild();
+    selfPath = std::filesystem::canonical("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

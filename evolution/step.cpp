@@ -50,8 +50,7 @@ Integer findFromTop(const CheckedArray<T> &values, Integer count, Match match) {
 // exact by the step's own additions and removals; between steps it is not used.
 class SlotIndex {
 public:
-    explicit SlotIndex(Integer maxKey)
-        : count_(std::size_t(maxKey) + 1), top_(count_.size()), stamp_(count_.size()) {}
+    explicit SlotIndex(Integer maxKey) : keys_(std::size_t(maxKey) + 1) {}
 
     // false (and not used this step) when a value lies outside the keys
     bool build(const CheckedArray<Integer> &values, Integer n, bool eitherSign) {
@@ -71,37 +70,41 @@ public:
 
     // The slot that holds key alone: > 0 found, 0 not held, -1 ask the search.
     Integer slotOf(Integer k) const {
-        if (k < 0 || k >= Integer(count_.size()) || stamp_[std::size_t(k)] != generation_) return 0;
-        const std::size_t i = std::size_t(k);
-        if (count_[i] == 0) return 0;
-        return count_[i] == 1 && top_[i] > 0 ? top_[i] : -1;
+        if (k < 0 || k >= Integer(keys_.size())) return 0;
+        const Key &e = keys_[std::size_t(k)];
+        if (e.stamp != generation_ || e.count == 0) return 0;
+        return e.count == 1 && e.top > 0 ? e.top : -1;
     }
     Integer key(Integer value) const { return eitherSign_ && value < 0 ? -value : value; }
 
     bool added(Integer k, Integer slot) {
-        if (k < 0 || k >= Integer(count_.size())) return false;
-        const std::size_t i = std::size_t(k);
-        if (stamp_[i] != generation_) {
-            stamp_[i] = generation_;
-            count_[i] = 0;
+        if (k < 0 || k >= Integer(keys_.size())) return false;
+        Key &e = keys_[std::size_t(k)];
+        if (e.stamp != generation_) {
+            e.stamp = generation_;
+            e.count = 0;
         }
-        ++count_[i];
-        top_[i] = slot; // the new slot is the highest one
+        ++e.count;
+        e.top = std::int32_t(slot); // the new slot is the highest one
         return true;
     }
     // Slot k (key gone) is freed and the last slot n (key moved) moves into it.
     void removed(Integer gone, Integer k, Integer moved, Integer n) {
-        const std::size_t g = std::size_t(gone);
-        --count_[g];
-        top_[g] = -1;
+        Key &g = keys_[std::size_t(gone)];
+        --g.count;
+        g.top = -1;
         if (k == n) return;
-        const std::size_t m = std::size_t(moved);
-        top_[m] = count_[m] == 1 ? k : -1;
+        Key &m = keys_[std::size_t(moved)];
+        m.top = m.count == 1 ? std::int32_t(k) : -1;
     }
 
 private:
-    std::vector<Integer> count_, top_;
-    std::vector<std::uint32_t> stamp_;
+    // Slots and counts stay within the capacity of an active set (at most 30000).
+    struct Key {
+        std::int32_t count = 0, top = 0;
+        std::uint32_t stamp = 0;
+    };
+    std::vector<Key> keys_;
     std::uint32_t generation_ = 0;
     bool eitherSign_ = false;
     bool live_ = false;
@@ -392,6 +395,7 @@ void gotodate() {
         displaymaptext(p, false);
         seam().repaintMapNow();
         times.compose = secondsSince(t0);
+        times.changed = true;
     }
     showdate();
 }

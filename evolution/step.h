@@ -24,6 +24,7 @@ struct StepTimes {
     double redraw = 0.0;  // localrefresh
     double compose = 0.0; // p1 onto p, the names and the canvas repaint
     Integer tokenCount = 0;
+    bool changed = false; // the step changed what the map shows (p was composed again)
 };
 const StepTimes &lastStepTimes();
 

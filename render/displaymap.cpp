@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace varn2a {
@@ -55,15 +56,14 @@ char geographyType(const std::string &info) {
 
 void drawGeography(const PixelSurface &s) {
     for (Integer i = 0; i <= geodata.highWater(); ++i) { // empty lines draw nothing
-        std::string &g = geodata[i];
-        if (g.size() < 2) continue;
+        if (std::as_const(geodata)[i].size() < 2) continue;
         Color c;
-        if (!geographyColour(geographyType(geoinfo[i]), c)) {
-            g.clear(); // never drawn, now or later
+        if (!geographyColour(geographyType(std::as_const(geoinfo)[i]), c)) {
+            geodata[i].clear(); // never drawn, now or later
             continue;
         }
         if (c == kWhite) continue;
-        const std::vector<MapPoint> &pts = polylineOf(PolylineSource::geography, i, g);
+        const std::vector<MapPoint> &pts = polylineOf(PolylineSource::geography, i);
         if (pts.empty()) continue;
         Pt prev = placed(pts[0]);
         for (std::size_t j = 1; j < pts.size(); ++j) {
@@ -86,9 +86,10 @@ void fillFrom(const PixelSurface &s, double sx, double sy, Color c) {
 void drawWater(const PixelSurface &s) {
     const int W = s.width(), H = s.height();
     for (Integer m = 1; m <= wtinfo.capacity(); ++m) {
-        const std::string &w = wtinfo[m];
-        if (w.size() < 2) break;
-        const std::vector<WaterSeed> &seed = waterSeedOf(m, w);
+        prefetchWaterSeed(m + 16, true);
+        prefetchWaterSeed(m + 8, false);
+        if (std::as_const(wtinfo)[m].size() < 2) break;
+        const std::vector<WaterSeed> &seed = waterSeedOf(m);
         if (seed.empty()) break; // no ":"
         const WaterSeed &ws = seed.front();
         const bool lake = ws.r < 0;
@@ -115,7 +116,7 @@ void drawBorders(const PixelSurface &s) {
             continue;
         ++stats.bordersDrawn;
         const Integer bid = std::llabs(id);
-        const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, bid, bdrdata[bid]);
+        const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, bid);
         const std::size_t n = pts.empty() ? 0 : pts.size() - 1;
         if (n == 0) continue;
         Pt P = placed(pts[0]);
@@ -145,10 +146,15 @@ void drawBorders(const PixelSurface &s) {
 
 void drawRegions(const PixelSurface &s) {
     const int W = s.width(), H = s.height();
+    const Integer *ids = std::as_const(ActivePt).data();
+    const Integer n = std::min(NActivePts, ActivePt.capacity());
     for (Integer l = 1; l <= NActivePts; ++l) {
+        // The seeds lie all over memory: ask for those of the regions a little ahead.
+        if (l + 16 <= n) prefetchSeeds(ids[l + 16], true);
+        if (l + 8 <= n) prefetchSeeds(ids[l + 8], false);
         const Integer id = ActivePt[l];
         const Color c = clrlist[ActiveClr[l]];
-        for (const FillSeed &seed : seedsOf(id, ptinfo[id])) {
+        for (const FillSeed &seed : seedsOf(id)) {
             const double x = double(seed.x), y = double(seed.y);
             const double sx = screenxR(x, y), sy = screenyR(x, y);
             if (!seedUsable(sx, sy, W, H) || !(double(seed.s) * scale > 0.05)) continue;

@@ -2,6 +2,9 @@
 
 #include "store/text.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace varn2a {
 
 namespace {
@@ -25,28 +28,52 @@ Integer readInt(std::string_view s) {
 }
 
 template <typename T> struct Cached {
-    bool valid = false;
-    std::string text;
+    std::uint32_t parsedIn = 0; // the cache's generation when the items were parsed; 0 never
     std::vector<T> items;
 };
 
+// The parsed entries of one text array. Each write to the array starts a new generation, and an
+// entry parsed in an older one is parsed again on its next read; within a generation an entry is
+// handed out without reading its text.
+template <typename T> struct Cache {
+    std::vector<Cached<T>> entries;
+    std::uint64_t writesSeen = 0;
+    std::uint32_t generation = 0;
+
+    void follow(const CheckedArray<std::string> &texts) {
+        if (generation != 0 && texts.writeCount() == writesSeen) return;
+        writesSeen = texts.writeCount();
+        if (++generation == 0) { // wrapped: no entry may look current
+            for (Cached<T> &c : entries) c.parsedIn = 0;
+            generation = 1;
+        }
+    }
+};
+
+// Entry index of texts, parsed.
 template <typename T, typename Parse>
-const std::vector<T> &cachedRead(std::vector<Cached<T>> &cache, Integer index,
-                                 const std::string &text, Integer capacity, Parse parse) {
-    if (cache.empty()) cache.resize(std::size_t(capacity) + 1);
-    Cached<T> &c = cache.at(std::size_t(index));
-    if (!c.valid || c.text != text) {
+const std::vector<T> &cachedRead(Cache<T> &cache, const CheckedArray<std::string> &texts,
+                                 Integer index, Parse parse) {
+    const std::string &text = texts[index];
+    cache.follow(texts);
+    if (cache.entries.empty()) cache.entries.resize(std::size_t(texts.capacity()) + 1);
+    Cached<T> &c = cache.entries[std::size_t(index)];
+    if (c.parsedIn != cache.generation) {
         c.items.clear();
         parse(text, c.items);
-        c.text = text;
-        c.valid = true;
+        c.parsedIn = cache.generation;
     }
     return c.items;
 }
 
-std::vector<Cached<MapPoint>> geographyCache, borderCache;
-std::vector<Cached<FillSeed>> seedCache;
-std::vector<Cached<WaterSeed>> waterCache;
+Cache<MapPoint> geographyCache, borderCache;
+Cache<FillSeed> seedCache;
+Cache<WaterSeed> waterCache;
+
+// The number of pieces that splitting at sep gives.
+std::size_t pieceCount(std::string_view text, char sep) {
+    return std::size_t(std::count(text.begin(), text.end(), sep)) + 1;
+}
 
 // The first three integers of a text split at ",", missing ones 0.
 void readTriple(std::string_view text, Integer (&v)[3]) {
@@ -65,12 +92,14 @@ MapPoint readPoint(std::string_view piece) {
 }
 
 void readPolyline(std::string_view text, std::vector<MapPoint> &out) {
+    out.reserve(out.size() + pieceCount(text, ' '));
     forEachPiece(text, ' ', [&](std::string_view piece) { out.push_back(readPoint(piece)); });
 }
 
 void readSeeds(std::string_view text, std::vector<FillSeed> &out) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return;
+    out.reserve(out.size() + pieceCount(text.substr(colon + 1), ' '));
     forEachPiece(text.substr(colon + 1), ' ', [&](std::string_view piece) {
         Integer v[3] = {0, 0, 0};
         readTriple(piece, v);
@@ -86,26 +115,48 @@ void readWaterSeed(std::string_view text, std::vector<WaterSeed> &out) {
     out.push_back({v[0], v[1], v[2]});
 }
 
-const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index,
-                                        const std::string &text) {
+namespace {
+// Two stages a few regions apart: first the entry, then (the entry being near by then) its seeds.
+template <typename T> void prefetchEntry(const Cache<T> &cache, Integer index) {
+    if (index < 0 || std::size_t(index) >= cache.entries.size()) return;
+    __builtin_prefetch(&cache.entries[std::size_t(index)]);
+}
+template <typename T> void prefetchItems(const Cache<T> &cache, Integer index) {
+    if (index < 0 || std::size_t(index) >= cache.entries.size()) return;
+    const Cached<T> &c = cache.entries[std::size_t(index)];
+    if (!c.items.empty()) __builtin_prefetch(c.items.data());
+}
+} // namespace
+
+void prefetchSeeds(Integer id, bool entryOnly) {
+    if (entryOnly) prefetchEntry(seedCache, id);
+    else prefetchItems(seedCache, id);
+}
+
+void prefetchWaterSeed(Integer id, bool entryOnly) {
+    if (entryOnly) prefetchEntry(waterCache, id);
+    else prefetchItems(waterCache, id);
+}
+
+const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index) {
     if (source == PolylineSource::geography)
-        return cachedRead(geographyCache, index, text, kMaxGeo, readPolyline);
-    return cachedRead(borderCache, index, text, kMaxBorderId, readPolyline);
+        return cachedRead(geographyCache, geodata, index, readPolyline);
+    return cachedRead(borderCache, bdrdata, index, readPolyline);
 }
 
-const std::vector<FillSeed> &seedsOf(Integer id, const std::string &text) {
-    return cachedRead(seedCache, id, text, kMaxRegionId, readSeeds);
+const std::vector<FillSeed> &seedsOf(Integer id) {
+    return cachedRead(seedCache, ptinfo, id, readSeeds);
 }
 
-const std::vector<WaterSeed> &waterSeedOf(Integer id, const std::string &text) {
-    return cachedRead(waterCache, id, text, kMaxWaterId, readWaterSeed);
+const std::vector<WaterSeed> &waterSeedOf(Integer id) {
+    return cachedRead(waterCache, wtinfo, id, readWaterSeed);
 }
 
 void clearGeometryCache() {
-    waterCache.clear();
-    geographyCache.clear();
-    borderCache.clear();
-    seedCache.clear();
+    waterCache = {};
+    geographyCache = {};
+    borderCache = {};
+    seedCache = {};
 }
 
 } // namespace varn2a

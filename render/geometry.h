@@ -37,15 +37,21 @@ void readWaterSeed(std::string_view text, std::vector<WaterSeed> &out);
 
 enum class PolylineSource { geography, border };
 
-// The points of polyline text, which is entry index of geodata or bdrdata. The parsed points are
-// kept between drawings and read again whenever the text of the entry has changed.
-const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index,
-                                        const std::string &text);
-// The seeds of ptinfo(id), kept the same way.
-const std::vector<FillSeed> &seedsOf(Integer id, const std::string &text);
+// The points of entry index of geodata or bdrdata, the seeds of ptinfo(id) and the seed of
+// wtinfo(id) (none or one), as the arrays hold them now. An entry is parsed once and handed out
+// again without reading its text while the array is not written to; after a write (through the
+// index operator of the non-const array, data() or clear()) each entry is parsed again on its next
+// read. Index checked as the array checks it. The reference stays valid; what it holds changes
+// only when the entry is parsed again.
+const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index);
+const std::vector<FillSeed> &seedsOf(Integer id);
+const std::vector<WaterSeed> &waterSeedOf(Integer id);
 
-// The seed of wtinfo(id) (none or one), kept the same way.
-const std::vector<WaterSeed> &waterSeedOf(Integer id, const std::string &text);
+// Asks the processor to bring near what seedsOf(id) will read: the bookkeeping of the region
+// (entryOnly), or its parsed seeds once the bookkeeping is near. Changes nothing; a loop over
+// regions in an order of its own calls it some regions ahead.
+void prefetchSeeds(Integer id, bool entryOnly);
+void prefetchWaterSeed(Integer id, bool entryOnly);
 
 // Forgets every parsed polyline and seed list.
 void clearGeometryCache();

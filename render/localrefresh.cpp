@@ -5,8 +5,10 @@
 #include "render/view.h"
 #include "render/zones.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,7 +53,7 @@ bool isStopColor(std::uint32_t c) {
 // The seeds of a region that the redraw uses: inside 0..mapscreenwid x 0..mapscreenht (both
 // ends included), large enough at this scale, and on a pixel of the picture.
 template <typename F> void forEachUsableSeed(const PixelSurface &s, Integer regionId, F &&f) {
-    for (const FillSeed &seed : seedsOf(regionId, ptinfo[regionId])) {
+    for (const FillSeed &seed : seedsOf(regionId)) {
         const double px = screenxR(double(seed.x), double(seed.y));
         const double py = screenyR(double(seed.x), double(seed.y));
         if (!(px >= 0.0 && py >= 0.0 && px <= double(mapscreenwid) &&
@@ -151,6 +153,11 @@ public:
         return false;
     }
 
+    // f(left, top, right, bottom) for every zone widened by the margin.
+    template <typename F> void forEachBox(F &&f) const {
+        for (const Box &b : boxes_) f(b.x1, b.y1, b.x2, b.y2);
+    }
+
 private:
     struct Box {
         double x1, y1, x2, y2;
@@ -174,6 +181,151 @@ private:
     std::vector<std::uint32_t> members_;
 };
 
+// Where the fill seeds of the active regions lie on the map, bucketed in square cells of map
+// units, so that a redraw finds the regions with a seed near its zones without reading the seeds
+// of every active region. It holds the regions active when it was built; a region that became
+// active since is not held and is always read. Built when first needed, and again after ptinfo
+// was written to or when many active regions are not held.
+class SeedGrid {
+public:
+    // Whether picture rectangles can be turned into map rectangles: the view is not rotated and its
+    // scale and origin are plain numbers.
+    static bool viewFits() {
+        return cosR == 1.0 && sinR == 0.0 && scale > 0.0 && std::isfinite(scale) &&
+               std::isfinite(x0) && std::isfinite(y0) && std::isfinite(xc) && std::isfinite(yc);
+    }
+
+    void update() {
+        if (built_ && ptinfo.writeCount() == writes_ && notHeld_ <= std::max<Integer>(256, held_ / 8))
+            return;
+        build();
+        writes_ = ptinfo.writeCount();
+        built_ = true;
+        notHeld_ = 0;
+    }
+
+    // Marks every held region with a seed whose picture point may lie in the picture rectangle
+    // [left, right] x [top, bottom] (more may be marked, none is missed).
+    void markNear(double left, double top, double right, double bottom) {
+        const double mx1 = mapx(std::min(left, right)), mx2 = mapx(std::max(left, right));
+        const double my1 = mapy(std::min(top, bottom)), my2 = mapy(std::max(top, bottom));
+        // One cell more on every side covers the rounding of the transform.
+        const int q1 = std::max(0, cellOf(mx1, ox_, cols_) - 1);
+        const int q2 = std::min(cols_ - 1, cellOf(mx2, ox_, cols_) + 1);
+        const int r1 = std::max(0, cellOf(my1, oy_, rows_) - 1);
+        const int r2 = std::min(rows_ - 1, cellOf(my2, oy_, rows_) + 1);
+        for (int r = r1; r <= r2; ++r)
+            for (int q = q1; q <= q2; ++q) {
+                const std::size_t cell = std::size_t(r) * std::size_t(cols_) + std::size_t(q);
+                for (std::size_t k = start_[cell]; k < start_[cell + 1]; ++k)
+                    mark_[ids_[k]] = generation_;
+            }
+    }
+    // Starts a new set of marks.
+    void unmarkAll() {
+        if (++generation_ == 0) {
+            std::fill(mark_.begin(), mark_.end(), 0);
+            generation_ = 1;
+        }
+    }
+    // Whether the region can be passed over: it is held and was not marked. A region not held is
+    // counted, so that many of them make the next update build the grid again.
+    bool passOver(Integer id) {
+        if (id < 0 || id > kMaxRegionId) return false; // its reading decides
+        const std::size_t i = std::size_t(id);
+        if (held_ == 0 || heldIn_[i] != build_) {
+            ++notHeld_;
+            return false;
+        }
+        return mark_[i] != generation_;
+    }
+
+private:
+    // The cell of a map coordinate, the edge cells taking everything beyond.
+    int cellOf(double v, double origin, int cells) const {
+        if (!(v > origin)) return 0;
+        const double c = (v - origin) / cell_;
+        return c >= double(cells - 1) ? cells - 1 : int(c);
+    }
+
+    void build() {
+        if (mark_.empty()) {
+            mark_.assign(std::size_t(kMaxRegionId) + 1, 0);
+            heldIn_.assign(std::size_t(kMaxRegionId) + 1, 0);
+        }
+        if (++build_ == 0) {
+            std::fill(heldIn_.begin(), heldIn_.end(), 0);
+            build_ = 1;
+        }
+        // The active regions (each once) and the box of their seeds, as seedsOf gives them.
+        held_ = 0;
+        regions_.clear();
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        std::size_t seeds = 0;
+        const Integer n = std::min(NActivePts, ActivePt.capacity());
+        for (Integer m = 1; m <= n; ++m) {
+            const Integer id = std::as_const(ActivePt)[m];
+            if (id < 0 || id > kMaxRegionId || heldIn_[std::size_t(id)] == build_) continue;
+            heldIn_[std::size_t(id)] = build_;
+            ++held_;
+            regions_.push_back(std::uint32_t(id));
+            for (const FillSeed &f : seedsOf(id)) {
+                const double x = double(f.x), y = double(f.y);
+                if (seeds++ == 0) {
+                    x1 = x2 = x;
+                    y1 = y2 = y;
+                }
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+        }
+        // About eight seeds a cell.
+        const double side = std::max({x2 - x1, y2 - y1, 1.0});
+        const int cells = int(std::clamp(std::sqrt(double(seeds) / 8.0), 1.0, 1024.0));
+        cell_ = side / cells;
+        if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1.0; // far-flung seeds: fewer cells
+        ox_ = x1;
+        oy_ = y1;
+        cols_ = std::max(1, std::min(cells, cellOf(x2, ox_, cells) + 1));
+        rows_ = std::max(1, std::min(cells, cellOf(y2, oy_, cells) + 1));
+        // Counted per cell, then placed.
+        start_.assign(std::size_t(cols_) * std::size_t(rows_) + 1, 0);
+        const auto cellAt = [&](const FillSeed &f) {
+            return std::size_t(cellOf(double(f.y), oy_, rows_)) * std::size_t(cols_) +
+                   std::size_t(cellOf(double(f.x), ox_, cols_));
+        };
+        for (const std::uint32_t id : regions_)
+            for (const FillSeed &f : seedsOf(id)) ++start_[cellAt(f) + 1];
+        for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+        ids_.resize(start_.back());
+        fill_.assign(start_.begin(), start_.end() - 1);
+        for (const std::uint32_t id : regions_)
+            for (const FillSeed &f : seedsOf(id)) ids_[fill_[cellAt(f)]++] = id;
+    }
+
+    bool built_ = false;
+    std::uint64_t writes_ = 0;
+    Integer held_ = 0, notHeld_ = 0;
+    double ox_ = 0, oy_ = 0, cell_ = 1;
+    int cols_ = 1, rows_ = 1;
+    std::vector<std::uint32_t> start_, fill_; // seed counts: far below 2^32 in any atlas text
+    std::vector<std::uint32_t> ids_, regions_;
+    std::vector<std::uint32_t> mark_, heldIn_;
+    std::uint32_t generation_ = 0, build_ = 0;
+};
+SeedGrid seedGrid;
+
+// Whether the regions near a picture rectangle can be found through the seed grid; when so, the
+// grid is made current and its marks cleared.
+bool useSeedGrid() {
+    if (!SeedGrid::viewFits()) return false;
+    seedGrid.update();
+    seedGrid.unmarkAll();
+    return true;
+}
+
 // Pass 2.
 void markBordersNearZones(const ZoneSet &zones) {
     for (Integer k = 1; k <= NActiveBdrs; ++k) {
@@ -186,10 +338,16 @@ void markBordersNearZones(const ZoneSet &zones) {
 
 // Pass 3.
 void markRegionsNearZones(const ZoneSet &zones) {
+    const bool grid = useSeedGrid();
+    if (grid)
+        zones.forEachBox([](double left, double top, double right, double bottom) {
+            seedGrid.markNear(left, top, right, bottom);
+        });
     for (Integer m = 1; m <= NActivePts; ++m) {
         if (ActivePtnow[m]) continue;
         const Integer id = ActivePt[m];
-        for (const FillSeed &seed : seedsOf(id, ptinfo[id])) {
+        if (grid && seedGrid.passOver(id)) continue;
+        for (const FillSeed &seed : seedsOf(id)) {
             if (!(double(seed.s) * scale > kSeedSize)) continue;
             const double px = screenxR(double(seed.x), double(seed.y));
             const double py = screenyR(double(seed.x), double(seed.y));
@@ -204,8 +362,14 @@ void markRegionsNearZones(const ZoneSet &zones) {
 // After blankRegion: the active regions with a usable seed in the restored part, on a pixel that
 // shows the base map and that their refill would change, are filled again.
 void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
+    // A seed is in the box when its truncated picture point is.
+    const bool grid = useSeedGrid();
+    if (grid)
+        seedGrid.markNear(double(restored.x1) - 1.0, double(restored.y1) - 1.0,
+                          double(restored.x2) + 1.0, double(restored.y2) + 1.0);
     for (Integer m = 1; m <= NActivePts; ++m) {
         if (ActivePtnow[m]) continue;
+        if (grid && seedGrid.passOver(ActivePt[m])) continue;
         const std::uint32_t fill = clrlist[ActiveClr[m]].value;
         bool uncovered = false;
         forEachUsableSeed(s, ActivePt[m], [&](int x, int y) {
@@ -220,7 +384,7 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
 // Pass 4: one border, its loose ends lengthened unless they already meet a line.
 void drawBorder(const PixelSurface &s, Integer signedId) {
     const Integer id = signedId < 0 ? -signedId : signedId;
-    const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, id, bdrdata[id]);
+    const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, id);
     if (pts.size() < 2) return;
     const std::size_t n = pts.size() - 1;
     const bool extend = borderext && scale > kExtendScale;
@@ -331,7 +495,7 @@ public:
         PixelBox box;
         if (x < 0 || y < 0 || x >= w || y >= h) return box;
         const std::size_t n = std::size_t(w) * std::size_t(h);
-        if (stamp_.size() != n || ++generation_ == 0) {
+        if (stamp_.size() != n || ++generation_ == 0) { // a byte a pixel: cleared every 255 runs
             stamp_.assign(n, 0);
             generation_ = 1;
         }
@@ -365,8 +529,8 @@ public:
     }
 
 private:
-    std::vector<std::uint32_t> stamp_;
-    std::uint32_t generation_ = 0;
+    std::vector<std::uint8_t> stamp_;
+    std::uint8_t generation_ = 0;
     std::vector<std::pair<int, int>> stack_;
 };
 AreaRestore areaRestore;

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace varn2a {
 
 namespace {
@@ -151,6 +155,56 @@ bool HitABorder(QImage &surface, std::int64_t x1, std::int64_t y1, std::int64_t 
     return HitABorder(PixelSurface(surface), x1, y1, x2, y2);
 }
 
+namespace {
+
+// Runs of one colour along a scanline, four pixels at a time where the processor has SSE2.
+// The first index in [i, end) whose pixel is not old, every pixel before it from i on set to nv.
+inline int paintRight(std::uint32_t *row, int i, int end, std::uint32_t old, std::uint32_t nv) {
+#if defined(__SSE2__)
+    const __m128i o = _mm_set1_epi32(int(old)), n = _mm_set1_epi32(int(nv));
+    for (; i + 4 <= end; i += 4) {
+        auto *at = reinterpret_cast<__m128i *>(row + i);
+        const int same = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), o));
+        if (same != 0xFFFF) break;
+        _mm_storeu_si128(at, n);
+    }
+#endif
+    for (; i < end && row[i] == old; ++i) row[i] = nv;
+    return i;
+}
+
+// The lowest index l in [stop, i] such that pixels l..i are all old, those set to nv; i + 1 when
+// pixel i is not old.
+inline int paintLeft(std::uint32_t *row, int i, int stop, std::uint32_t old, std::uint32_t nv) {
+#if defined(__SSE2__)
+    const __m128i o = _mm_set1_epi32(int(old)), n = _mm_set1_epi32(int(nv));
+    for (; i - 3 >= stop; i -= 4) {
+        auto *at = reinterpret_cast<__m128i *>(row + i - 3);
+        const int same = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), o));
+        if (same != 0xFFFF) break;
+        _mm_storeu_si128(at, n);
+    }
+#endif
+    for (; i >= stop && row[i] == old; --i) row[i] = nv;
+    return i + 1;
+}
+
+// The first index in [i, end] whose pixel is old; end + 1 when none.
+inline int findOld(const std::uint32_t *row, int i, int end, std::uint32_t old) {
+#if defined(__SSE2__)
+    const __m128i o = _mm_set1_epi32(int(old));
+    for (; i + 3 <= end; i += 4) {
+        const auto *at = reinterpret_cast<const __m128i *>(row + i);
+        const int same = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(at), o));
+        if (same != 0) return i + (__builtin_ctz(unsigned(same)) >> 2);
+    }
+#endif
+    for (; i <= end && row[i] != old; ++i) {}
+    return i;
+}
+
+} // namespace
+
 std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c) {
     if (!s.contains(x, y)) return 0;
     const std::uint32_t old = s.at(x, y), nv = c.value;
@@ -166,17 +220,11 @@ std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c) {
     stack.clear();
     std::int64_t count = 0;
 
-    auto fillRun = [&](std::uint32_t *row, int l, int r) {
-        std::fill(row + l, row + r + 1, nv);
-        count += r - l + 1;
-    };
-
     {
         std::uint32_t *row = s.row(y);
-        int l = x, r = x;
-        while (l > 0 && row[l - 1] == old) --l;
-        while (r + 1 < W && row[r + 1] == old) ++r;
-        fillRun(row, l, r);
+        const int r = paintRight(row, x, W, old, nv) - 1;
+        const int l = paintLeft(row, x - 1, 0, old, nv);
+        count += r - l + 1;
         if (y > 0) stack.push_back({y - 1, l, r, -1});
         if (y + 1 < H) stack.push_back({y + 1, l, r, 1});
     }
@@ -184,14 +232,17 @@ std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c) {
         const Seg seg = stack.back();
         stack.pop_back();
         std::uint32_t *row = s.row(seg.y);
+        // The row ahead is read next: ask for its start while this one is painted.
+        if (const int ahead = seg.y + seg.dy; ahead >= 0 && ahead < H)
+            __builtin_prefetch(s.row(ahead) + seg.xl, 1);
         int i = seg.xl;
         while (i <= seg.xr) {
-            while (i <= seg.xr && row[i] != old) ++i;
+            i = findOld(row, i, seg.xr, old);
             if (i > seg.xr) break;
-            int l = i, r = i;
-            while (l > 0 && row[l - 1] == old) --l;
-            while (r + 1 < W && row[r + 1] == old) ++r;
-            fillRun(row, l, r);
+            // The run through i: to its right first, then to its left (pixel i already done).
+            const int r = paintRight(row, i, W, old, nv) - 1;
+            const int l = paintLeft(row, i - 1, 0, old, nv);
+            count += r - l + 1;
             const int ahead = seg.y + seg.dy, back = seg.y - seg.dy;
             if (ahead >= 0 && ahead < H) stack.push_back({ahead, l, r, seg.dy});
             // The run may reach past the span it came from: look back at those parts too.

@@ -4,6 +4,11 @@
 #include "evolution/rebuild.h"
 
 #include <cmath>
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace varn2a {
 
@@ -17,8 +22,28 @@ void fillScales() {
 }
 
 namespace {
+#if defined(__linux__)
+// Pixels in memory that the kernel may back with large pages: a drawing walks the rows of whole
+// pictures, which with small pages costs a page-table miss on nearly every row and a fault on
+// every first touch. Null when there is no such memory.
+QImage largePagePicture(int w, int h) {
+    constexpr std::size_t kLargePage = std::size_t(2) << 20;
+    const std::size_t line = std::size_t(w) * 4, bytes = line * std::size_t(h);
+    if (w <= 0 || h <= 0 || bytes < kLargePage) return {};
+    const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void *mem = std::aligned_alloc(kLargePage, rounded);
+    if (!mem) return {};
+    madvise(mem, rounded, MADV_HUGEPAGE); // a hint: without it the pages are small
+    return QImage(static_cast<uchar *>(mem), w, h, qsizetype(line), QImage::Format_RGB32,
+                  [](void *m) { std::free(m); }, mem);
+}
+#else
+QImage largePagePicture(int, int) { return {}; }
+#endif
+
 QImage picture(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img = largePagePicture(w, h);
+    if (img.isNull()) img = QImage(w, h, QImage::Format_RGB32);
     img.fill(Qt::black);
     return img;
 }

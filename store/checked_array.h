@@ -24,6 +24,7 @@ public:
     T &operator[](std::int64_t i) {
         check(i);
         if (i > used_) used_ = i;
+        ++writes_;
         return slots_[static_cast<std::size_t>(i)];
     }
     const T &operator[](std::int64_t i) const {
@@ -38,18 +39,25 @@ public:
     // Highest slot ever handed out for writing (-1 if none): every slot above it still holds its
     // empty value, so a scan that skips empty slots may stop there.
     std::int64_t highWater() const { return used_; }
+    // How many times slots were handed out for writing (by the index operator on a non-const
+    // array, data() or clear()). A reader that keeps something worked out from the slots may keep
+    // it while this count stays the same; a slot changed through a reference kept from before
+    // that is not seen.
+    std::uint64_t writeCount() const { return writes_; }
 
     // Every slot back to its empty value (tests and the module reset only). Slots never handed
     // out for writing are still empty and are skipped.
     void clear() {
         for (std::int64_t i = 0; i <= used_; ++i) slots_[static_cast<std::size_t>(i)] = T{};
         used_ = -1;
+        ++writes_;
     }
 
     // Unchecked contiguous view for bulk readers that already bound their loop to capacity().
     const T *data() const { return slots_.get(); }
     T *data() {
         used_ = capacity();
+        ++writes_;
         return slots_.get();
     }
 
@@ -63,6 +71,7 @@ private:
     std::size_t size_;
     std::unique_ptr<T[]> slots_;
     std::int64_t used_ = -1; // highest slot handed out for writing
+    std::uint64_t writes_ = 0;
 };
 
 // A nullable reference to a record object. Using an empty one as an object is a failure.

@@ -132,7 +132,7 @@ private:
         using namespace varn2a;
         std::vector<char> seed(std::size_t(w_) * std::size_t(h_), 0);
         for (Integer l = 1; l <= NActivePts; ++l)
-            for (const FillSeed &s : seedsOf(ActivePt[l], ptinfo[ActivePt[l]])) {
+            for (const FillSeed &s : seedsOf(ActivePt[l])) {
                 const double sx = screenxR(double(s.x), double(s.y));
                 const double sy = screenyR(double(s.x), double(s.y));
                 if (sx >= 0 && sy >= 0 && sx <= w_ - 1 && sy <= h_ - 1 &&

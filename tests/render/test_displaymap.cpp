@@ -1,6 +1,7 @@
 #include "tests/render/map_fixture.h"
 
 #include "render/displaymap.h"
+#include "render/geometry.h"
 #include "render/view.h"
 
 using namespace varn2a;
@@ -385,6 +386,20 @@ TEST_F(DisplayMap, CachedParseFollowsChangedData) {
     wtinfo[1] = "1:20,20,-9"; // same length, now a lake
     draw();
     EXPECT_EQ(px(20, 20), kLake);
+}
+
+TEST_F(DisplayMap, CachedParseFollowsAnEditInPlace) {
+    addRegion(3, "20,20,10", 6);
+    draw();
+    EXPECT_EQ(px(20, 20), political(6));
+    EXPECT_EQ(seedsOf(3).front().y, 20);
+    ptinfo[3][6] = '5'; // "3:20,25,10": same length, same buffer, through the index operator
+    EXPECT_EQ(seedsOf(3).front().y, 25);
+    addBorder(1, "0,22 39,22", 0, 0, 40, 30);
+    draw();
+    EXPECT_EQ(px(20, 20), kGround);
+    EXPECT_EQ(px(20, 25), political(6));
+    EXPECT_EQ(polylineOf(PolylineSource::border, 1).back().y, 22);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "render/zones.h"
 #include "store/state.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace varn2a;
@@ -133,6 +135,29 @@ TEST_F(RedrawTest, ZoneMarksBordersAndSeedsWithinFivePixels) {
     expectLikeFullDrawing();
     EXPECT_EQ(at(p1, 22, 10), political(1)); // seam repair from the outside
     EXPECT_EQ(at(p1, 22, 30), political(5)); // refilled from the marked seed
+}
+
+TEST_F(RedrawTest, ZoneFindsSeedsOfRegionsActiveSinceTheLastRedrawAndInAnyView) {
+    // Region 13 becomes active after a redraw has looked up the regions near its zones, so that
+    // lookup does not hold it; then the same in a view turned by a hair, where every region is read.
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        cosR = turned ? std::nextafter(1.0, 0.0) : 1.0;
+        NActiveBdrs = NActivePts = 0;
+        activeBorder(1);
+        activeBorder(2);
+        activeRegion(10, 1);
+        region(13, at16("28,25,5", true));
+        drawAll();
+        setZone(1, 0, 0, 3, 3, 1);
+        localrefresh();
+        activeRegion(13, 5); // not marked: only the zone below brings it in
+        setZone(1, 20, 0, 24, 39, 1);
+        localrefresh();
+        EXPECT_EQ(at(p1, 22, 30), political(5));
+        expectLikeFullDrawing();
+    }
+    cosR = 1.0;
 }
 
 TEST_F(RedrawTest, EndExtensionAndThickStrokeThresholds) {

@@ -248,6 +248,27 @@ TEST(FloodFill, AgreesWithAPixelByPixelFillOnNoise) {
     }
 }
 
+TEST(FloodFill, AgreesWithAPixelByPixelFillOnLongRuns) {
+    // Sparse walls: runs of every length, ending at every place within a group of four pixels and
+    // at both picture edges; the count is the number of pixels that changed.
+    std::mt19937 rng(7);
+    for (int round = 0; round < 80; ++round) {
+        const int w = 1 + int(rng() % 150), h = 1 + int(rng() % 40);
+        QImage img = paper(w, h);
+        const unsigned perMille = rng() % 60;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (rng() % 1000 < perMille) PixelSurface(img).set(x, y, kInk);
+        QImage expected = img.copy();
+        const int sx = int(rng() % unsigned(w)), sy = int(rng() % unsigned(h));
+        referenceFill(expected, sx, sy, kFill);
+        const std::size_t before = inked(img, kFill).size();
+        const std::int64_t n = floodFill(img, sx, sy, kFill);
+        ASSERT_EQ(img, expected) << "round " << round;
+        EXPECT_EQ(std::size_t(n), inked(img, kFill).size() - before) << "round " << round;
+    }
+}
+
 TEST(FloodFill, FillsAWindingCorridor) {
     // A comb of walls open at alternate ends: the fill must turn back many times.
     QImage img = paper(61, 40);

@@ -68,6 +68,29 @@ TEST_F(StateTest, HighWaterFollowsWritesOnly) {
     EXPECT_EQ(a.highWater(), 10);
 }
 
+TEST_F(StateTest, WriteCountMovesOnEveryHandingOutForWriting) {
+    CheckedArray<std::string> a{"a", 10};
+    std::uint64_t last = a.writeCount();
+    const auto moved = [&] {
+        const bool m = a.writeCount() != last;
+        last = a.writeCount();
+        return m;
+    };
+    (void)std::as_const(a)[3];
+    (void)std::as_const(a).data();
+    EXPECT_FALSE(moved());
+    a[3] = "x";
+    EXPECT_TRUE(moved());
+    a[3][0] = 'y';
+    EXPECT_TRUE(moved());
+    a.clear();
+    EXPECT_TRUE(moved());
+    (void)a.data();
+    EXPECT_TRUE(moved());
+    EXPECT_THROW(a[11], IndexFailure);
+    EXPECT_FALSE(moved());
+}
+
 TEST_F(StateTest, ModuleInitialisationValues) {
     EXPECT_EQ(LanguageTag, "en");
     EXPECT_EQ(cosR, 1.0);

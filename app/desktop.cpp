@@ -206,8 +206,7 @@ void Desktop::exportMap(int mode, int resolution) {
     const double savedScale = scale, savedXc = xc, savedYc = yc;
     std::string failure;
     try {
-        mainDlg().resolution = resolution;
-        saveMap(mode);
+        saveMap(mode, resolution);
     } catch (const std::exception &e) {
         failure = e.what();
         if (failure.empty()) failure = "export failed";
@@ -225,7 +224,11 @@ void Desktop::exportMap(int mode, int resolution) {
     if (!failure.empty()) message("Possible problem (export): " + failure);
 }
 
-void Desktop::saveMap(int mode) { mainDlg().SaveMap(mode); }
+void Desktop::saveMap(int mode, int resolution) {
+    MainDlg &d = mainDlg();
+    d.resolution = resolution;
+    d.SaveMap(mode);
+}
 
 void Desktop::saveSettings() { SaveSettings(); }
 

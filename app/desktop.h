@@ -123,8 +123,9 @@ public:
     void adopt(Splash *w);
 
 protected:
-    // MainDlg.SaveMap of the options dialog (created hidden when there is none).
-    virtual void saveMap(int mode);
+    // MainDlg.resolution and MainDlg.SaveMap of the options dialog (created hidden when there is
+    // none).
+    virtual void saveMap(int mode, int resolution);
 
 private:
     QPointer<MenuBarOSX> menuBar_;

@@ -132,7 +132,7 @@ void SaveSettings() {
         return;
     }
     if (!QDir().mkpath(qpath(folder))) {
-        seam().message("Possible problem (XSS): cannot create " + folder.string());
+        seam().message("Possible problem (XSS): cannot create the settings folder");
         return;
     }
     QSaveFile f(qpath(folder / settingsFileNames().front()));

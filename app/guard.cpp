@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,18 +18,23 @@ namespace {
 constexpr std::size_t kReportLength = 150;
 bool seen = false;
 
-// "prog(_ZN6varn2a4fooEv+0x12) [0x4011]" -> "prog(varn2a::foo()+0x12) [0x4011]".
-std::string demangled(const char *frame) {
-    std::string s(frame);
+// One frame as the report names it: "prog(_ZN6varn2a4fooEv+0x12) [0x4011]" gives "varn2a::foo()",
+// a frame without a symbol "prog+0x66a39c" (the module without its folder, and the offset).
+std::string frameName(const char *frame) {
+    const std::string s(frame);
     const auto open = s.find('(');
-    const auto plus = s.find('+', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || plus == std::string::npos || plus == open + 1) return s;
-    const std::string mangled = s.substr(open + 1, plus - open - 1);
+    const auto close = s.find(')', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || close == std::string::npos) return s;
+    std::string module = s.substr(0, open);
+    if (const auto slash = module.rfind('/'); slash != std::string::npos) module.erase(0, slash + 1);
+    const std::string inside = s.substr(open + 1, close - open - 1);
+    const auto plus = inside.rfind('+');
+    const std::string symbol = inside.substr(0, plus);
+    if (symbol.empty()) return module + inside;
     int status = 0;
     std::unique_ptr<char, void (*)(void *)> name(
-        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
-    if (status != 0 || !name) return s;
-    return s.substr(0, open + 1) + name.get() + s.substr(plus);
+        abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : symbol;
 }
 
 void showBox(std::string_view text) {
@@ -73,8 +79,17 @@ std::vector<std::string> currentStack(int skip) {
     const int n = backtrace(frames, 64);
     std::vector<std::string> out;
     std::unique_ptr<char *, void (*)(void *)> names(backtrace_symbols(frames, n), std::free);
-    // Frame 0 is this function.
-    for (int i = 1 + skip; i < n; ++i) out.push_back(names ? demangled(names.get()[i]) : std::string("?"));
+    for (int i = 0; i < n; ++i) out.push_back(names ? frameName(names.get()[i]) : std::string("?"));
+    // Everything up to this function's own frame is left out (a sanitizer may add one before it).
+    std::size_t first = 1;
+    for (std::size_t i = 0; i < out.size() && i < 4; ++i) {
+        if (out[i].rfind("varn2a::currentStack", 0) == 0) {
+            first = i + 1;
+            break;
+        }
+    }
+    first += static_cast<std::size_t>(skip);
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(first, out.size())));
     return out;
 }
 

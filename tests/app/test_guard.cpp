@@ -38,8 +38,12 @@ TEST(FailureReport, FixedWordsThenTheStackCutTo150Characters) {
 
 TEST(FailureReport, TheStackNamesTheCallers) {
     const std::vector<std::string> stack = varn2a::currentStack();
-    ASSERT_FALSE(stack.empty());
-    EXPECT_NE(stack.front().find("app_tests"), std::string::npos) << stack.front();
+    ASSERT_GE(stack.size(), 2u);
+    // The test body's frame, by its function's name or its module without the folder.
+    const std::string &caller = stack.front();
+    EXPECT_TRUE(caller.find("TheStackNamesTheCallers") != std::string::npos ||
+                caller.rfind("app_tests+0x", 0) == 0)
+        << caller;
 }
 
 class GuardTest : public ::testing::Test {
@@ -76,6 +80,15 @@ TEST_F(GuardTest, AFailureInAHandlerShowsTheReportOnceAndQuitsWithStatusOne) {
     EXPECT_EQ(boxes[0].find("clrlist"), std::string::npos) << "the failure's own message is not shown";
     EXPECT_EQ(quits, std::vector<int>{1});
     EXPECT_TRUE(varn2a::unhandledFailureSeen());
+}
+
+TEST_F(GuardTest, TheReportNamesTheFailingCallerNotItself) {
+    varn2a::guarded([] { throw std::runtime_error("x"); });
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string stack = boxes[0].substr(kWords.size());
+    EXPECT_EQ(stack.find("reportUnhandled"), std::string::npos) << stack;
+    EXPECT_EQ(stack.find("currentStack"), std::string::npos) << stack;
+    EXPECT_FALSE(stack.empty());
 }
 
 TEST_F(GuardTest, AGuardedCallThatSucceedsReportsNothing) {

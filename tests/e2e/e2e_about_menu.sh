@@ -6,14 +6,10 @@ source "$(dirname "$0")/lib.sh"
 e2e_init e2e_about_menu
 e2e_start_x
 e2e_start_app
-e2e_wait_window >/dev/null
-e2e_settle 3
-main=""
-for w in $(e2e_windows); do
-    read -r _ _ wd ht <<<"$(e2e_geometry "$w")"
-    if [ "$wd" = 600 ] && [ "$ht" = 245 ]; then splash=$w; else main=$w; fi
-done
-[ -n "$main" ] || e2e_fail "no main window"
+e2e_wait_main_window >/dev/null
+splash=$(e2e_splash_window)
+[ -n "$splash" ] || e2e_fail "no splash window"
+main=$(e2e_main_window)
 e2e_key "$splash" Escape
 e2e_settle 1
 [ "$(e2e_windows | grep -c "^$splash\$" || true)" = 0 ] || e2e_fail "a key did not close the splash"
@@ -27,11 +23,7 @@ e2e_settle 1
 e2e_shot file-menu >/dev/null
 xdotool key --delay 200 Left Up Return
 e2e_settle 2
-about=""
-for w in $(e2e_windows); do
-    read -r _ _ wd ht <<<"$(e2e_geometry "$w")"
-    if [ "$wd" = 600 ] && [ "$ht" = 245 ]; then about=$w; fi
-done
+about=$(e2e_splash_window)
 e2e_shot about >/dev/null
 [ -n "$about" ] || e2e_fail "Help > About opened no about box"
 e2e_key "$about" space

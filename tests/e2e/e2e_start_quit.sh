@@ -9,17 +9,12 @@ settings="$(e2e_settings_dir)/com.brenlow.Meridane.2025B.txt"
 
 # First start: no settings file, the defaults.
 e2e_start_app
-e2e_wait_window >/dev/null
-e2e_settle 3
+e2e_wait_main_window >/dev/null
 shot=$(e2e_shot start-defaults)
-# The splash window: frameless 600 x 245, showing the German picture.
-splash=""
-for w in $(e2e_windows); do
-    read -r x y wd ht <<<"$(e2e_geometry "$w")"
-    if [ "$wd" = 600 ] && [ "$ht" = 245 ]; then splash=$w; else main=$w; fi
-done
+# The splash window: frameless 600 x 245, showing the German picture, and the main window.
+splash=$(e2e_splash_window)
 [ -n "$splash" ] || e2e_fail "no 600 x 245 splash window"
-[ -n "${main:-}" ] || e2e_fail "no main window"
+main=$(e2e_main_window)
 read -r sx sy _ _ <<<"$(e2e_geometry "$splash")"
 colours=$(e2e_distinct_colours "$shot" "600x245+$sx+$sy")
 [ "$colours" -gt 8 ] || e2e_fail "the splash shows no picture ($colours colours)"
@@ -45,13 +40,9 @@ expected=$'x0 = 10500\ny0 = 12000\ndate = 18309\nscalei = 13\nlang = de'
 # Second start: other values, read back and written again unchanged.
 printf 'x0 = 9000\ny0 = 11000\ndate = 15005\nscalei = 15\nlang = en\n' >"$settings"
 e2e_start_app
-e2e_wait_window >/dev/null
-e2e_settle 3
+e2e_wait_main_window >/dev/null
 e2e_shot start-english >/dev/null
-for w in $(e2e_windows); do
-    read -r _ _ wd ht <<<"$(e2e_geometry "$w")"
-    if [ "$wd" != 600 ] || [ "$ht" != 245 ]; then main=$w; fi
-done
+main=$(e2e_main_window)
 e2e_key "$main" ctrl+q
 e2e_wait_exit 60
 [ "$E2E_STATUS" = 0 ] || e2e_fail "Quit ended with status $E2E_STATUS"

@@ -5,8 +5,9 @@
 #   e2e_init my_check              # work folder, private HOME, cleanup trap
 #   e2e_start_x                    # Xvfb on a free display
 #   e2e_start_app                  # varnholt in the background (APP_PID)
-#   win=$(e2e_wait_window --name '^Varnholt$')
-#   e2e_key "$win" ctrl+q
+#   main=$(e2e_wait_main_window)   # waits for the main window (its largest window)
+#   e2e_splash_window              # the 600 x 245 splash, if open
+#   e2e_key "$main" ctrl+q
 #   e2e_wait_exit 60               # its exit status in E2E_STATUS
 #
 # Environment (ctest sets both; by hand they default to the asan build tree of this checkout):
@@ -130,6 +131,54 @@ e2e_geometry() {
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$1")"
     echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# e2e_splash_window: the id of the program's visible splash window (600 x 245), or nothing.
+e2e_splash_window() {
+    local w x y wd ht
+    for w in $(e2e_windows); do
+        read -r x y wd ht <<<"$(e2e_geometry "$w")"
+        if [ "$wd" = 600 ] && [ "$ht" = 245 ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+}
+
+# e2e_main_window: the id of the program's largest visible window other than the splash (the main
+# window: the narration window and the dialogs beside it are smaller).
+e2e_main_window() {
+    local w x y wd ht best="" area=0
+    for w in $(e2e_windows); do
+        read -r x y wd ht <<<"$(e2e_geometry "$w")"
+        if [ "$wd" = 600 ] && [ "$ht" = 245 ]; then continue; fi
+        if [ $((wd * ht)) -gt "$area" ]; then
+            area=$((wd * ht))
+            best=$w
+        fi
+    done
+    [ -n "$best" ] || e2e_fail "no main window"
+    echo "$best"
+}
+
+# e2e_wait_main_window [S]: waits (default 180 s) until the program shows a window other than the
+# splash (the main window opens once the atlas is loaded), lets it paint, and prints its id.
+e2e_wait_main_window() {
+    local timeout=$((${1:-180} * E2E_SLOW)) end w x y wd ht
+    end=$((SECONDS + timeout))
+    while [ $SECONDS -lt $end ]; do
+        e2e_app_running || e2e_fail "the program ended before its main window opened (log: $E2E_DIR/app.log)"
+        for w in $(e2e_windows); do
+            read -r x y wd ht <<<"$(e2e_geometry "$w")"
+            if [ "$wd" != 600 ] || [ "$ht" != 245 ]; then
+                sleep "$((2 * E2E_SLOW))"
+                e2e_main_window
+                return 0
+            fi
+        done
+        sleep 0.5
+    done
+    e2e_fail "no main window within ${timeout}s"
 }
 
 # e2e_focus WIN: keyboard focus to the window (there is no window manager to activate it).

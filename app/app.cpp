@@ -10,6 +10,9 @@
 #include "store/state.h"
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
 
 namespace varn2a {
 
@@ -39,9 +42,17 @@ int runApp() {
     } catch (...) {
         reportUnhandled(std::current_exception());
     }
-    if (unhandledFailureSeen()) return 1;
-    const int status = QApplication::exec();
-    return unhandledFailureSeen() && status == 0 ? 1 : status;
+    int status = 1;
+    if (!unhandledFailureSeen()) {
+        status = QApplication::exec();
+        if (unhandledFailureSeen() && status == 0) status = 1;
+    }
+    // The windows go before the application object does (menus and dialogs with their owners).
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget()) windows.append(w);
+    for (const QPointer<QWidget> &w : windows) delete w.data();
+    return status;
 }
 
 } // namespace varn2a

@@ -98,16 +98,20 @@ MenuBarOSX &Desktop::menuBar() {
 MainWindow &Desktop::mainWindow() {
     if (!mainWindow_) {
         auto *w = new MainWindow();
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        mainWindow_ = w;
-        if (menuBar_) w->setMenuBar(menuBar_);
-        delete closeWatch_;
-        closeWatch_ = new CloseWatch(*this, w);
-        w->installEventFilter(closeWatch_);
+        prepareMainWindow(*w);
         w->show();
         w->open();
     }
     return *mainWindow_;
+}
+
+void Desktop::prepareMainWindow(MainWindow &w) {
+    w.setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow_ = &w;
+    if (menuBar_) w.setMenuBar(menuBar_);
+    delete closeWatch_;
+    closeWatch_ = new CloseWatch(*this, &w);
+    w.installEventFilter(closeWatch_);
 }
 
 NarrWin &Desktop::narrWin() {

@@ -51,6 +51,10 @@ public:
     MainWindow *mainWindowIfOpen() const;
     // Creates the main window when there is none, shows it and runs its opening.
     MainWindow &mainWindow();
+    // What mainWindow() does to a new main window before showing it: it becomes the desktop's main
+    // window, deleted when closed, gets the menu bar (when one was made) and tells the desktop when
+    // it is closed.
+    void prepareMainWindow(MainWindow &w);
     NarrWin *narrWinIfOpen() const;
     // Creates the narration window, visible and in its initial state, when there is none.
     NarrWin &narrWin();

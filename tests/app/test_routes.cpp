@@ -1,8 +1,10 @@
 // The desktop's routes behind the menu commands and the language keys: exports that fail without
 // ending the program, Quit, About, the language switch and the closing of the main window.
 #include "app/desktop.h"
+#include "app/menubar.h"
 #include "app/settings.h"
 #include "app/splash.h"
+#include "mainwindow/mainwindow.h"
 #include "store/state.h"
 #include "tests/support.h"
 
@@ -106,6 +108,24 @@ TEST_F(RoutesTest, ClosingTheMainWindowSavesAndQuitsOnlyForTheProgram) {
     d.mainWindowClosed();
     EXPECT_EQ(quits, std::vector<int>{0});
     EXPECT_NE(settingsText().find("scalei = 9\nlang = en\n"), std::string::npos) << settingsText();
+}
+
+TEST_F(RoutesTest, TheMainWindowGetsTheMenuBarAndItsCloseEndsTheProgram) {
+    d.closingMainWindowQuits = true;
+    varn2a::MenuBarOSX &bar = d.menuBar();
+    auto *w = new varn2a::MainWindow();
+    d.prepareMainWindow(*w);
+    EXPECT_EQ(d.mainWindowIfOpen(), w);
+    EXPECT_EQ(w->menuBar(), &bar);
+    EXPECT_EQ(bar.parentWidget(), w);
+    varn2a::scaleindex = 11;
+    varn2a::LanguageTag = "de";
+    w->close(); // deletes itself: the desktop forgets it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(quits, std::vector<int>{0});
+    EXPECT_NE(settingsText().find("scalei = 11\nlang = de\n"), std::string::npos) << settingsText();
+    EXPECT_EQ(d.mainWindowIfOpen(), nullptr);
+    EXPECT_EQ(d.menuBarIfOpen(), nullptr);
 }
 
 TEST_F(RoutesTest, AboutShowsTheSplashOfTheLanguageWithItsTimerOff) {

@@ -1,5 +1,8 @@
 #include "desktop.h"
 
+#include "app/guard.h"
+#include "app/menubar.h"
+#include "app/settings.h"
 #include "app/splash.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/mainwindow.h"
@@ -7,12 +10,30 @@
 #include "options/maindlg.h"
 #include "render/displaymap.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+
+#include <exception>
+#include <string>
 
 namespace varn2a {
 
 namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Tells the desktop when its main window is being closed.
+class CloseWatch : public QObject {
+public:
+    CloseWatch(Desktop &d, QObject *parent) : QObject(parent), desktop_(d) {}
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Close) guarded([this] { desktop_.mainWindowClosed(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Desktop &desktop_;
+};
 } // namespace
 
 Desktop::Desktop()
@@ -21,9 +42,13 @@ Desktop::Desktop()
                           mainWidget());
           box.setTextFormat(Qt::PlainText);
           box.exec();
-      }) {}
+      }),
+      quit([](int status) { QCoreApplication::exit(status); }) {}
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop() {
+    delete closeWatch_;
+    if (menuBar_ && !menuBar_->parent()) delete menuBar_;
+}
 
 void Desktop::message(std::string_view text) {
     if (messageBox) messageBox(text);
@@ -63,16 +88,30 @@ MainWindow *Desktop::mainWindowIfOpen() const { return mainWindow_; }
 NarrWin *Desktop::narrWinIfOpen() const { return narrWin_; }
 MainDlg *Desktop::mainDlgIfOpen() const { return mainDlg_; }
 Splash *Desktop::splashIfOpen() const { return splash_; }
+MenuBarOSX *Desktop::menuBarIfOpen() const { return menuBar_; }
+
+MenuBarOSX &Desktop::menuBar() {
+    if (!menuBar_) menuBar_ = new MenuBarOSX();
+    return *menuBar_;
+}
 
 MainWindow &Desktop::mainWindow() {
     if (!mainWindow_) {
         auto *w = new MainWindow();
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        mainWindow_ = w;
+        prepareMainWindow(*w);
         w->show();
         w->open();
     }
     return *mainWindow_;
+}
+
+void Desktop::prepareMainWindow(MainWindow &w) {
+    w.setAttribute(Qt::WA_DeleteOnClose);
+    mainWindow_ = &w;
+    if (menuBar_) w.setMenuBar(menuBar_);
+    delete closeWatch_;
+    closeWatch_ = new CloseWatch(*this, &w);
+    w.installEventFilter(closeWatch_);
 }
 
 NarrWin &Desktop::narrWin() {
@@ -168,13 +207,67 @@ void Desktop::setLocation(double x1, double y1, double x2, double y2, bool draw)
 
 void Desktop::exportMap(int mode, int resolution) {
     if (mainWindow_) mainWindow_->setWaitCursor(true);
+    const double savedScale = scale, savedXc = xc, savedYc = yc;
+    std::string failure;
+    try {
+        saveMap(mode, resolution);
+    } catch (const std::exception &e) {
+        failure = e.what();
+        if (failure.empty()) failure = "export failed";
+    }
+    if (!failure.empty()) {
+        scale = savedScale;
+        xc = savedXc;
+        yc = savedYc;
+        if (mainWindow_ && !p.isNull()) {
+            displaymap(p, true);
+            invalidateMap();
+        }
+    }
+    if (mainWindow_) mainWindow_->setWaitCursor(false);
+    if (!failure.empty()) message("Possible problem (export): " + failure);
+}
+
+void Desktop::saveMap(int mode, int resolution) {
     MainDlg &d = mainDlg();
     d.resolution = resolution;
     d.SaveMap(mode);
-    if (mainWindow_) mainWindow_->setWaitCursor(false);
 }
 
-void Desktop::saveSettings() {}
+void Desktop::saveSettings() { SaveSettings(); }
+
+void Desktop::showAbout() {
+    Splash &s = splash();
+    s.setLanguagePicture(LanguageTag);
+    s.show();
+    s.raise();
+    s.Timer1.stop();
+}
+
+void Desktop::fileQuit() {
+    saveSettings();
+    if (quit) quit(0);
+}
+
+bool Desktop::languageSwitch(std::string_view tag) {
+    if (tag == LanguageTag) return false;
+    LanguageTag = std::string(tag);
+    Splash &s = splash();
+    s.setLanguagePicture(tag);
+    s.show();
+    s.raise();
+    s.Timer1.stop();
+    saveSettings();
+    message(varnstring[64]);
+    if (quit) quit(0);
+    return true;
+}
+
+void Desktop::mainWindowClosed() {
+    if (!closingMainWindowQuits) return;
+    saveSettings();
+    if (quit) quit(0);
+}
 
 void Desktop::raiseMainWindow() {
     if (!mainWindow_) return;

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+class QObject;
 class QWidget;
 
 namespace varn2a {
@@ -21,6 +22,7 @@ class MainWindow;
 class NarrWin;
 class MainDlg;
 class Splash;
+class MenuBarOSX;
 
 class Desktop : public WindowSeam {
 public:
@@ -49,6 +51,10 @@ public:
     MainWindow *mainWindowIfOpen() const;
     // Creates the main window when there is none, shows it and runs its opening.
     MainWindow &mainWindow();
+    // What mainWindow() does to a new main window before showing it: it becomes the desktop's main
+    // window, deleted when closed, gets the menu bar (when one was made) and tells the desktop when
+    // it is closed.
+    void prepareMainWindow(MainWindow &w);
     NarrWin *narrWinIfOpen() const;
     // Creates the narration window, visible and in its initial state, when there is none.
     NarrWin &narrWin();
@@ -58,15 +64,19 @@ public:
     Splash *splashIfOpen() const;
     // Creates the splash window, visible with its close timer running, when there is none.
     Splash &splash();
+    MenuBarOSX *menuBarIfOpen() const;
+    // The application's one menu bar, created on first use; the main window gets it when it is
+    // created.
+    MenuBarOSX &menuBar();
 
-    // --- Routes between windows. ---
+    // --- Routes between windows. The menu commands call the virtual ones (tests record them). ---
     // The narration window shown (and focused), NarrWinOpen set, then NarrWinJump (the narration
     // button and Window > Narrate).
-    void showNarration(bool focus);
+    virtual void showNarration(bool focus);
     // The narration window shown, NarrWinOpen set, then the help page "help.htm#home".
-    void showHelp();
+    virtual void showHelp();
     // The options dialog shown and focused, then the options button repainted.
-    void showOptions();
+    virtual void showOptions();
     // The main window's full screen on or off, as the options dialog's full-screen box asks: on
     // saves its place, hides the narration window, the dialog and the menu bar; off shows the menu
     // bar and restores the saved place. Leaving through an edge strip also unticks the box.
@@ -74,19 +84,38 @@ public:
     bool isFullScreen() const;
     void untickFullScreenBox();
     // One zoom-table step of the main window (MainWindow.setzoom).
-    void setzoom(Integer n);
+    virtual void setzoom(Integer n);
     // The zoom control shows the new scaleindex.
     void invalidateZoomControl();
     // The options button repaints.
     void invalidateOptionsButton();
     // Fits the main map to a box in map units (MainDlg.SetLocation); draws when draw is set.
     void setLocation(double x1, double y1, double x2, double y2, bool draw);
-    // Export of the map: wait cursor on the main window, MainDlg.resolution, MainDlg.SaveMap.
-    void exportMap(int mode, int resolution);
+    // Export of the map: wait cursor on the main window, MainDlg.resolution, MainDlg.SaveMap, the
+    // standard cursor again. A failure of the export (printer, clipboard, file) does not end the
+    // program: it is shown in a message, the view (scale, xc, yc) is restored and the screen map
+    // drawn again, the cursor restored.
+    virtual void exportMap(int mode, int resolution);
     // The settings file written (SaveSettings).
-    void saveSettings();
+    virtual void saveSettings();
     // The main window to the front.
-    void raiseMainWindow();
+    virtual void raiseMainWindow();
+    // Help > About: the splash window with the picture of the language, its timer off.
+    virtual void showAbout();
+    // File > Quit: the settings written, then the program ends with status 0.
+    virtual void fileQuit();
+    // The main window's language keys: when tag (en, de, el) differs from LanguageTag, the new
+    // language is set, the splash window shows its picture with the timer off, the settings are
+    // written, string-table entry 64 (of the language still loaded) shown, and the program ends
+    // with status 0; the language applies from the next start. Returns false, doing nothing, for
+    // the language in use.
+    bool languageSwitch(std::string_view tag);
+    // Ends the event loop with a status (QCoreApplication::exit); tests replace it.
+    std::function<void(int)> quit;
+    // Set by the program: closing the main window writes the settings and ends the program.
+    bool closingMainWindowQuits = false;
+    // What closing the main window does when closingMainWindowQuits is set.
+    void mainWindowClosed();
     // The map canvas, for the size of the canvas and as parent of dialogs; null when none.
     QWidget *mainWidget() const;
 
@@ -97,7 +126,14 @@ public:
     void adopt(MainDlg *w);
     void adopt(Splash *w);
 
+protected:
+    // MainDlg.resolution and MainDlg.SaveMap of the options dialog (created hidden when there is
+    // none).
+    virtual void saveMap(int mode, int resolution);
+
 private:
+    QPointer<MenuBarOSX> menuBar_;
+    QPointer<QObject> closeWatch_;
     QPointer<MainWindow> mainWindow_;
     QPointer<NarrWin> narrWin_;
     QPointer<MainDlg> mainDlg_;

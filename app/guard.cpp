@@ -1,17 +1,116 @@
 #include "guard.h"
 
-#include "app/desktop.h"
+#include <QApplication>
+#include <QMessageBox>
 
-#include <QCoreApplication>
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace varn2a {
 
-void reportUnhandled(std::exception_ptr failure) noexcept {
+namespace {
+
+constexpr std::size_t kReportLength = 150;
+bool seen = false;
+
+// One frame as the report names it: "prog(_ZN6varn2a4fooEv+0x12) [0x4011]" gives "varn2a::foo()",
+// a frame without a symbol "prog+0x66a39c" (the module without its folder, and the offset).
+std::string frameName(const char *frame) {
+    const std::string s(frame);
+    const auto open = s.find('(');
+    const auto close = s.find(')', open == std::string::npos ? 0 : open);
+    if (open == std::string::npos || close == std::string::npos) return s;
+    std::string module = s.substr(0, open);
+    if (const auto slash = module.rfind('/'); slash != std::string::npos) module.erase(0, slash + 1);
+    const std::string inside = s.substr(open + 1, close - open - 1);
+    const auto plus = inside.rfind('+');
+    const std::string symbol = inside.substr(0, plus);
+    if (symbol.empty()) return module + inside;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void *)> name(
+        abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : symbol;
+}
+
+void showBox(std::string_view text) {
+    const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnholt"), q, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    } else {
+        std::fprintf(stderr, "%s\n", q.toLocal8Bit().constData());
+    }
+}
+
+void quitEventLoop(int status) {
+    // Before the event loop runs (the start-up) main sees unhandledFailureSeen() and returns.
+    QCoreApplication::exit(status);
+}
+
+} // namespace
+
+std::function<void(std::string_view)> failureBox = showBox;
+std::function<void(int)> quitAfterFailure = quitEventLoop;
+
+std::string failureReport(const std::vector<std::string> &stack) {
+    std::string text = "ERROR. Please notify Tamvik.  Stack Details: ";
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        if (i > 0) text += '\n';
+        text += stack[i];
+        if (text.size() > kReportLength) break;
+    }
+    if (text.size() > kReportLength) {
+        std::size_t cut = kReportLength;
+        // Never half a UTF-8 character.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text.resize(cut);
+    }
+    return text;
+}
+
+std::vector<std::string> currentStack(int skip) {
+    void *frames[64];
+    const int n = backtrace(frames, 64);
+    std::vector<std::string> out;
+    std::unique_ptr<char *, void (*)(void *)> names(backtrace_symbols(frames, n), std::free);
+    for (int i = 0; i < n; ++i) out.push_back(names ? frameName(names.get()[i]) : std::string("?"));
+    // Everything up to this function's own frame is left out (a sanitizer may add one before it).
+    std::size_t first = 1;
+    for (std::size_t i = 0; i < out.size() && i < 4; ++i) {
+        if (out[i].rfind("varn2a::currentStack", 0) == 0) {
+            first = i + 1;
+            break;
+        }
+    }
+    first += static_cast<std::size_t>(skip);
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(first, out.size())));
+    return out;
+}
+
+void reportUnhandled(std::exception_ptr) noexcept {
+    const bool first = !seen;
+    seen = true;
+    if (!first) return;
     try {
-        desktop().message("ERROR. Please notify Tamvik.  Stack Details: ");
+        // The frame of the report itself is left out.
+        const std::string text = failureReport(currentStack(1));
+        if (failureBox) failureBox(text);
     } catch (...) {
     }
-    QCoreApplication::exit(1);
+    try {
+        if (quitAfterFailure) quitAfterFailure(1);
+    } catch (...) {
+        std::_Exit(1);
+    }
 }
+
+bool unhandledFailureSeen() { return seen; }
+void clearUnhandled() { seen = false; }
 
 } // namespace varn2a

@@ -1,16 +1,38 @@
 // Failures stop at the Qt boundary: every slot, timer tick and event handler that calls the core
 // runs through guarded(), so that a failure no handler catches ends in the failure report instead
-// of unwinding through Qt.
+// of unwinding through Qt. The application object's notify() and the start-up catch the rest.
 #pragma once
 
 #include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace varn2a {
 
-// Shows the report of a failure that no handler caught and ends the program with a non-zero
-// status.
+// The report of a failure no handler caught: the fixed words and the call stack, one entry a line,
+// the whole text cut to its first 150 characters. The failure's own message is not part of it.
+std::string failureReport(const std::vector<std::string> &stack);
+
+// The call stack of the caller as the platform names its frames (innermost first), without the
+// first skip frames.
+std::vector<std::string> currentStack(int skip = 0);
+
+// The modal box that shows the report; tests replace it so that nothing blocks.
+extern std::function<void(std::string_view)> failureBox;
+// Ends the program with a status; tests replace it. The default asks the event loop to end with
+// that status, and the program's main returns it (see unhandledFailureSeen()).
+extern std::function<void(int)> quitAfterFailure;
+
+// Shows the report of a failure that no handler caught and ends the program with status 1. Only
+// the first failure is shown; later ones while the program ends are dropped.
 void reportUnhandled(std::exception_ptr failure) noexcept;
+
+// True once reportUnhandled has run in this process; clearUnhandled() forgets it (tests).
+bool unhandledFailureSeen();
+void clearUnhandled();
 
 template <class F>
 void guarded(F &&fn) noexcept {

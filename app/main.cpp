@@ -1,15 +1,9 @@
-// The desktop atlas: the start-up of the core behind its splash, then the main window.
-#include "app/desktop.h"
-#include "mainwindow/mainwindow.h"
-#include "store/startup.h"
-
-#include <QApplication>
+// The desktop atlas: the application object, then the start-up of app/app.h.
+#include "app/app.h"
+#include "app/application.h"
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnholt"));
-    varn2a::desktop();
-    varn2a::startCore();
-    varn2a::desktop().mainWindow();
-    return QApplication::exec();
+    varn2a::Application app(argc, argv);
+    varn2a::Application::setApplicationName(QStringLiteral("Varnholt"));
+    return varn2a::runApp();
 }

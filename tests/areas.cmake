@@ -8,3 +8,7 @@ varn_test(app_tests app varn_desktop Qt6::Test)
 varn_test(mainwindow_tests mainwindow varn_desktop Qt6::Test)
 varn_test(narration_tests narration varn_desktop Qt6::Test)
 varn_test(options_tests options varn_desktop Qt6::Test)
+# End-to-end checks of the real program under Xvfb.
+add_subdirectory(e2e)
+# The start-up tests open the shipped atlas.
+add_dependencies(app_tests atlas-default)

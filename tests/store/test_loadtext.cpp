@@ -269,7 +269,10 @@ TEST_F(LoadTextTest, YearToPageTable) {
                                   1715, 1790, 1795, 1804, 1814, 1834, 1858, 1887, 1916, 1921, 1925,
                                   1941, 1950, 1980, 1994, 1997, 2006, 2016, 2021, 2026, 2031};
     for (int i = 0; i < 32; ++i) {
-        const std::string page = "t" + std::to_string(150 + i) + ".htm";
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) on "t" + std::string here.
+        std::string page = "t";
+        page += std::to_string(150 + i);
+        page += ".htm";
         EXPECT_EQ(anchorinfo[firstYears[i]], page);
         if (i > 0) {
             EXPECT_NE(anchorinfo[firstYears[i] - 1], page) << firstYears[i];

@@ -83,7 +83,11 @@ const Fault kFaults[] = {
     {"chapter without a year's anchor",
      [](FileMap &f) {
          std::string &s = f.at("en\\t150.htm");
-         for (std::size_t at = s.find("10500"); at != std::string::npos; at = s.find("10500")) s.replace(at, 5, "x");
+         // erase and insert: GCC 12 warns falsely (-Wrestrict) on replace with a literal here.
+         for (std::size_t at = s.find("10500"); at != std::string::npos; at = s.find("10500")) {
+             s.erase(at, 5);
+             s.insert(at, 1, 'x');
+         }
      },
      "no anchor of the year 1050"},
     {"a resource missing", [](FileMap &f) { f.erase("el\\vreg.mit"); }, "missing resource el\\vreg.mit"},

@@ -176,6 +176,8 @@ void Desktop::exportMap(int mode, int resolution) {
 
 void Desktop::saveSettings() {}
 
+void Desktop::languageSwitch(const std::string &) {}
+
 void Desktop::raiseMainWindow() {
     if (!mainWindow_) return;
     mainWindow_->show();

@@ -85,6 +85,9 @@ public:
     void exportMap(int mode, int resolution);
     // The settings file written (SaveSettings).
     void saveSettings();
+    // A language key of the main window chose another interface language (tag "en", "de" or
+    // "el"): the splash of that language, the settings saved with it, the message, then quit.
+    void languageSwitch(const std::string &tag);
     // The main window to the front.
     void raiseMainWindow();
     // The map canvas, for the size of the canvas and as parent of dialogs; null when none.

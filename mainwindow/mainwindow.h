@@ -97,6 +97,8 @@ public:
     bool keyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // What follows a completed resize: the label hidden, the map drawn whole, the window repainted.
     void resizeCompleted();
+    // A completed resize is awaited (the size has not changed for a moment yet).
+    bool resizePending() const { return resizeSettle_.isActive(); }
     // The controls placed for a content area of this size.
     void layoutControls(QSize content);
     // The size of the content area (the window without its menu bar).

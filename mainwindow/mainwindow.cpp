@@ -77,7 +77,7 @@ void EvoTimer::start(int periodMs) {
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), evo_([this] { animationTick(); }) {
-    setWindowTitle(QStringLiteral("Varnholt Atlas of European History"));
+    setWindowTitle(QStringLiteral("Varnholt Atlas of Political History"));
     switchLanguage = [](const std::string &tag) { desktop().languageSwitch(tag); };
     auto *content = new ContentArea(this);
     content_ = content;
@@ -247,7 +247,8 @@ void MainWindow::open() {
     desktop().narrWin().placeBeside(frameGeometry());
     jumptodate();
     displaymap(p, true);
-    mapCanvas->update();
+    // Everything painted before the colours existed is painted again.
+    content_->update();
     mapCanvas->setFocus(Qt::OtherFocusReason);
     allowresize = true;
 }

@@ -8,12 +8,17 @@
 #include "evolution/rebuild.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mapcanvas.h"
+#include "narration/narrwin.h"
+#include "options/maindlg.h"
 #include "render/displaymap.h"
 #include "store/resources.h"
 #include "store/startup.h"
 #include "store/state.h"
 
+#include "mainwindow/editdateclass.h"
+
 #include <QApplication>
+#include <QTemporaryFile>
 #include <QElapsedTimer>
 #include <QEvent>
 
@@ -71,6 +76,13 @@ void animate(benchmark::State &state, bool large) {
     NarrWinOpen = false;
     QApplication::processEvents();
 
+    // What one immediate repaint of the map canvas costs (a time step asks for one when anything
+    // shown changed).
+    QElapsedTimer repaintClock;
+    repaintClock.start();
+    for (int i = 0; i < 50; ++i) win->repaintMapNow();
+    const double repaintMs = double(repaintClock.nsecsElapsed()) / 50.0 / 1e6;
+
     for (auto _ : state) {
         maindate = 1000.0;
         jumpdate();
@@ -78,8 +90,10 @@ void animate(benchmark::State &state, bool large) {
         QApplication::processEvents();
 
         QElapsedTimer clock;
-        PaintClock paints(clock);
+        PaintClock paints(clock), dates(clock);
         win->mapCanvas->installEventFilter(&paints);
+        // The date field paints once after every tick: the gaps between its paints are the ticks.
+        win->NewEditDate->installEventFilter(&dates);
         clock.start();
         win->timeCtlPress(98); // to the end, speed 8
         qint64 ticks = 0;
@@ -89,15 +103,21 @@ void animate(benchmark::State &state, bool large) {
         }
         const double wall = double(clock.nsecsElapsed()) / 1e9;
         win->mapCanvas->removeEventFilter(&paints);
+        win->NewEditDate->removeEventFilter(&dates);
 
-        qint64 gap = paints.at.empty() ? clock.nsecsElapsed() : paints.at.front();
-        for (std::size_t i = 1; i < paints.at.size(); ++i)
-            gap = std::max(gap, paints.at[i] - paints.at[i - 1]);
+        const auto longest = [&](const std::vector<qint64> &at) {
+            qint64 gap = at.empty() ? clock.nsecsElapsed() : at.front();
+            for (std::size_t i = 1; i < at.size(); ++i) gap = std::max(gap, at[i] - at[i - 1]);
+            return gap;
+        };
+        const qint64 gap = longest(paints.at);
         state.SetIterationTime(wall);
         state.counters["wall_s"] = wall;
         state.counters["bound_s"] = 10030.0 / 10.0 * 0.001;
         state.counters["repaints"] = double(paints.at.size());
         state.counters["max_gap_ms"] = double(gap) / 1e6;
+        state.counters["repaint_ms"] = repaintMs;
+        state.counters["max_tick_ms"] = double(longest(dates.at)) / 1e6;
         state.counters["end_date"] = maindate;
         benchmark::DoNotOptimize(ticks);
     }
@@ -115,7 +135,15 @@ BENCHMARK(BM_AnimationSpeed8Large)->Iterations(1)->Repetitions(3)->UseManualTime
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // An offscreen screen of 1920 x 1080, so that the window and its pictures have the size they
+    // have on a common desktop.
+    QTemporaryFile screens;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
+        screens.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920,
+                          "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toUtf8());
+    }
     QApplication app(argc, argv);
     desktop();
     benchmark::Initialize(&argc, argv);

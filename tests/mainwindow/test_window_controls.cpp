@@ -99,7 +99,9 @@ TEST_F(Controls, GoAnimatesTwentyFiveTenthsATickAndStopsAtTheTarget) {
     type(""); // a press on the field, then the go button
     clearField();
     type("1835");
+    win->BStatus = 1; // the pointer rests on the go button
     click(win->GoBtn, {5, 5});
+    EXPECT_EQ(win->BStatus, 1);
     EXPECT_TRUE(win->evoTimer().running());
     EXPECT_EQ(win->evoTimer().period(), 1);
     EXPECT_EQ(speedi, 8);
@@ -209,6 +211,13 @@ TEST_F(Controls, DateFieldFocusRules) {
     const QImage editing = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(pixelAt(editing, 0, 0), ctlgrey1);      // the frame
     EXPECT_EQ(pixelAt(editing, 58, 20), ctldarkred);  // the ground
+    f.key(datekey::End);
+    f.key(datekey::Left);
+    f.key(datekey::Left);
+    const int caretX = f.insertx()[f.insertionpoint()];
+    const QImage caret = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pixelAt(caret, caretX, 18), ctlgrey2); // the caret, below the baseline
+    EXPECT_EQ(pixelAt(caret, caretX + 1, 18), ctldarkred);
     // Keys go to the field; the window leaves them alone while it edits.
     QTest::keyClick(&f, Qt::Key_Plus);
     EXPECT_EQ(maindate, 1830.9);
@@ -222,6 +231,7 @@ TEST_F(Controls, DateFieldFocusRules) {
     EXPECT_EQ(maindate, 1830.9);
     const QImage idle = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(pixelAt(idle, 0, 0), ctlbackcolor);
+    EXPECT_EQ(pixelAt(idle, 8, 18), ctlbackcolor); // no caret while idle
     // Out of range at focus loss: the saved text comes back.
     clearField();
     type("999");

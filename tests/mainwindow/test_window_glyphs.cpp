@@ -72,12 +72,39 @@ TEST_F(Glyphs, GoArrowLitIsFilledAndOnePixelLonger) {
                     "..............#.....",
                     "...............#....",
                     ".################...",
-                    ".#################..",
+                    ".#............###...",
                     ".################...",
                     "...............#....",
                     "..............#.....",
                     "...................."},
               kWhite);
+}
+
+TEST_F(Glyphs, JumpArrowLitIsOnePixelLargerAtEachEnd) {
+    QImage img = blank(20, 12);
+    drawJumpButton(img, true);
+    expectArt(img, {"....................",
+                    "....................",
+                    "....................",
+                    "....................",
+                    ".............#......",
+                    "..............#.....",
+                    ".###############....",
+                    ".#............###...",
+                    ".###############....",
+                    "..............#.....",
+                    ".............#......",
+                    "...................."},
+              kWhite);
+}
+
+TEST_F(Glyphs, StepButtonUnlit) {
+    QImage img = blank(11, 22);
+    drawStepButton(img, false);
+    std::vector<std::string> art(22, "...........");
+    for (int y = 1; y <= 5; ++y) art[y][4] = '#';
+    for (int x = 2; x <= 6; ++x) art[3][x] = '#', art[12][x] = '#';
+    expectArt(img, art, kGrey1);
 }
 
 TEST_F(Glyphs, StepButtonLitHasTheLargerSigns) {

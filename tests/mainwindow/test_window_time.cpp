@@ -212,6 +212,22 @@ TEST_F(TimeControl, TargetsBeyondTheRangeOrOffTheTenthsStillStop) {
     EXPECT_FALSE(timer.running());
 }
 
+TEST_F(TimeControl, AJumpWhileRunningEndsTheAnimationButAStepDoesNot) {
+    at(1830.9);
+    press(98);
+    animationTick(timer);
+    EXPECT_EQ(maindate, 1831.9);
+    stepDate(false);
+    animationTick(timer);
+    EXPECT_TRUE(timer.running());
+    EXPECT_EQ(maindate, 1832.8);
+    jumpToTyped("1900");
+    EXPECT_EQ(maindate, 1900.0);
+    animationTick(timer);
+    EXPECT_FALSE(timer.running());
+    EXPECT_EQ(maindate, 1900.0);
+}
+
 TEST_F(TimeControl, JumpAndGoRefuseTheShownDate) {
     at(1830.9);
     varnstring[39] = "same date (jump)";

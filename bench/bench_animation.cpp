@@ -2,7 +2,9 @@
 // tick, a 1 ms timer) from 1000.0 to 2003.0, run by the window's own timer and event loop on the
 // offscreen platform, on the default and on the large generated atlas. Reported: the wall time
 // against the timer's own bound (10 030 tenths at 10 per 1 ms tick, about 1.0 s), the ticks, the
-// map canvas's repaints and the longest gap between two of them.
+// map canvas's repaints and the longest gap between two of them, the longest tick (the gap
+// between two paints of the date field) and the cost of one map repaint. With
+// VARNHOLT_BENCH_SLOW_TICKS set, every tick over 30 ms is listed with its date on stderr.
 #include "app/desktop.h"
 #include "bench/large_atlas.h"
 #include "evolution/rebuild.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -39,10 +42,14 @@ class PaintClock : public QObject {
 public:
     explicit PaintClock(QElapsedTimer &clock) : clock_(clock) {}
     std::vector<qint64> at;
+    std::vector<double> dates; // maindate at each paint
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint) at.push_back(clock_.nsecsElapsed());
+        if (event->type() == QEvent::Paint) {
+            at.push_back(clock_.nsecsElapsed());
+            dates.push_back(maindate);
+        }
         return false;
     }
 
@@ -111,6 +118,12 @@ void animate(benchmark::State &state, bool large) {
             return gap;
         };
         const qint64 gap = longest(paints.at);
+        if (std::getenv("VARNHOLT_BENCH_SLOW_TICKS")) {
+            for (std::size_t i = 1; i < dates.at.size(); ++i) {
+                const double ms = double(dates.at[i] - dates.at[i - 1]) / 1e6;
+                if (ms > 30.0) std::fprintf(stderr, "tick ending %.1f: %.1f ms\n", dates.dates[i], ms);
+            }
+        }
         state.SetIterationTime(wall);
         state.counters["wall_s"] = wall;
         state.counters["bound_s"] = 10030.0 / 10.0 * 0.001;

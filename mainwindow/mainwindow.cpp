@@ -125,6 +125,7 @@ void MainWindow::createControls() {
     HelpB = button({782, 19, 16, 13, T | R}, false);
 
     rollerCanvas = new RollerCanvas(w);
+    rollerCanvas->setFocusPolicy(Qt::StrongFocus);
     place(rollerCanvas, {946, 0, 54, 54, T | R});
 
     EditingMenu = new QComboBox(w);

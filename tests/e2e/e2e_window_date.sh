@@ -98,4 +98,13 @@ same "$end" "$stopped" "$date_box" || e2e_fail "the animation did not stop at 20
 e2e_settle 2
 again=$(shot again)
 same "$stopped" "$again" "$date_box" || e2e_fail "the date still moves after the animation"
+# The smallest window: the right-hand group moves left, the map canvas shrinks to 409 x 115 and
+# the window's background shows between it and the right edge.
+xdotool mousemove --window "$win" 200 $((menu + 120)) # off the buttons: they are drawn unlit
+xdotool windowsize "$win" 450 $((200 + menu))
+e2e_settle 3
+small=$(shot small)
+e2e_expect_pixel "$small" 300 $((menu + 14)) 176,176,176 # the zoom control's top edge, unlit
+e2e_expect_pixel "$small" 440 $((menu + 100)) 32,32,32   # background right of the map
+[ "$(e2e_pixel "$small" 30 $((menu + 100)))" != 32,32,32 ] || e2e_fail "no map in the small window"
 e2e_log "ok"

@@ -269,6 +269,7 @@ void Desktop::mainWindowClosed() {
     if (quit) quit(0);
 }
 
+
 void Desktop::raiseMainWindow() {
     if (!mainWindow_) return;
     mainWindow_->show();

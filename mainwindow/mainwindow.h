@@ -2,13 +2,47 @@
 // edge strips, the two timers and the window's keys.
 #pragma once
 
+#include "mainwindow/layout.h"
+#include "mainwindow/timeplayer.h"
 #include "store/state.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace varn2a {
+
+class CtlCanvas;
+class EdgeStrip;
+class EditDateClass;
+class HeadStrip;
+class LabelCanvas;
+class MapCanvas;
+class RollerCanvas;
+class StripButton;
+
+// The animation timer: off, or repeating at its period (a precise 1 ms timer at the top speed).
+class EvoTimer : public AnimationTimer {
+public:
+    explicit EvoTimer(std::function<void()> tick);
+    bool running() const override { return timer_.isActive(); }
+    int period() const override { return period_; }
+    void stop() override { timer_.stop(); }
+    void start(int periodMs) override;
+
+private:
+    QTimer timer_;
+    int period_ = 3600;
+};
 
 class MainWindow : public QMainWindow {
 public:
@@ -44,6 +78,90 @@ public:
     // The window's place saved when full screen starts (0 until then).
     int saveLeft = 0;
     int saveTop = 0;
+
+    // --- The handlers, by name: the controls' events call these, tests call them directly. ---
+    void timeCtlPress(int x);
+    void timeCtlRelease();
+    void zoomCtlRelease(int x);
+    void stepRelease(QPoint at);
+    void swapRelease(QPoint at);
+    void jumpRelease();
+    void goRelease();
+    void dlgRelease();
+    void narrRelease();
+    void helpRelease();
+    // One tick of each timer.
+    void animationTick();
+    void housekeepingTick();
+    // The window's key handler, by Qt key code; returns whether the key was handled.
+    bool keyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // What follows a completed resize: the label hidden, the map drawn whole, the window repainted.
+    void resizeCompleted();
+    // A completed resize is awaited (the size has not changed for a moment yet).
+    bool resizePending() const { return resizeSettle_.isActive(); }
+    // The controls placed for a content area of this size.
+    void layoutControls(QSize content);
+    // The size of the content area (the window without its menu bar).
+    QSize contentSize() const;
+
+    // The language keys' route (the desktop's language switch); replaceable in tests.
+    std::function<void(const std::string &tag)> switchLanguage;
+
+    // The shared hover flag of the custom buttons, the zoom marker as last drawn, and the
+    // opening's end.
+    int BStatus = 0;
+    Integer zoomx = 0;
+    bool allowresize = false;
+    bool showciamap = false;
+
+    // The controls, in creation order.
+    CtlCanvas *ctlCanvas = nullptr;
+    EditDateClass *NewEditDate = nullptr;
+    StripButton *TimeCtl = nullptr;
+    StripButton *ZoomCtl = nullptr;
+    StripButton *IncDecCtl = nullptr;
+    StripButton *SwapCtl = nullptr;
+    StripButton *JmpBtn = nullptr;
+    StripButton *GoBtn = nullptr;
+    StripButton *DlgB = nullptr;
+    StripButton *NarrB = nullptr;
+    StripButton *HelpB = nullptr;
+    RollerCanvas *rollerCanvas = nullptr;
+    QComboBox *EditingMenu = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QPushButton *SaveBtn = nullptr;
+    QLabel *StaticText1 = nullptr;
+    MapCanvas *mapCanvas = nullptr;
+    LabelCanvas *IDcanvas = nullptr;
+    EdgeStrip *topedge = nullptr;
+    EdgeStrip *leftedge = nullptr;
+    EdgeStrip *rightedge = nullptr;
+    EdgeStrip *lowedge = nullptr;
+    HeadStrip *Head = nullptr;
+
+    EvoTimer &evoTimer() { return evo_; }
+    QTimer &otherTimer() { return other_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void wireButtons();
+    // The date field's leaving rules, before a button reads the typed date.
+    void leaveDateField(QWidget *newFocus);
+    void pan(double dx, double dy);
+
+    struct Placed {
+        QWidget *widget;
+        DesignRect design;
+    };
+    std::vector<Placed> placed_;
+    QWidget *content_ = nullptr;
+    EvoTimer evo_;
+    QTimer other_;
+    QTimer resizeSettle_;
 };
 
 } // namespace varn2a

@@ -1,0 +1,171 @@
+// The main window's handlers: the buttons of the control strip, the two timers' ticks and the
+// window's keys.
+#include "mainwindow.h"
+
+#include "app/desktop.h"
+#include "evolution/rebuild.h"
+#include "mainwindow/editdateclass.h"
+#include "mainwindow/mapcanvas.h"
+#include "mainwindow/stripbutton.h"
+#include "render/displaymap.h"
+#include "render/fadeid.h"
+#include "render/headline.h"
+#include "render/pending.h"
+
+#include <utility>
+
+namespace varn2a {
+
+void MainWindow::timeCtlPress(int x) {
+    runTimeCommand(timeCommandAt(x, evo_.running(), timeforward), x, evo_);
+    TimeCtl->update();
+}
+
+void MainWindow::timeCtlRelease() { TimeCtl->update(); }
+
+void MainWindow::zoomCtlRelease(int x) {
+    setzoom(x < zoomx ? 1 : -1);
+    mapCanvas->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::stepRelease(QPoint at) {
+    if (at.x() < 0 || at.y() < 0 || at.x() > IncDecCtl->width() || at.y() > IncDecCtl->height())
+        return;
+    stepDate(at.y() < 8);
+}
+
+void MainWindow::swapRelease(QPoint at) {
+    if (at.x() > 0 && at.y() > 0 && at.x() < SwapCtl->width() && at.y() < SwapCtl->height()) {
+        drawPendingNow();
+        std::swap(maindate, swapdate);
+        jumpdate();
+    }
+    BStatus = 0;
+    SwapCtl->update();
+}
+
+void MainWindow::leaveDateField(QWidget *newFocus) {
+    // A press on a button may or may not have taken the keyboard from the date field already: its
+    // leaving rules run before the typed date is read.
+    if (NewEditDate->editfocus) {
+        newFocus->setFocus(Qt::MouseFocusReason);
+        if (NewEditDate->editfocus) NewEditDate->loseFocus();
+    }
+}
+
+void MainWindow::jumpRelease() {
+    leaveDateField(JmpBtn);
+    BStatus = 0;
+    JmpBtn->update();
+    jumpToTyped(NewEditDate->EditText());
+}
+
+void MainWindow::goRelease() {
+    leaveDateField(GoBtn);
+    GoBtn->update();
+    if (goToTyped(NewEditDate->EditText(), evo_)) {
+        TimeCtl->setFocus(Qt::OtherFocusReason);
+        TimeCtl->update();
+    }
+}
+
+void MainWindow::dlgRelease() {
+    DlgB->update();
+    desktop().showOptions();
+    BStatus = 0;
+    DlgB->update();
+}
+
+void MainWindow::narrRelease() {
+    desktop().showNarration(true);
+    BStatus = 0;
+    NarrB->update();
+}
+
+void MainWindow::helpRelease() {
+    BStatus = 0;
+    desktop().showHelp();
+    HelpB->update();
+}
+
+void MainWindow::animationTick() {
+    if (varn2a::animationTick(evo_)) {
+        TimeCtl->update();
+        mapCanvas->update();
+    }
+}
+
+void MainWindow::housekeepingTick() {
+    if (hfadeout >= 1) displayhead();
+    if (IDfadeout >= 1) fadeID();
+    mapCanvas->housekeepingTick();
+}
+
+void MainWindow::pan(double dx, double dy) {
+    x0 -= dx / scale;
+    y0 -= dy / scale;
+    displaymap(p, true);
+    mapCanvas->update();
+}
+
+bool MainWindow::keyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (NewEditDate->editfocus) return true;
+    const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    auto language = [this](const char *tag) {
+        if (LanguageTag != tag && switchLanguage) switchLanguage(tag);
+    };
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        stepDate(true);
+        break;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        stepDate(false);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        stopAnimation(evo_);
+        TimeCtl->update();
+        break;
+    case Qt::Key_E:
+        if (plain) language("en");
+        break;
+    case Qt::Key_D:
+        if (plain) language("de");
+        break;
+    case Qt::Key_L:
+        if (plain) language("el");
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_ZoomIn:
+        setzoom(-1);
+        break;
+    case Qt::Key_PageDown:
+    case Qt::Key_ZoomOut:
+        setzoom(1);
+        break;
+    case Qt::Key_Help:
+    case Qt::Key_F1:
+        desktop().showHelp();
+        break;
+    case Qt::Key_Left:
+        pan(25, 0);
+        break;
+    case Qt::Key_Right:
+        pan(-25, 0);
+        break;
+    case Qt::Key_Up:
+        pan(0, 25);
+        break;
+    case Qt::Key_Down:
+        pan(0, -25);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace varn2a

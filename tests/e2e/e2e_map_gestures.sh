@@ -30,12 +30,13 @@ e2e_settle 1
 sx() { echo $((WX + $1)); }
 sy() { echo $((WY + $1)); }
 
-# The differing pixels of two screenshots' regions, the second region given separately (so that
-# a shifted region can be compared); colours within 3 % count as equal.
+# The differing pixels of a region of screenshot A and a region of the same size of screenshot B
+# (so that a shifted region can be compared); colours within 3 % count as equal.
 shifted_diff() { # A B WxH+X+Y WxH+X2+Y2
     local n
-    n=$(compare -metric AE -fuzz 3% <(convert "$1" -crop "$3" +repage png:-) \
-        <(convert "$2" -crop "$4" +repage png:-) null: 2>&1 >/dev/null || true)
+    convert "$1" -crop "$3" +repage "$E2E_DIR/crop-a.png"
+    convert "$2" -crop "$4" +repage "$E2E_DIR/crop-b.png"
+    n=$(compare -metric AE -fuzz 3% "$E2E_DIR/crop-a.png" "$E2E_DIR/crop-b.png" null: 2>&1 || true)
     echo "${n%% *}"
 }
 
@@ -73,8 +74,10 @@ before=$(e2e_shot drag-before)
 x1=$((cx - 100)) y1=$((cy - 60))
 xdotool mousemove "$(sx $x1)" "$(sy $y1)" mousedown 1
 sleep 0.5
+xdotool mousemove "$(sx $((x1 + 1)))" "$(sy $y1)" # the drag starts here
+sleep 0.05
 for i in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove "$(sx $((x1 + 10 * i)))" "$(sy $((y1 + 50 * i / 8)))"
+    xdotool mousemove "$(sx $((x1 + 1 + 10 * i)))" "$(sy $((y1 + 50 * i / 8)))"
     sleep 0.05
 done
 sleep 0.3
@@ -97,7 +100,7 @@ for i in 1 2 3; do xdotool click 4; sleep 0.1; done
 sleep 1.5
 closer=$(e2e_shot wheel-closer)
 mapbox="600x360+$(sx $((cx - 300)))+$(sy $((cy - 180)))"
-changed=$(e2e_region_diff "$before" "$closer" "$mapbox")
+changed=$(shifted_diff "$before" "$closer" "$mapbox" "$mapbox")
 for i in 1 2 3; do xdotool click 5; sleep 0.1; done
 sleep 1.5
 back=$(e2e_shot wheel-back)
@@ -114,10 +117,10 @@ xdotool mousemove "$(sx $cx)" "$(sy $cy)"
 sleep 0.5
 before=$(e2e_shot rose-before)
 rose_top=""
+convert "$rose_pic" "$E2E_DIR/rose.png"
 for t in $(seq 0 60); do
-    n=$(compare -metric AE <(convert "$before" -crop "54x54+$(sx $((WW - 54)))+$(sy $t)" +repage \
-        png:-) <(convert "$rose_pic" png:-) null: 2>&1 >/dev/null || true)
-    if [ "${n%% *}" = 0 ]; then
+    if [ "$(shifted_diff "$before" "$E2E_DIR/rose.png" "54x54+$(sx $((WW - 54)))+$(sy "$t")" \
+        54x54+0+0)" = 0 ]; then
         rose_top=$t
         break
     fi

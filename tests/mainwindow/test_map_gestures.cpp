@@ -19,6 +19,8 @@ namespace {
 using namespace varn2a;
 using varntest::pixelAt;
 
+using varntest::kCanvasH;
+using varntest::kCanvasW;
 using varntest::kPicH;
 
 class GestureTest : public varntest::MapCanvasTest {
@@ -31,6 +33,12 @@ protected:
         QApplication::sendEvent(canvas.get(), &e);
     }
 };
+
+TEST_F(GestureTest, TheCanvasShowsTheMapFromItsTwentiethPixel) {
+    const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{100, 50}, std::pair{kCanvasW - 1, kCanvasH - 1}})
+        EXPECT_EQ(pixelAt(shown, x, y), pixelAt(p, x + 20, y + 20)) << x << "," << y;
+}
 
 TEST_F(GestureTest, DragPansByThePointersPathAndDrawsOnceAtTheRelease) {
     const double startX = varn2a::x0, startY = varn2a::y0;

@@ -81,10 +81,17 @@ for i in 1 2 3 4 5 6 7 8; do
     sleep 0.05
 done
 sleep 0.3
+box="400x240"
+# While the button is held the preview already shows the map shifted, on blank ground where
+# it uncovers the picture.
+preview=$(e2e_shot drag-preview)
+moving=$(shifted_diff "$before" "$preview" "$box+$(sx $((cx - 250)))+$(sy $((cy - 150)))" \
+    "$box+$(sx $((cx - 170)))+$(sy $((cy - 100)))")
 xdotool mouseup 1
 sleep 2
 after=$(e2e_shot drag-after)
-box="400x240"
+e2e_log "drag preview: $moving pixels differ from the shifted map"
+[ "$moving" -lt 500 ] || e2e_fail "the preview did not follow the pointer ($moving pixels differ)"
 same=$(shifted_diff "$before" "$after" "$box+$(sx $((cx - 250)))+$(sy $((cy - 150)))" \
     "$box+$(sx $((cx - 170)))+$(sy $((cy - 100)))")
 unmoved=$(shifted_diff "$before" "$after" "$box+$(sx $((cx - 250)))+$(sy $((cy - 150)))" \

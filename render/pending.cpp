@@ -16,6 +16,7 @@ bool drawingPending() { return pending; }
 void drawPendingNow() {
     if (!pending) return;
     pending = false;
+    TimeSinceWheel = 0.0;
     displaymap(p, true);
     seam().invalidateMap();
 }

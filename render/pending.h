@@ -8,7 +8,8 @@ namespace varn2a {
 void setDrawingPending(bool pending);
 bool drawingPending();
 // When a drawing is pending: the full drawing of p with its caches and a deferred repaint of the
-// map canvas; the mark is cleared.
+// map canvas; the mark is cleared, and so is the wheel's stamp (TimeSinceWheel), whose drawing
+// this was.
 void drawPendingNow();
 
 } // namespace varn2a

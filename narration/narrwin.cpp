@@ -77,9 +77,12 @@ void NarrWin::scrollRange() {
 }
 
 void NarrWin::alignScroll() {
+    // A smaller maximum pulls the value down and the viewer's offset with it: keep the offset
+    // the load gave.
+    const int ybase = NarrHTML_->ybase;
     NarrScroll_->setSingleStep(1);
     scrollRange();
-    NarrScroll_->setValue(NarrHTML_->ybase);
+    NarrScroll_->setValue(ybase);
     // The value may have been held to the range, or not have changed at all.
     NarrHTML_->ybase = NarrScroll_->value();
     NarrHTML_->update();

@@ -8,9 +8,14 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+// The font database of the application is made once and kept to the end of the process.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static QGuiApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The font database's notes on missing scripts would flood the log.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         static int argc = 1;
         static char name[] = "fuzz_layout";
         static char *argv[] = {name, nullptr};
@@ -48,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (found < 0 || static_cast<std::size_t>(found) > k) __builtin_trap();
     }
 
+    // Painting costs more than the layout: one input in four paints a band.
+    if (data[0] % 4 != 0) return 0;
     QImage band(width, 48, QImage::Format_RGB32);
     QPainter painter(&band);
     varn2a::paintPage(l, painter, l.ytext / 2, width, 48);

@@ -42,7 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (it.kind == varn2a::PageItem::Word &&
             (it.font < 0 || static_cast<std::size_t>(it.font) >= l.fonts.size() || it.text.isEmpty()))
             __builtin_trap();
-        if (it.kind == varn2a::PageItem::Picture && it.picture.isNull()) __builtin_trap();
+        if (it.kind == varn2a::PageItem::Picture &&
+            (it.picture < 0 || static_cast<std::size_t>(it.picture) >= l.pictures.size() ||
+             l.pictures[static_cast<std::size_t>(it.picture)].isNull()))
+            __builtin_trap();
     }
     // Every hot spot of some width and height is found by the hit test (its own or an earlier
     // one).

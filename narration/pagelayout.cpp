@@ -58,6 +58,32 @@ std::string valueFrom(std::string_view tag, std::size_t from) {
 
 int trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
+// Word widths by font, kept from one layout to the next: a page laid out again at another width
+// (a live resize) measures nothing. Dropped whole when it grows large.
+class WidthCache {
+public:
+    using FontKey = std::tuple<int, bool, bool, bool>;
+    QHash<QString, int> &of(const FontKey &key) {
+        if (entries_ > kMaxEntries) clear();
+        return fonts_[key];
+    }
+    void added() { ++entries_; }
+    void clear() {
+        fonts_.clear();
+        entries_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kMaxEntries = 200000;
+    std::map<FontKey, QHash<QString, int>> fonts_;
+    std::size_t entries_ = 0;
+};
+
+WidthCache &widthCache() {
+    static WidthCache cache;
+    return cache;
+}
+
 class Layouter {
 public:
     Layouter(int width, int fontsize, const PagePictures &pictures)
@@ -68,6 +94,7 @@ public:
     }
 
     PageLayout run(std::string_view page) {
+        out_.items.reserve(page.size() / 8 + 16);
         std::size_t at = 0;
         while (at < page.size()) {
             const std::size_t lt = page.find('<', at);
@@ -93,20 +120,21 @@ private:
         if (it == fontIndex_.end()) {
             it = fontIndex_.emplace(key, static_cast<int>(out_.fonts.size())).first;
             out_.fonts.push_back(pageFont(size_, bold_, italic_, underline_));
-            widths_.emplace_back();
         }
         font_ = it->second;
+        widths_ = &widthCache().of(key);
         metrics_ = QFontMetricsF(out_.fonts[static_cast<std::size_t>(font_)]);
         H_ = metrics_.height();
         A_ = metrics_.ascent();
     }
 
     int widthOf(const QString &word) {
-        QHash<QString, int> &cache = widths_[static_cast<std::size_t>(font_)];
+        QHash<QString, int> &cache = *widths_;
         auto it = cache.constFind(word);
         if (it != cache.constEnd()) return *it;
         const int w = trunc(metrics_.horizontalAdvance(word));
         cache.insert(word, w);
+        widthCache().added();
         return w;
     }
 
@@ -251,7 +279,8 @@ private:
         item.y = ytext_;
         item.top = ytext_;
         item.bottom = ytext_ + img.height();
-        item.picture = img;
+        item.picture = static_cast<int>(out_.pictures.size());
+        out_.pictures.push_back(img);
         out_.items.push_back(std::move(item));
         xtext_ = kPageMargin;
         ytext_ += img.height() + 24;
@@ -268,13 +297,15 @@ private:
     int xtext_;
     int ytext_ = 0;
     std::map<std::tuple<int, bool, bool, bool>, int> fontIndex_;
-    std::vector<QHash<QString, int>> widths_;
+    QHash<QString, int> *widths_ = nullptr;
     int font_ = 0;
     QFontMetricsF metrics_{QFont()};
     double H_ = 0, A_ = 0;
 };
 
 } // namespace
+
+void forgetWordWidths() { widthCache().clear(); }
 
 PageLayout layoutPage(std::string_view page, int width, int fontsize,
                       const PagePictures &pictures) {
@@ -301,7 +332,8 @@ void paintPage(const PageLayout &layout, QPainter &painter, int ybase, int width
             painter.drawLine(item.x2, item.y - ybase, item.x, item.y - ybase);
             break;
         case PageItem::Picture:
-            painter.drawImage(QPoint(item.x, item.y - ybase), item.picture);
+            painter.drawImage(QPoint(item.x, item.y - ybase),
+                              layout.pictures[static_cast<std::size_t>(item.picture)]);
             break;
         }
     }

@@ -37,10 +37,10 @@ struct PageItem {
     Kind kind = Word;
     int x = 0, y = 0, x2 = 0;
     int top = 0, bottom = 0;
-    int font = 0; // index into PageLayout::fonts (words)
+    int font = 0;     // index into PageLayout::fonts (words)
+    int picture = -1; // index into PageLayout::pictures (pictures)
     QColor color;
     QString text;
-    QImage picture;
 };
 
 // A link's hot spot: the points strictly inside (x1, y1)-(x2, y2) belong to it. A link broken
@@ -59,6 +59,7 @@ struct PageLayout {
     int width = 0;
     QColor ground = kPageGround;
     std::vector<QFont> fonts;
+    std::vector<QImage> pictures;
     std::vector<PageItem> items; // in drawing order
     std::vector<PageLink> links;
     std::vector<PageAnchor> anchors;
@@ -78,6 +79,10 @@ using PagePictures = std::function<QImage(std::string_view name)>;
 // from `pictures`, by default from the folder im of the resource table (GetPNGimage).
 PageLayout layoutPage(std::string_view page, int width, int fontsize,
                       const PagePictures &pictures = {});
+
+// Word widths are kept from one layout to the next, so that laying a page out again at another
+// width measures nothing; this drops them (a first layout's cost).
+void forgetWordWidths();
 
 // Paints the part of the page that starts at page row ybase into the rectangle (0, 0, width,
 // height) of the painter: the page's ground, then what lies in that band.

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const varn2a::PageItem &it : l.items) {
         if (it.top > it.bottom) __builtin_trap();
         if (it.kind == varn2a::PageItem::Word &&
-            (it.font < 0 || static_cast<std::size_t>(it.font) >= l.fonts.size() || it.text.isEmpty()))
+            (it.font < 0 || static_cast<std::size_t>(it.font) >= l.fonts.size() || it.text.empty()))
             __builtin_trap();
         if (it.kind == varn2a::PageItem::Picture &&
             (it.picture < 0 || static_cast<std::size_t>(it.picture) >= l.pictures.size() ||
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Painting costs more than the layout: one input in four paints a band.
     if (data[0] % 4 != 0) return 0;
-    QImage band(width, 48, QImage::Format_RGB32);
+    static QImage band(20 + 255 * 4, 48, QImage::Format_RGB32);
     QPainter painter(&band);
     varn2a::paintPage(l, painter, l.ytext / 2, width, 48);
     return 0;

@@ -3,13 +3,13 @@
 #include "store/resources.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace varn2a {
 
@@ -60,10 +60,17 @@ int trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 // Word widths by font, kept from one layout to the next: a page laid out again at another width
 // (a live resize) measures nothing. Dropped whole when it grows large.
+// Looked up by the word's bytes, without making a string of them.
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using WordWidths = std::unordered_map<std::string, int, WordHash, std::equal_to<>>;
+
 class WidthCache {
 public:
     using FontKey = std::tuple<int, bool, bool, bool>;
-    QHash<QString, int> &of(const FontKey &key) {
+    WordWidths &of(const FontKey &key) {
         if (entries_ > kMaxEntries) clear();
         return fonts_[key];
     }
@@ -75,7 +82,7 @@ public:
 
 private:
     static constexpr std::size_t kMaxEntries = 200000;
-    std::map<FontKey, QHash<QString, int>> fonts_;
+    std::map<FontKey, WordWidths> fonts_;
     std::size_t entries_ = 0;
 };
 
@@ -128,12 +135,13 @@ private:
         A_ = metrics_.ascent();
     }
 
-    int widthOf(const QString &word) {
-        QHash<QString, int> &cache = *widths_;
-        auto it = cache.constFind(word);
-        if (it != cache.constEnd()) return *it;
-        const int w = trunc(metrics_.horizontalAdvance(word));
-        cache.insert(word, w);
+    int widthOf(std::string_view word) {
+        WordWidths &cache = *widths_;
+        auto it = cache.find(word);
+        if (it != cache.end()) return it->second;
+        const int w = trunc(metrics_.horizontalAdvance(
+            QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))));
+        cache.emplace(word, w);
         widthCache().added();
         return w;
     }
@@ -159,14 +167,11 @@ private:
             const std::size_t blank = run.find(' ', from);
             const std::string_view piece =
                 run.substr(from, blank == run.npos ? run.npos : blank - from);
-            QString word;
-            if (!piece.empty()) {
-                word = QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()));
-                word.append(QLatin1Char(' '));
-            }
-            const int w = word.isEmpty() ? 0 : widthOf(word);
+            word_.assign(piece);
+            if (!piece.empty()) word_.push_back(' ');
+            const int w = word_.empty() ? 0 : widthOf(word_);
             if (xtext_ + w > right_) lineBreak();
-            if (!word.isEmpty()) {
+            if (!word_.empty()) {
                 PageItem item;
                 item.kind = PageItem::Word;
                 item.x = xtext_;
@@ -175,7 +180,7 @@ private:
                 item.bottom = trunc(ytext_ + (H_ - A_)) + 1;
                 item.font = font_;
                 item.color = color_;
-                item.text = std::move(word);
+                item.text = word_;
                 out_.items.push_back(std::move(item));
             }
             xtext_ += w;
@@ -297,7 +302,8 @@ private:
     int xtext_;
     int ytext_ = 0;
     std::map<std::tuple<int, bool, bool, bool>, int> fontIndex_;
-    QHash<QString, int> *widths_ = nullptr;
+    WordWidths *widths_ = nullptr;
+    std::string word_;
     int font_ = 0;
     QFontMetricsF metrics_{QFont()};
     double H_ = 0, A_ = 0;
@@ -325,7 +331,9 @@ void paintPage(const PageLayout &layout, QPainter &painter, int ybase, int width
                 painter.setFont(layout.fonts[static_cast<std::size_t>(font)]);
             }
             painter.setPen(item.color);
-            painter.drawText(QPointF(item.x, item.y - ybase), item.text);
+            painter.drawText(QPointF(item.x, item.y - ybase),
+                             QString::fromUtf8(item.text.data(),
+                                               static_cast<qsizetype>(item.text.size())));
             break;
         case PageItem::Rule:
             painter.setPen(item.color);

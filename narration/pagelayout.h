@@ -40,7 +40,7 @@ struct PageItem {
     int font = 0;     // index into PageLayout::fonts (words)
     int picture = -1; // index into PageLayout::pictures (pictures)
     QColor color;
-    QString text;
+    std::string text; // UTF-8 (words)
 };
 
 // A link's hot spot: the points strictly inside (x1, y1)-(x2, y2) belong to it. A link broken

@@ -43,7 +43,7 @@ std::vector<Word> wordsOf(const PageLayout &l) {
     for (const PageItem &it : l.items) {
         if (it.kind != PageItem::Word) continue;
         const QFont &f = l.fonts[static_cast<std::size_t>(it.font)];
-        out.push_back({it.text.toStdString(), it.x, it.y, f.pixelSize(), f.bold(), f.italic(),
+        out.push_back({it.text, it.x, it.y, f.pixelSize(), f.bold(), f.italic(),
                        f.underline(), it.color});
     }
     return out;
@@ -242,7 +242,7 @@ TEST(PageLayoutTest, BodyTagWipesWhatWasDrawnBefore) {
     const PageLayout l = lay("gone<hr><sx>red<body>kept");
     EXPECT_EQ(l.ground, QColor(248, 248, 248));
     ASSERT_EQ(l.items.size(), 1u);
-    EXPECT_EQ(l.items[0].text.toStdString(), "kept ");
+    EXPECT_EQ(l.items[0].text, "kept ");
     EXPECT_EQ(l.items[0].color, varn2a::kNormalColor);
 }
 

@@ -28,7 +28,7 @@
 
 #include <charconv>
 #include <cstring>
-#include <set>
+#include <map>
 
 namespace varn2a {
 
@@ -69,10 +69,23 @@ double leadingDouble(std::string_view s) {
     return r.ec == std::errc() ? v : 0.0;
 }
 
-// Each missing overview picture is reported once a run.
-bool firstReport(const std::string &name) {
-    static std::set<std::string> reported;
-    return reported.insert(name).second;
+// The overview picture of that name, decoded once a run; a missing or broken one gives a null
+// picture and is reported the first time it is asked for (never from a paint).
+QImage overviewPicture(const std::string &name) {
+    struct Decoded {
+        std::string stored; // the resource's bytes it was decoded from
+        QImage pic;
+    };
+    static std::map<std::string, Decoded> decoded;
+    const auto stored = cfilelist.find("im\\" + name);
+    const std::string bytes = stored == cfilelist.end() ? std::string() : stored->second;
+    const auto found = decoded.find(name);
+    if (found != decoded.end() && found->second.stored == bytes) return found->second.pic;
+    QImage pic;
+    if (bytes.size() > 10) pic = GetPNGimage(name);
+    if (pic.isNull()) seam().message("Error: missing picture " + name);
+    decoded[name] = Decoded{bytes, pic};
+    return pic;
 }
 
 Qt::ArrowType arrowOf(int facing) {
@@ -259,7 +272,7 @@ void MainDlg::Event_Open() {
     selectFirstRow();
 }
 
-// ---- The query list ------------------------------------------------------------------------------
+// ---- The query list -----------------------------------------------------------------------------
 
 void MainDlg::showRows() {
     const QSignalBlocker quiet(QListBox);
@@ -381,9 +394,7 @@ void MainDlg::refreshOverview() {
     // A scheme without a picture keeps the picture of the scheme before.
     if (!name.empty() && name != overviewName_) {
         overviewName_ = name;
-        overviewBase_ = GetPNGimage(name);
-        if (overviewBase_.isNull() && firstReport(name))
-            seam().message("Error: missing picture " + name);
+        overviewBase_ = overviewPicture(name);
     }
     std::optional<OverviewBox> item, view;
     if (vqx2 > 0) item = OverviewBox{double(vqx1), double(vqy1), double(vqx2), double(vqy2)};
@@ -458,7 +469,7 @@ void MainDlg::SelectReg_Change() {
     SelectReg->update();
 }
 
-// ---- Display options, colour schemes, full screen ------------------------------------------------
+// ---- Display options, colour schemes, full screen -----------------------------------------------
 
 void MainDlg::RefreshMapText() {
     if (!p.isNull() && !p1.isNull()) {
@@ -529,7 +540,7 @@ void MainDlg::CheckBox1_Action() {
 
 void MainDlg::setFullScreenBox(bool ticked) { CheckBox1->setChecked(ticked); }
 
-// ---- Export ----------------------------------------------------------------------------------------
+// ---- Export -------------------------------------------------------------------------------------
 
 void MainDlg::res1_Action() { resolution = 1; }
 void MainDlg::res2_Action() { resolution = 2; }

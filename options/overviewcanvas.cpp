@@ -24,7 +24,7 @@ void OverviewCanvas::showDragBox(const QRect &box) {
     band_->show();
 }
 void OverviewCanvas::hideDragBox() { band_->hide(); }
-bool OverviewCanvas::dragBoxShown() const { return band_->isVisible(); }
+bool OverviewCanvas::dragBoxShown() const { return !band_->isHidden(); }
 QRect OverviewCanvas::dragBoxShownAt() const { return band_->geometry(); }
 
 void OverviewCanvas::paintEvent(QPaintEvent *event) {

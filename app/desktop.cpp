@@ -168,8 +168,9 @@ void Desktop::setLocation(double x1, double y1, double x2, double y2, bool draw)
 
 void Desktop::exportMap(int mode, int resolution) {
     if (mainWindow_) mainWindow_->setWaitCursor(true);
-    // The command's resolution goes to this export only: the dialog keeps its own choice.
-    mainDlg().SaveMap(mode, resolution);
+    MainDlg &d = mainDlg();
+    d.resolution = resolution;
+    d.SaveMap(mode);
     if (mainWindow_) mainWindow_->setWaitCursor(false);
 }
 

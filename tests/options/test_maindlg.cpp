@@ -428,7 +428,7 @@ TEST_F(MainDlgTest, MenuResolutionLeavesTheDialogsChoice) {
     if (IsSkipped()) return;
     clickBox(dlg->res2);
     EXPECT_EQ(dlg->resolution, 2);
-    desktop().exportMap(kExportClipboard, 3);
+    dlg->SaveMap(kExportClipboard, 3); // what the menu's commands call
     EXPECT_EQ(dlg->resolution, 2);
     EXPECT_TRUE(dlg->res2->isChecked());
     const int cw = int(mapscreenwid) - 40, ch = int(mapscreenht) - 40;

@@ -168,9 +168,8 @@ void Desktop::setLocation(double x1, double y1, double x2, double y2, bool draw)
 
 void Desktop::exportMap(int mode, int resolution) {
     if (mainWindow_) mainWindow_->setWaitCursor(true);
-    MainDlg &d = mainDlg();
-    d.resolution = resolution;
-    d.SaveMap(mode);
+    // The command's resolution goes to this export only: the dialog keeps its own choice.
+    mainDlg().SaveMap(mode, resolution);
     if (mainWindow_) mainWindow_->setWaitCursor(false);
 }
 

@@ -81,7 +81,8 @@ public:
     void invalidateOptionsButton();
     // Fits the main map to a box in map units (MainDlg.SetLocation); draws when draw is set.
     void setLocation(double x1, double y1, double x2, double y2, bool draw);
-    // Export of the map: wait cursor on the main window, MainDlg.resolution, MainDlg.SaveMap.
+    // Export of the map at a resolution of its own (MainDlg.SaveMap), the wait cursor on the main
+    // window meanwhile; the dialog's own resolution choice stays as it is.
     void exportMap(int mode, int resolution);
     // The settings file written (SaveSettings).
     void saveSettings();

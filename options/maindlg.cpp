@@ -127,6 +127,7 @@ void MainDlg::createControls() {
     Qtype = put(new QComboBox(this), 144, 14, 188, 19);
     QSortOrder = put(new QComboBox(this), 144, 45, 188, 20);
     pane_ = makeQueryPane(this);
+    pane_->clickEnded = [this] { guarded([this] { alignScroll(); }); };
     put(pane_->widget(), 20, 200, 312, 98);
     StaticText1 = put(new QLabel(this), 20, 14, 95, 20);
     StaticText2 = put(new QLabel(this), 20, 46, 95, 20);
@@ -315,15 +316,7 @@ void MainDlg::QListBox_Change() {
     const QueryRow &r = rows_[std::size_t(row)];
     const Integer d1 = cellNumber(r.start), d2 = cellNumber(r.end);
     pane_->loadFromString("<body bgcolor='#ffffff'><br>" + r.description);
-    const int paneH = pane_->widget()->height();
-    {
-        const QSignalBlocker quiet(QScroll);
-        QScroll->setSingleStep(1);
-        QScroll->setMaximum(pane_->ytext() - paneH / 2);
-        QScroll->setPageStep(paneH);
-        QScroll->setValue(pane_->ybase());
-    }
-    QScroll_ValueChanged();
+    alignScroll();
     PriDates->setText(qs(priDatesText(d1, d2)));
     if (const std::optional<MapBox> box = parseBox(r.box)) {
         vqx1 = box->x1;
@@ -334,6 +327,18 @@ void MainDlg::QListBox_Change() {
         vqx2 = -1; // an item that names no place has no box
     }
     refreshOverview();
+}
+
+void MainDlg::alignScroll() {
+    const int paneH = pane_->widget()->height();
+    {
+        const QSignalBlocker quiet(QScroll);
+        QScroll->setSingleStep(1);
+        QScroll->setMaximum(pane_->ytext() - paneH / 2);
+        QScroll->setPageStep(paneH);
+        QScroll->setValue(pane_->ybase());
+    }
+    QScroll_ValueChanged();
 }
 
 void MainDlg::QListBox_LostFocus() { refreshOverview(); }

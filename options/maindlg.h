@@ -143,6 +143,8 @@ private:
     void createControls();
     void Event_Open();
     void selectFirstRow();
+    // The description's scroll bar sized to the page shown and set to its offset.
+    void alignScroll();
     void showRows();
     void setTextSize(int size);
 

@@ -1,5 +1,10 @@
 #include "querypane.h"
 
+#if __has_include("narration/htmlvu.h")
+#include "narration/htmlvu.h"
+#define VARNHOLT_HAS_HTMLVU 1
+#endif
+
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -23,6 +28,7 @@ public:
         f.setPixelSize(size);
         view_->setFont(f);
     }
+    int fontSize() const override { return view_->font().pixelSize(); }
     void loadFromString(std::string_view page) override {
         page_.assign(page);
         view_->setHtml(QString::fromUtf8(page.data(), qsizetype(page.size())));
@@ -39,10 +45,39 @@ private:
     std::string page_;
 };
 
+#ifdef VARNHOLT_HAS_HTMLVU
+// The pane on the atlas's own viewer of the HTML subset, whose links work as in the narration.
+class ViewerPane final : public QueryPane {
+public:
+    explicit ViewerPane(QWidget *parent) : view_(new HTMLvu(parent)) {
+        view_->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(view_, &HTMLvu::released, view_, [this] {
+            if (clickEnded) clickEnded();
+        });
+    }
+    QWidget *widget() override { return view_; }
+    void setFontSize(int size) override { view_->fontsize = size; }
+    int fontSize() const override { return view_->fontsize; }
+    void loadFromString(std::string_view page) override { view_->LoadFromString(page); }
+    const std::string &page() const override { return view_->pageText(); }
+    int ytext() const override { return view_->ytext(); }
+    int ybase() const override { return view_->ybase; }
+    void setYbase(int y) override { view_->ybase = y; }
+    void repaintPane() override { view_->update(); }
+
+private:
+    HTMLvu *view_;
+};
+#endif
+
 } // namespace
 
 std::unique_ptr<QueryPane> makeQueryPane(QWidget *parent) {
+#ifdef VARNHOLT_HAS_HTMLVU
+    return std::make_unique<ViewerPane>(parent);
+#else
     return std::make_unique<BrowserPane>(parent);
+#endif
 }
 
 } // namespace varn2a

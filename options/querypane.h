@@ -2,6 +2,7 @@
 // the selected item's page, behind one small interface so that the viewer can be swapped.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ public:
     // The viewer's widget, a child of the dialog.
     virtual QWidget *widget() = 0;
     virtual void setFontSize(int size) = 0;
+    virtual int fontSize() const = 0;
     // Lays the page out from a string (no repaint).
     virtual void loadFromString(std::string_view page) = 0;
     // The page last loaded.
@@ -25,6 +27,9 @@ public:
     virtual int ybase() const = 0;
     virtual void setYbase(int y) = 0;
     virtual void repaintPane() = 0;
+
+    // Runs when a click in the pane has ended (a link may have loaded another page).
+    std::function<void()> clickEnded;
 };
 
 // The pane of the dialog, a child of parent.

@@ -92,7 +92,7 @@ TEST_P(OpeningPerLanguage, CaptionsTextSizeAndRowsOfEachType) {
                                                        d.PriDates, d.CheckBox1, d.res3,
                                                        d.SelectReg, d.SelectCS})
         EXPECT_EQ(w->font().pixelSize(), size);
-    EXPECT_EQ(d.QHTMLWidget()->font().pixelSize(), 14);
+    EXPECT_EQ(d.QHTML().fontSize(), 14);
 
     // The events in date order, the first selected and shown.
     EXPECT_EQ(d.Qtype->currentIndex(), kQueryEvents);

@@ -3,7 +3,6 @@
 #include "app/desktop.h"
 #include "app/guard.h"
 #include "evolution/rebuild.h"
-#include "mainwindow/mainwindow.h"
 #include "options/mapexport.h"
 #include "options/overviewcanvas.h"
 #include "options/querypane.h"
@@ -532,16 +531,9 @@ void MainDlg::SetColor() {
     seam().invalidateMap();
 }
 
-void MainDlg::CheckBox1_Action() {
-    const bool on = CheckBox1->isChecked();
-    if (on) {
-        if (MainWindow *w = desktop().mainWindowIfOpen()) {
-            w->saveLeft = w->x();
-            w->saveTop = w->y();
-        }
-    }
-    desktop().setFullScreen(on);
-}
+// Entering saves the main window's place, hides the narration window and this dialog and the
+// menu bar; leaving restores the place (the switchboard's one route for both).
+void MainDlg::CheckBox1_Action() { desktop().setFullScreen(CheckBox1->isChecked()); }
 
 void MainDlg::setFullScreenBox(bool ticked) { CheckBox1->setChecked(ticked); }
 

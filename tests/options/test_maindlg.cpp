@@ -402,7 +402,7 @@ TEST_F(MainDlgTest, SchemePopupAppliesAllEntriesAndTheLineColours) {
     }
 }
 
-TEST_F(MainDlgTest, FullScreenBoxSavesThePlaceAndHidesTheDialog) {
+TEST_F(MainDlgTest, FullScreenBoxHidesTheDialogAndStopsTheNarration) {
     start();
     if (IsSkipped()) return;
     MainWindow w;
@@ -411,8 +411,6 @@ TEST_F(MainDlgTest, FullScreenBoxSavesThePlaceAndHidesTheDialog) {
     dlg->show();
     NarrWinOpen = true;
     clickBox(dlg->CheckBox1);
-    EXPECT_EQ(w.saveLeft, w.x());
-    EXPECT_EQ(w.saveTop, w.y());
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(NarrWinOpen);
     EXPECT_TRUE(dlg->CheckBox1->isChecked());

@@ -5,6 +5,15 @@
 # the main window to full screen and back.
 source "$(dirname "$0")/lib.sh"
 e2e_init e2e_options_dialog
+
+# diff A B WxH+X+Y: how many pixels of that region differ between two screenshots.
+diff_pixels() {
+    convert "$1" -crop "$3" +repage "$E2E_DIR/diff-a.png"
+    convert "$2" -crop "$3" +repage "$E2E_DIR/diff-b.png"
+    local n
+    n=$(compare -metric AE "$E2E_DIR/diff-a.png" "$E2E_DIR/diff-b.png" null: 2>&1 || true)
+    echo "${n%% *}"
+}
 e2e_start_x 1600x1000x24
 settings_dir="$(e2e_settings_dir)"
 mkdir -p "$settings_dir"
@@ -14,10 +23,16 @@ printf 'x0 = 9000\ny0 = 11000\ndate = 15005\nscalei = 15\nlang = en\n' >"$settin
 e2e_start_app
 e2e_wait_window >/dev/null
 e2e_settle 3
-main="" splash=""
+# The splash is 600 x 245; the main window is the widest of the others (the narration window
+# stands beside it).
+main="" splash="" widest=0
 for w in $(e2e_windows); do
     read -r _ _ wd ht <<<"$(e2e_geometry "$w")"
-    if [ "$wd" = 600 ] && [ "$ht" = 245 ]; then splash=$w; else main=$w; fi
+    if [ "$wd" = 600 ] && [ "$ht" = 245 ]; then
+        splash=$w
+    elif [ "$wd" -gt "$widest" ]; then
+        main=$w widest=$wd
+    fi
 done
 [ -n "$main" ] || e2e_fail "no main window"
 [ -z "$splash" ] || e2e_key "$splash" Escape
@@ -32,11 +47,15 @@ for w in $(e2e_windows); do
     if [ "$wd" = 707 ] && [ "$ht" = 482 ]; then dlg=$w; fi
 done
 [ -n "$dlg" ] || e2e_fail "Window > Options showed no 707 x 482 dialog"
+# There is no window manager: put the dialog beside the main window's map.
+xdotool windowmove --sync "$dlg" 880 500 2>/dev/null || xdotool windowmove "$dlg" 880 500
+e2e_settle 1
 e2e_shot dialog "$dlg" >/dev/null
 
 read -r mx my mw mh <<<"$(e2e_geometry "$main")"
-# The map: the main window below its control strip; the date field: its top left corner.
-map_region="$((mw - 80))x$((mh - 140))+$((mx + 40))+$((my + 100))"
+# The map: the main window below its control strip and left of the dialog; the date field: the
+# window's top left corner.
+map_region="$((860 - mx - 40))x$((mh - 140))+$((mx + 40))+$((my + 100))"
 date_region="120x70+$mx+$my"
 before=$(e2e_shot before)
 
@@ -49,8 +68,8 @@ e2e_shot people "$dlg" >/dev/null
 e2e_click "$dlg" 260 322
 e2e_settle 4
 person=$(e2e_shot person)
-moved=$(e2e_region_diff "$before" "$person" "$map_region")
-dated=$(e2e_region_diff "$before" "$person" "$date_region")
+moved=$(diff_pixels "$before" "$person" "$map_region")
+dated=$(diff_pixels "$before" "$person" "$date_region")
 e2e_log "person: $moved map pixels and $dated date-field pixels changed"
 [ "$moved" -gt 1000 ] || e2e_fail "Location Date did not move the map ($moved pixels)"
 [ "$dated" -gt 0 ] || e2e_fail "Location Date did not change the date field"
@@ -61,7 +80,7 @@ e2e_settle 1
 xdotool key --delay 150 Down Down Down Return
 e2e_settle 4
 eu=$(e2e_shot eu)
-recoloured=$(e2e_region_diff "$person" "$eu" "$map_region")
+recoloured=$(diff_pixels "$person" "$eu" "$map_region")
 e2e_log "EU scheme: $recoloured map pixels changed"
 [ "$recoloured" -gt 1000 ] || e2e_fail "the EU scheme did not recolour the map"
 e2e_shot eu-dialog "$dlg" >/dev/null
@@ -70,7 +89,7 @@ e2e_shot eu-dialog "$dlg" >/dev/null
 e2e_drag "$dlg" 470 250 520 260
 e2e_settle 4
 dragged=$(e2e_shot dragged)
-zoomed=$(e2e_region_diff "$eu" "$dragged" "$map_region")
+zoomed=$(diff_pixels "$eu" "$dragged" "$map_region")
 e2e_log "overview drag: $zoomed map pixels changed"
 [ "$zoomed" -gt 1000 ] || e2e_fail "the overview drag did not change the map"
 
@@ -102,21 +121,26 @@ e2e_expect_pixel "$png" $((pw - 1)) $((ph - 1)) 255,255,255
 convert "$png" -crop "900x52+0+$((ph - 52))" +repage "$E2E_DIR/finest-caption.png"
 convert "$png" -resize 25% "$E2E_DIR/finest-small.png"
 
-# Full screen and back.
+# Full screen and back. Without a window manager the X server keeps the window's size, so the
+# check looks at what the program does itself: the dialog and the narration window go away, and
+# leaving brings the main window back to its place and size.
 e2e_click "$dlg" 228 392
 e2e_settle 3
-read -r _ _ fw fh <<<"$(e2e_geometry "$main")"
 e2e_shot fullscreen >/dev/null
-e2e_log "full screen: $fw x $fh"
-[ "$fw" = 1600 ] || e2e_fail "the full-screen box left the main window $fw wide"
-[ "$(e2e_windows | grep -c "^$dlg\$" || true)" = 0 ] || e2e_fail "the dialog stayed visible"
-e2e_key "$main" ctrl+3
+visible=$(e2e_windows | wc -l)
+e2e_log "full screen: $visible visible window(s), main $(e2e_geometry "$main")"
+[ "$visible" = 1 ] || e2e_fail "full screen left $visible windows visible"
+# The menu bar is hidden: the main window's options button (locked to its top right corner)
+# brings the dialog back.
+read -r _ _ fw _ <<<"$(e2e_geometry "$main")"
+e2e_click "$main" $((fw - 1000 + 815)) 36
 e2e_settle 2
+[ "$(e2e_windows | grep -c "^$dlg\$" || true)" = 1 ] || e2e_fail "the options button showed no dialog"
 e2e_click "$dlg" 228 392
 e2e_settle 3
-read -r _ _ bw _ <<<"$(e2e_geometry "$main")"
 e2e_shot windowed >/dev/null
-[ "$bw" = "$mw" ] || e2e_fail "leaving full screen left the main window $bw wide, not $mw"
+read -r bx by bw bh <<<"$(e2e_geometry "$main")"
+[ "$bw $bh" = "$mw $mh" ] || e2e_fail "leaving full screen left the main window $bw x $bh, not $mw x $mh"
 
 e2e_key "$main" ctrl+q
 e2e_wait_exit 60

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The options dialog as a user meets it: a person looked up with Location Date moves the map and
-# the date; the EU colour scheme recolours the map; a drag on the overview zooms the map; a PNG
+# the date; each colour scheme (EU membership last) recolours the map; a drag on the overview zooms the map; a PNG
 # saved at the finest resolution holds the map and its caption band; the full-screen box takes
 # the main window to full screen and back.
 source "$(dirname "$0")/lib.sh"
@@ -18,7 +18,7 @@ e2e_start_x 1600x1000x24
 settings_dir="$(e2e_settings_dir)"
 mkdir -p "$settings_dir"
 settings="$settings_dir/com.brenlow.Meridane.2025B.txt"
-printf 'x0 = 9000\ny0 = 11000\ndate = 15005\nscalei = 15\nlang = en\n' >"$settings"
+printf 'x0 = 9000\ny0 = 11000\ndate = 20005\nscalei = 15\nlang = en\n' >"$settings"
 
 e2e_start_app
 e2e_wait_window >/dev/null
@@ -59,6 +59,23 @@ map_region="$((860 - mx - 40))x$((mh - 140))+$((mx + 40))+$((my + 100))"
 date_region="120x70+$mx+$my"
 before=$(e2e_shot before)
 
+# Colour schemes at 2000.5, when the EU has members: each row of the scheme popup in turn (grey,
+# near-white, EU membership) recolours the map.
+last=$before
+for scheme in grey near-white eu; do
+    e2e_click "$dlg" 534 452
+    e2e_settle 1
+    xdotool key --delay 150 Down Return
+    e2e_settle 4
+    shot=$(e2e_shot "$scheme")
+    recoloured=$(diff_pixels "$last" "$shot" "$map_region")
+    e2e_log "$scheme scheme: $recoloured map pixels changed"
+    [ "$recoloured" -gt 1000 ] || e2e_fail "the $scheme scheme did not recolour the map"
+    last=$shot
+done
+eu=$last
+e2e_shot eu-dialog "$dlg" >/dev/null
+
 # Query type "people" (row 0 of the popup), then Location Date.
 e2e_click "$dlg" 238 23
 e2e_settle 1
@@ -68,28 +85,17 @@ e2e_shot people "$dlg" >/dev/null
 e2e_click "$dlg" 260 322
 e2e_settle 4
 person=$(e2e_shot person)
-moved=$(diff_pixels "$before" "$person" "$map_region")
-dated=$(diff_pixels "$before" "$person" "$date_region")
+moved=$(diff_pixels "$eu" "$person" "$map_region")
+dated=$(diff_pixels "$eu" "$person" "$date_region")
 e2e_log "person: $moved map pixels and $dated date-field pixels changed"
 [ "$moved" -gt 1000 ] || e2e_fail "Location Date did not move the map ($moved pixels)"
 [ "$dated" -gt 0 ] || e2e_fail "Location Date did not change the date field"
-
-# Colour scheme: the EU membership row (row 3 of the scheme popup).
-e2e_click "$dlg" 534 452
-e2e_settle 1
-xdotool key --delay 150 Down Down Down Return
-e2e_settle 4
-eu=$(e2e_shot eu)
-recoloured=$(diff_pixels "$person" "$eu" "$map_region")
-e2e_log "EU scheme: $recoloured map pixels changed"
-[ "$recoloured" -gt 1000 ] || e2e_fail "the EU scheme did not recolour the map"
-e2e_shot eu-dialog "$dlg" >/dev/null
 
 # A drag on the overview map zooms the main map to the box.
 e2e_drag "$dlg" 470 250 520 260
 e2e_settle 4
 dragged=$(e2e_shot dragged)
-zoomed=$(diff_pixels "$eu" "$dragged" "$map_region")
+zoomed=$(diff_pixels "$person" "$dragged" "$map_region")
 e2e_log "overview drag: $zoomed map pixels changed"
 [ "$zoomed" -gt 1000 ] || e2e_fail "the overview drag did not change the map"
 
@@ -145,6 +151,6 @@ read -r bx by bw bh <<<"$(e2e_geometry "$main")"
 e2e_key "$main" ctrl+q
 e2e_wait_exit 60
 [ "$E2E_STATUS" = 0 ] || e2e_fail "Quit ended with status $E2E_STATUS"
-grep -q '^date = 15005$' "$settings" && e2e_fail "the date was not moved: $(cat "$settings")"
+grep -q '^date = 20005$' "$settings" && e2e_fail "the date was not moved: $(cat "$settings")"
 e2e_log "settings at the end: $(tr '\n' ' ' <"$settings")"
 e2e_log "ok"

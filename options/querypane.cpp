@@ -31,18 +31,23 @@ public:
     int fontSize() const override { return view_->font().pixelSize(); }
     void loadFromString(std::string_view page) override {
         page_.assign(page);
+        ybase_ = 0;
         view_->setHtml(QString::fromUtf8(page.data(), qsizetype(page.size())));
         view_->document()->setTextWidth(view_->viewport()->width());
     }
     const std::string &page() const override { return page_; }
     int ytext() const override { return int(view_->document()->size().height()); }
-    int ybase() const override { return view_->verticalScrollBar()->value(); }
-    void setYbase(int y) override { view_->verticalScrollBar()->setValue(y); }
+    int ybase() const override { return ybase_; }
+    void setYbase(int y) override {
+        ybase_ = y;
+        view_->verticalScrollBar()->setValue(y);
+    }
     void repaintPane() override { view_->viewport()->update(); }
 
 private:
     QTextBrowser *view_;
     std::string page_;
+    int ybase_ = 0;
 };
 
 #ifdef VARNHOLT_HAS_HTMLVU

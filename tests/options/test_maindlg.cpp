@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -182,6 +183,18 @@ TEST_F(MainDlgTest, SelectingARowShowsItsDatesPageAndBox) {
     EXPECT_EQ(pixel(dlg->VuRegPic, vux(double(box.x1)), vuy(double(box.y1))), ctlgrey2);
 }
 
+TEST_F(MainDlgTest, DescriptionScrollBarFollowsThePage) {
+    start();
+    if (IsSkipped()) return;
+    const int paneH = dlg->QHTMLWidget()->height();
+    EXPECT_EQ(dlg->QScroll->maximum(), std::max(dlg->QHTML().ytext() - paneH / 2, 0));
+    EXPECT_EQ(dlg->QScroll->pageStep(), paneH);
+    EXPECT_EQ(dlg->QScroll->value(), dlg->QHTML().ybase());
+    dlg->QScroll->setMaximum(500);
+    dlg->QScroll->setValue(7);
+    EXPECT_EQ(dlg->QHTML().ybase(), 7);
+}
+
 TEST_F(MainDlgTest, LocationFitsTheMapToTheItem) {
     start();
     if (IsSkipped()) return;
@@ -327,6 +340,31 @@ TEST_F(MainDlgTest, ViewRegionFitsAndThePopupReturnsToItsTitle) {
     dlg->SelectReg_Change();
     EXPECT_EQ(x0, x);
     EXPECT_EQ(seam.viewRects.size(), draws);
+}
+
+TEST_F(MainDlgTest, ARegionBoxWithFewerThanFourNumbersFitsNothing) {
+    start();
+    if (IsSkipped()) return;
+    ASSERT_GT(dlg->SelectReg->count(), 1);
+    vregxy[1] = "100 200 300";
+    const double x = x0;
+    const auto draws = seam.viewRects.size();
+    dlg->SelectReg->setCurrentIndex(1);
+    dlg->SelectReg_Change();
+    EXPECT_EQ(x0, x);
+    EXPECT_EQ(seam.viewRects.size(), draws);
+    EXPECT_EQ(dlg->SelectReg->currentIndex(), 0);
+}
+
+TEST_F(MainDlgTest, ASchemeOutsideTheFourKeepsThePaletteAndTakesTheSecondColourSet) {
+    start();
+    if (IsSkipped()) return;
+    clrlist[9] = Color::hex(0x123456);
+    colorscheme = 7; // as a command link may leave it
+    dlg->SetColor();
+    EXPECT_EQ(clrlist[9], Color::hex(0x123456));
+    EXPECT_EQ(watercolor, watercolor1);
+    EXPECT_EQ(coastcolor, coastcolor1);
 }
 
 TEST_F(MainDlgTest, AMissingOverviewPictureIsReportedOnceAndLeavesABlankOverview) {

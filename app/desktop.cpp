@@ -229,9 +229,8 @@ void Desktop::exportMap(int mode, int resolution) {
 }
 
 void Desktop::saveMap(int mode, int resolution) {
-    MainDlg &d = mainDlg();
-    d.resolution = resolution;
-    d.SaveMap(mode);
+    // The command's resolution goes to this export only: the dialog keeps its own choice.
+    mainDlg().SaveMap(mode, resolution);
 }
 
 void Desktop::saveSettings() { SaveSettings(); }

@@ -1,0 +1,215 @@
+#include "mapexport.h"
+
+#include "app/desktop.h"
+#include "evolution/rebuild.h"
+#include "render/displaymap.h"
+#include "render/pixels.h"
+#include "store/seam.h"
+#include "store/text.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace varn2a {
+
+namespace {
+
+QString qs(const std::string &s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Keeps scale, xc and yc and puts them back, in this order, when it goes.
+class KeepExportView {
+public:
+    KeepExportView() : scale_(scale), xc_(xc), yc_(yc) {}
+    ~KeepExportView() {
+        scale = scale_;
+        xc = xc_;
+        yc = yc_;
+    }
+    KeepExportView(const KeepExportView &) = delete;
+    KeepExportView &operator=(const KeepExportView &) = delete;
+
+private:
+    double scale_, xc_, yc_;
+};
+
+ExportSeams defaultSeams() {
+    ExportSeams s;
+    s.makePrinter = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
+    s.pageSetup = [](QPrinter &printer) {
+        QPageSetupDialog dlg(&printer, desktop().mainWidget());
+        return dlg.exec() == QDialog::Accepted;
+    };
+    s.printDialog = [](QPrinter &printer) {
+        QPrintDialog dlg(&printer, desktop().mainWidget());
+        return dlg.exec() == QDialog::Accepted;
+    };
+    s.chooseFile = [](const QString &defaultName) {
+        return QFileDialog::getSaveFileName(desktop().mainWidget(), QString(), defaultName,
+                                            QStringLiteral("PNG (*.png)"));
+    };
+    return s;
+}
+
+void tell(const std::string &text) {
+    if (!text.empty()) seam().message(text);
+}
+
+} // namespace
+
+ExportPlan exportPlan(Integer resolution, int canvasW, int canvasH) {
+    ExportPlan plan;
+    if (resolution == 2) {
+        plan.f = 2;
+        plan.scale = scales[std::max<Integer>(scaleindex - 3, 1)];
+    } else if (resolution == 3) {
+        plan.f = 4;
+        plan.scale = scales[std::max<Integer>(scaleindex - 6, 1)];
+    } else {
+        plan.scale = scale;
+    }
+    plan.scale = std::min(plan.scale, 0.5);
+    plan.width = plan.f * canvasW;
+    plan.height = plan.f * canvasH;
+    return plan;
+}
+
+int exportCanvasWidth() {
+    const int w = seam().mapCanvasWidth();
+    return w < 0 ? int(mapscreenwid) - 40 : w;
+}
+int exportCanvasHeight() {
+    const int h = seam().mapCanvasHeight();
+    return h < 0 ? int(mapscreenht) - 40 : h;
+}
+
+Integer exportYear(double date) {
+    const Integer code = dateCodeOf(date);
+    // Halves upward: floor((code + 5) / 10).
+    const Integer n = code + 5;
+    return n >= 0 ? n / 10 : -((-n + 9) / 10);
+}
+
+std::string exportCaption(double date) {
+    return varnstring[46] + dec(exportYear(date)) + ".   Drawn with Varnholt.";
+}
+
+std::string exportFileName(double date) { return varnstring[46] + dec(exportYear(date)) + ".png"; }
+
+void drawFrameAndBand(QImage &pic, int f, const QString &caption) {
+    const int w = pic.width(), h = pic.height(), band = 13 * f;
+    {
+        const PixelSurface s(pic);
+        const Color black = Color::hex(0x000000), white = Color::hex(0xFFFFFF);
+        const int mapH = h - band;
+        s.fillRect(0, 0, w, 1, black);
+        s.fillRect(0, mapH - 1, w, mapH, black);
+        s.fillRect(0, 0, 1, mapH, black);
+        s.fillRect(w - 1, 0, w, mapH, black);
+        s.fillRect(0, mapH, w, h, white);
+    }
+    QPainter painter(&pic);
+    QFont font = painter.font();
+    font.setPixelSize(8 * f);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(4 * f, h - 4 * f), caption);
+}
+
+QImage makeExportPicture(const ExportPlan &plan, const std::string &caption) {
+    QImage pic(plan.width, plan.height, QImage::Format_RGB32);
+    {
+        const KeepExportView keep;
+        scale = plan.scale;
+        xc = plan.width / 2.0;
+        yc = plan.height / 2.0;
+        displaymap(pic, false);
+    }
+    drawFrameAndBand(pic, plan.f, qs(caption));
+    return pic;
+}
+
+QRectF printTarget(QSizeF page, QSize picture) {
+    const double pw = page.width(), ph = page.height();
+    const double w = picture.width(), h = picture.height();
+    const double s = pw / ph > w / h ? ph / h : pw / w;
+    return QRectF(0, 0, w * s, h * s);
+}
+
+bool printPicture(const QImage &pic, QPrinter &printer) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    painter.drawImage(printTarget(QSizeF(page.size()), pic.size()), pic);
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+bool copyPicture(const QImage &pic) {
+    QClipboard *clip = QGuiApplication::clipboard();
+    if (!clip) return false;
+    clip->setImage(pic);
+    const QMimeData *data = clip->mimeData();
+    return data && data->hasImage();
+}
+
+QString savePng(const QImage &pic, const QString &path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(pic)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+ExportSeams &exportSeams() {
+    static ExportSeams seams = defaultSeams();
+    return seams;
+}
+
+void resetExportSeams() { exportSeams() = defaultSeams(); }
+
+ExportPlan saveMap(int mode, Integer resolution) {
+    ExportSeams &io = exportSeams();
+    std::unique_ptr<QPrinter> printer;
+    if (mode == kExportPrint) {
+        printer = io.makePrinter ? io.makePrinter() : nullptr;
+        if (!printer || !io.pageSetup(*printer) || !io.printDialog(*printer)) {
+            displaymap(p, true);
+            return {};
+        }
+    }
+    const ExportPlan plan = exportPlan(resolution, exportCanvasWidth(), exportCanvasHeight());
+    QImage pic = makeExportPicture(plan, exportCaption(maindate));
+    // The view is back: the screen map is drawn at once, so that whatever runs during the dialogs
+    // and messages below sees the screen's own view.
+    displaymap(p, true);
+    if (mode == kExportPrint) {
+        if (printPicture(pic, *printer)) tell(varnstring[26]);
+        else tell(kPrintFailed);
+    } else if (mode == kExportClipboard) {
+        if (copyPicture(pic)) tell(varnstring[27]);
+        else tell(kCopyFailed);
+    } else {
+        const QString path = io.chooseFile(qs(exportFileName(maindate)));
+        if (!path.isEmpty()) {
+            const QString error = savePng(pic, path);
+            if (error.isEmpty()) tell(varnstring[28]);
+            else tell(kSaveFailed + error.toStdString());
+        }
+    }
+    return plan;
+}
+
+} // namespace varn2a

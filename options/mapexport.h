@@ -1,0 +1,91 @@
+// The export of the map: the current view drawn into a picture of its own at one of three
+// resolutions, with a frame and a caption band, then printed, copied or saved as a PNG file.
+// The picture is made by plain functions; the dialogs and the printer sit behind replaceable
+// seams so that tests never open one.
+#pragma once
+
+#include "store/state.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPrinter;
+
+namespace varn2a {
+
+enum ExportMode : int { kExportPrint = 0, kExportClipboard = 1, kExportFile = 2 };
+
+// Size and scale of an export picture.
+struct ExportPlan {
+    int f = 1;          // 1 as displayed, 2 finer, 4 finest
+    double scale = 0.0; // pixels per map unit of the drawing, at most 0.5
+    int width = 0;      // f x the canvas width
+    int height = 0;     // f x the canvas height, the caption band included
+};
+
+// The plan of an export at resolution (0 or 1 as displayed, 2 finer, 3 finest) of a canvas of
+// canvasW x canvasH: the displayed scale, or the zoom-table entry 3 or 6 steps closer than
+// scaleindex (never before entry 1), capped at 0.5.
+ExportPlan exportPlan(Integer resolution, int canvasW, int canvasH);
+
+// The map canvas's size, or the map pictures' size less the margins when there is no canvas.
+int exportCanvasWidth();
+int exportCanvasHeight();
+
+// The year of the caption and the file name: the date to the nearest whole year, halves upward.
+Integer exportYear(double date);
+// String-table text 46, the year, then ".   " and the closing sentence.
+std::string exportCaption(double date);
+// String-table text 46, the year, ".png".
+std::string exportFileName(double date);
+
+// The export picture: the map of the current view and date drawn at the plan's scale with the
+// view's middle in the middle of the picture, then the frame and the caption band. scale, xc and
+// yc hold the export's values only while the map is drawn and are put back in every case.
+QImage makeExportPicture(const ExportPlan &plan, const std::string &caption);
+
+// The 1-pixel black frame around the map part (H - 13f rows) and the white band below it with
+// the caption, black, at text size 8f, its baseline starting at (4f, H - 4f).
+void drawFrameAndBand(QImage &pic, int f, const QString &caption);
+
+// Where a picture of size picture lands on a page of printable size page: at (0, 0), aspect
+// kept, its height fitted when the page is relatively wider than the picture, else its width.
+QRectF printTarget(QSizeF page, QSize picture);
+
+// The destinations. Each returns whether the picture got there; savePng gives the error text,
+// empty on success.
+bool printPicture(const QImage &pic, QPrinter &printer);
+bool copyPicture(const QImage &pic);
+QString savePng(const QImage &pic, const QString &path);
+
+// The dialogs and the printer of an export. The defaults show Qt's page-setup, print and save
+// dialogs; tests replace them.
+struct ExportSeams {
+    std::function<std::unique_ptr<QPrinter>()> makePrinter;
+    std::function<bool(QPrinter &)> pageSetup;  // false: cancelled
+    std::function<bool(QPrinter &)> printDialog; // false: cancelled
+    std::function<QString(const QString &defaultName)> chooseFile; // empty: cancelled
+};
+ExportSeams &exportSeams();
+// The default dialogs and printer again.
+void resetExportSeams();
+
+// The fixed texts of a failed export.
+inline constexpr const char *kPrintFailed = "The map could not be printed.";
+inline constexpr const char *kCopyFailed = "The map could not be copied to the clipboard.";
+inline constexpr const char *kSaveFailed = "The map could not be saved: ";
+
+// The export: mode 0 prints (page setup and print dialog first), 1 copies, any other mode saves a
+// PNG file chosen in the save dialog. The screen map is drawn anew as soon as the picture is made,
+// before any dialog or message, so that the view is back whatever happens next. After a
+// successful output string-table text 26, 27 or 28 is shown unless it is empty; a failed one
+// shows its failure text. Returns the plan of the picture made (zero sizes when cancelled before
+// drawing).
+ExportPlan saveMap(int mode, Integer resolution);
+
+} // namespace varn2a

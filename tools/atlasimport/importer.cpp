@@ -510,7 +510,7 @@ void Importer::places() {
         for (Era &e : p.eras) {
             const bool first = &e == &p.eras.front();
             const int d1 = dateOf(e.first, int(pi)), d2 = endOf(e);
-            const int font = std::clamp(int(std::lround(std::sqrt(double(e.pixels)) * p_.pixel / 420.0)), 2, 16);
+            const int font = std::clamp(int(std::lround(std::sqrt(double(e.pixels)) * p_.pixel / 260.0)), 2, 14);
             Tri names, descs;
             for (int l = 0; l < kLangs; ++l) {
                 names[std::size_t(l)] = (first ? "" : "^") + mapName(p.name[std::size_t(l)]);

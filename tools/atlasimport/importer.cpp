@@ -256,9 +256,35 @@ void Importer::loadSources() {
         if (entry.path().extension() == ".txt") years_.push_back(std::stoi(entry.path().stem().string()));
     std::sort(years_.begin(), years_.end());
     if (years_.empty() || years_.front() != 1000) throw std::runtime_error("atlasimport: the first snapshot must be of 1000");
+    // Rings the snapshots name wrongly: the ring holding a point of fixes.tsv becomes a feature of
+    // its own under the name given there.
+    const auto fixes = readTable(tableName("fixes.tsv"));
+    auto holds = [](const LonLatLine &ring, double x, double y) {
+        bool in = false;
+        for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
+            const LonLat a = ring[k], b = ring[k + 1];
+            if ((a.lat > y) != (b.lat > y) && x < a.lon + (y - a.lat) * (b.lon - a.lon) / (b.lat - a.lat)) in = !in;
+        }
+        return in;
+    };
     for (int y : years_) {
         std::vector<Shape> shapes;
-        for (const Feature &f : parseFeatures(readFile((dir_ / "borders" / (std::to_string(y) + ".txt")).string()))) {
+        std::vector<Feature> features = parseFeatures(readFile((dir_ / "borders" / (std::to_string(y) + ".txt")).string()));
+        for (const Row &fix : fixes) {
+            if (std::stoi(field(fix, 0, "fixes.tsv")) != y) continue;
+            const double lon = std::stod(field(fix, 1, "fixes.tsv")), lat = std::stod(field(fix, 2, "fixes.tsv"));
+            bool done = false;
+            for (std::size_t f = 0; f < features.size() && !done; ++f)
+                for (std::size_t r = 0; r < features[f].rings.size() && !done; ++r)
+                    if (holds(features[f].rings[r], lon, lat)) {
+                        Feature moved{field(fix, 3, "fixes.tsv"), "", {features[f].rings[r]}};
+                        features[f].rings.erase(features[f].rings.begin() + long(r));
+                        features.push_back(std::move(moved));
+                        done = true;
+                    }
+            if (!done) throw std::runtime_error("atlasimport: fixes.tsv: no ring at " + fix[1] + " " + fix[2] + " in " + fix[0]);
+        }
+        for (const Feature &f : features) {
             Shape s;
             s.polity = polityFor(f.name, y);
             for (const LonLatLine &ring : f.rings) s.rings.push_back(projectLine(ring));
@@ -270,6 +296,16 @@ void Importer::loadSources() {
     for (const LonLatLine &l : parseLines(readFile((dir_ / "lakes.txt").string()))) src_.lakes.push_back(projectLine(l));
     for (const LonLatLine &l : parseLines(readFile((dir_ / "rivers.txt").string()))) src_.rivers.push_back(projectLine(l));
     src_.inFrame = [](MapPoint p) { return insideFrame(unproject(p)); };
+    for (const Row &row : readTable(tableName("dates.tsv"))) {
+        const int year = std::stoi(field(row, 0, "dates.tsv"));
+        const auto y = std::find(years_.begin(), years_.end(), year);
+        const auto it = byName_.find(field(row, 1, "dates.tsv"));
+        if (y == years_.end() || y == years_.begin() || it == byName_.end())
+            throw std::runtime_error("atlasimport: dates.tsv: no change to " + row[1] + " at " + row[0]);
+        const int d = dateCode(field(row, 2, "dates.tsv"));
+        if (d <= *(y - 1) * 10 || d > year * 10) throw std::runtime_error("atlasimport: dates.tsv: " + row[2] + " outside its snapshots");
+        changeDates_.push_back({int(y - years_.begin()), it->second, d});
+    }
 }
 
 void Importer::palettes() {
@@ -280,16 +316,21 @@ void Importer::palettes() {
             if (c.polity[s] > 0 && !c.seeds.empty()) polities_[std::size_t(c.polity[s])].present[s] = 1;
     // Polities of one group (a state under successive names) share a colour; groups whose years
     // on the map overlap never do.
-    std::map<std::string, std::pair<int, int>> span; // group -> first, last snapshot
+    // The dates from which to which a group is on the map (a change of dates.tsv may come before
+    // its snapshot's year).
+    std::map<std::string, std::pair<int, int>> span; // group -> first date, end date
     std::vector<std::string> order;
-    for (const Polity &p : polities_)
+    for (std::size_t pi = 0; pi < polities_.size(); ++pi) {
+        const Polity &p = polities_[pi];
         for (std::size_t s = 0; s < S; ++s)
             if (p.present[s]) {
-                auto [it, fresh] = span.try_emplace(p.group, int(s), int(s));
+                const int from = dateOf(int(s), int(pi)), to = s + 1 < S ? years_[s + 1] * 10 : 99999;
+                auto [it, fresh] = span.try_emplace(p.group, from, to);
                 if (fresh) order.push_back(p.group);
-                it->second.first = std::min(it->second.first, int(s));
-                it->second.second = std::max(it->second.second, int(s));
+                it->second.first = std::min(it->second.first, from);
+                it->second.second = std::max(it->second.second, to);
             }
+    }
     std::stable_sort(order.begin(), order.end(), [&](const std::string &a, const std::string &b) {
         return span[a].first < span[b].first;
     });
@@ -301,7 +342,7 @@ void Importer::palettes() {
         for (int k = 1; k <= 256 && !chosen; ++k) {
             if (k == atlasgen::kBlankIndex) continue;
             bool free = true;
-            for (const auto &[uf, ul] : used[std::size_t(k)]) free = free && (l < uf || f > ul);
+            for (const auto &[uf, ul] : used[std::size_t(k)]) free = free && (l <= uf || f >= ul);
             if (free) chosen = k;
         }
         if (!chosen) throw std::runtime_error("atlasimport: more than 255 polities at once");
@@ -344,16 +385,6 @@ std::vector<std::pair<int, int>> Importer::cellHistory(std::size_t cell) const {
 
 void Importer::histories() {
     atlasgen::FileMap &res = r_.atlas.resources;
-    for (const Row &row : readTable(tableName("dates.tsv"))) {
-        const int year = std::stoi(field(row, 0, "dates.tsv"));
-        const auto y = std::find(years_.begin(), years_.end(), year);
-        const auto it = byName_.find(field(row, 1, "dates.tsv"));
-        if (y == years_.end() || y == years_.begin() || it == byName_.end())
-            throw std::runtime_error("atlasimport: dates.tsv: no change to " + row[1] + " at " + row[0]);
-        const int d = dateCode(field(row, 2, "dates.tsv"));
-        if (d <= *(y - 1) * 10 || d > year * 10) throw std::runtime_error("atlasimport: dates.tsv: " + row[2] + " outside its snapshots");
-        changeDates_.push_back({int(y - years_.begin()), it->second, d});
-    }
     cellHist_.resize(r_.map.cells.size());
     for (std::size_t c = 0; c < cellHist_.size(); ++c) cellHist_[c] = cellHistory(c);
 

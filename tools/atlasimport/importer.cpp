@@ -514,8 +514,11 @@ void Importer::places() {
             for (const PolityArea &a : r_.map.areas[s])
                 if (a.polity == int(pi)) area = &a;
             if (!p.present[s] || !area) continue;
+            // A name stays where it was while the deepest point moves less than a third of the
+            // polity's size (the side of a square of its area).
+            const double reach = std::max(250.0, std::sqrt(double(area->pixels)) * p_.pixel / 3.0);
             const bool continues = !p.eras.empty() && p.eras.back().last == int(s) - 1 &&
-                                   std::hypot(double(area->label.x - p.eras.back().label.x), double(area->label.y - p.eras.back().label.y)) < 2500;
+                                   std::hypot(double(area->label.x - p.eras.back().label.x), double(area->label.y - p.eras.back().label.y)) < reach;
             if (!continues) p.eras.push_back(Era{int(s), int(s), 0, area->label, area->box, area->pixels, area->depth});
             Era &e = p.eras.back();
             e.last = int(s);

@@ -35,6 +35,12 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
         EXPECT_GT(r.datesChecked, 25);
         EXPECT_GT(r.regions, 1000);
     }
+    // The help page names the sources of the real atlas, not an invented world.
+    for (const char *lang : {"en", "de", "el"}) {
+        const std::string &help = files.at(std::string(lang) + "\\help.htm");
+        EXPECT_NE(help.find("historical-basemaps"), std::string::npos) << lang;
+        EXPECT_NE(help.find("Natural Earth"), std::string::npos) << lang;
+    }
 }
 
 class RealAtlasMap : public varntest::AtlasTest {

@@ -142,6 +142,20 @@ const Tri kPersonDesc = {"<br><b>{name}</b><br>{role}, {from}–{to}.", "<br><b>
 const Tri kEventDesc = {"<br><b>{name}</b><br>{text} ({date})", "<br><b>{name}</b><br>{text} ({date})",
                         "<br><b>{name}</b><br>{text} ({date})"};
 const Tri kRegions = {"Regions", "Regionen", "Περιοχές"};
+// The help page's words on where the atlas comes from: the sentence between the two marks is
+// replaced by the sources of the real atlas.
+const Tri kAboutFrom = {"The world of this atlas", "Die Welt dieses Atlas", "Ο κόσμος αυτού του άτλαντα"};
+const Tri kAboutTo = {"follows no real country.", "folgt keinem wirklichen Land.", "πραγματική χώρα."};
+const Tri kAbout = {
+    "The borders of this atlas come from the dataset “historical-basemaps” by A. Ourednik and contributors "
+    "(licence GPL-3.0), its coasts, lakes and rivers from Natural Earth; its cities, people, events and "
+    "narration were written for Varnholt.",
+    "Die Grenzen dieses Atlas stammen aus dem Datensatz „historical-basemaps“ von A. Ourednik und "
+    "Mitwirkenden (Lizenz GPL-3.0), seine Küsten, Seen und Flüsse von Natural Earth; seine Städte, Personen, "
+    "Ereignisse und die Erzählung wurden für Varnholt geschrieben.",
+    "Τα σύνορα αυτού του άτλαντα προέρχονται από το σύνολο δεδομένων «historical-basemaps» του A. Ourednik "
+    "και των συνεργατών του (άδεια GPL-3.0), οι ακτές, οι λίμνες και τα ποτάμια από το Natural Earth· οι "
+    "πόλεις, τα πρόσωπα, τα γεγονότα και η αφήγηση γράφτηκαν για το Varnholt."};
 const Tri kWholeMap = {"Whole map", "Ganze Karte", "Όλος ο χάρτης"};
 
 // ---- the import --------------------------------------------------------------------------------
@@ -767,7 +781,12 @@ void Importer::pictures() {
     for (int l = 0; l < kLangs; ++l) {
         const std::string tag = atlasgen::kLanguages[l];
         res[tag + "\\varnstr.mit"] = atlasgen::stringTable(tag);
-        res[tag + "\\help.htm"] = atlasgen::helpPage(tag);
+        std::string help = atlasgen::helpPage(tag);
+        const std::size_t from = help.find(kAboutFrom[std::size_t(l)]), to = help.find(kAboutTo[std::size_t(l)]);
+        if (from == std::string::npos || to == std::string::npos || to < from)
+            throw std::runtime_error("atlasimport: no words on the atlas in the help page");
+        help.replace(from, to + kAboutTo[std::size_t(l)].size() - from, kAbout[std::size_t(l)]);
+        res[tag + "\\help.htm"] = help;
         res["im\\quon-" + tag + "-full.png"] = atlasgen::pngBytes(atlasgen::splashPicture(tag));
     }
     for (const auto &[name, image] : atlasgen::pagePictures()) res["im\\" + name] = atlasgen::pngBytes(image);

@@ -29,6 +29,7 @@ struct ChapterEvent {
     std::string target;        // other polity, may be empty
     std::string placeName;     // where it happened (a place or province name), may be empty
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // map units: the box to show for a command link
+    std::string sentence;      // when given: told as it stands, in place of the kind's sentence
 };
 
 struct Chapter {
@@ -37,6 +38,7 @@ struct Chapter {
     int lastYear = 1081;
     std::vector<ChapterEvent> events; // in date order
     std::string title;         // optional: the polity or theme of the period
+    std::string intro;         // optional: a paragraph on the period, after the introduction
 };
 
 // Plain content of t<number>.htm: a page in the HTML subset with an anchor for every year the

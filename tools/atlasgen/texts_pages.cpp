@@ -229,6 +229,7 @@ struct LinkBudget {
 };
 
 std::string eventSentence(int li, const ChapterEvent &e) {
+    if (!e.sentence.empty()) return pageText(e.sentence);
     const KindText *kt = &kOtherKind;
     for (const KindText &k : kKinds)
         if (e.kind == k.kind) kt = &k;
@@ -315,7 +316,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
         told = std::max(told, byYear[i].size());
     }
     auto pageHeight = [&](std::size_t cap) {
-        int height = 12 * kLinePixels; // title, introduction, closing links
+        int height = 12 * kLinePixels + paragraphPixels(utf8Chars(chapter.intro)); // title, introduction, closing links
         int quietYears = 0;
         for (std::size_t i = 0; i <= byYear.size(); ++i) {
             if (i < byYear.size() && byYear[i].empty()) {
@@ -344,6 +345,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
     std::string s = "<html>\n<body><br>\n<big><big><b>" + title + "</b></big></big>";
     if (!chapter.title.empty()) s += "\n<br><b>" + F + "\xE2\x80\x93" + L + "</b>"; // first–last
     s += "\n<p><i>" + fill(kIntro.in(li), {{'F', F}, {'L', L}, {'M', mapWord}}) + "</i>\n";
+    if (!chapter.intro.empty()) s += "<p>" + pageText(chapter.intro) + "\n";
 
     // Short pieces are appended one by one ((s += ' ') += x): GCC 12 at -O3 gives a false
     // -Wrestrict warning for " " + std::string.

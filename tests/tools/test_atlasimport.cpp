@@ -1,0 +1,124 @@
+// The import of the real atlas on a small fixture: an island cut by two snapshots of two polities
+// gives exactly three cells, two borders and the tokens of their changes.
+#include "tests/tools/test_atlasgen.h"
+
+#include "tests/support.h"
+#include "tools/atlasimport/importer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A ring of longitudes and latitudes in the sources' compact form (hundredths of a degree).
+std::string ring(std::initializer_list<std::pair<int, int>> pts) {
+    std::string s;
+    int lx = 0, ly = 0;
+    bool first = true;
+    for (const auto &[x, y] : pts) {
+        s += (first ? "" : " ") + std::to_string(first ? x : x - lx) + "," + std::to_string(first ? y : y - ly);
+        lx = x, ly = y, first = false;
+    }
+    return s + "\n";
+}
+
+std::string box(int x1, int y1, int x2, int y2) { return ring({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}); }
+
+// An island from 9 to 11 degrees east and 50 to 51 north; Alpha holds the west and Beta the east,
+// parted at 10 degrees in 1000 and at 10.5 degrees in 1100.
+void writeFixture(const std::filesystem::path &dir) {
+    varntest::writeFile(dir / "land.txt", box(900, 5000, 1100, 5100));
+    varntest::writeFile(dir / "lakes.txt", "");
+    varntest::writeFile(dir / "rivers.txt", "");
+    varntest::writeFile(dir / "borders" / "1000.txt",
+                        "F\tAlpha\tAlpha\n" + box(850, 4950, 1000, 5150) + "F\tBeta\tBeta\n" + box(1000, 4950, 1150, 5150));
+    varntest::writeFile(dir / "borders" / "1100.txt",
+                        "F\tAlpha\tAlpha\n" + box(850, 4950, 1050, 5150) + "F\tBeta\tBeta\n" + box(1050, 4950, 1150, 5150));
+    varntest::writeFile(dir / "tables" / "polities.tsv", "Beta\t*\tBeta\tBeta\tΒήτα\t\n");
+}
+
+TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+    const auto &res = r.atlas.resources;
+
+    // The cells, west to east: Alpha throughout, Beta then Alpha, Beta throughout.
+    ASSERT_EQ(r.map.cells.size(), 3u);
+    const auto pt = atlasgentest::splitLines(res.at("pt1.txt"));
+    ASSERT_EQ(pt.size(), 6u);
+    std::vector<std::string> histories{pt[1], pt[3], pt[5]};
+    std::sort(histories.begin(), histories.end());
+    EXPECT_EQ(histories, (std::vector<std::string>{"10000,1", "10000,2", "10000,2 11000,1"}));
+
+    // A border at 10 degrees, drawn until 1100, and one at 10.5 degrees, drawn from 1100.
+    const auto bdr = atlasgentest::splitLines(res.at("bdr2.txt"));
+    ASSERT_EQ(bdr.size(), 8u);
+    std::vector<std::string> tokens{bdr[3], bdr[7]};
+    std::sort(tokens.begin(), tokens.end());
+    EXPECT_EQ(tokens, (std::vector<std::string>{"s10000 k11000", "s11000"}));
+    // One coast around the island; no lakes, rivers or islands. Each border runs from coast to
+    // coast and ends on points of the coast line itself.
+    const auto geo = atlasgentest::splitLines(res.at("geo2.txt"));
+    ASSERT_EQ(geo.size(), 3u);
+    EXPECT_EQ(geo[0], "1,C");
+    const std::string coast = " " + geo[2] + " ";
+    for (std::size_t b : {2u, 6u}) {
+        const std::string &pts = bdr[b];
+        EXPECT_NE(coast.find(" " + pts.substr(0, pts.find(' ')) + " "), std::string::npos) << pts;
+        EXPECT_NE(coast.find(" " + pts.substr(pts.rfind(' ') + 1) + " "), std::string::npos) << pts;
+    }
+
+    // The click names follow the two polities; the unclaimed land is place 1.
+    const auto cnam = atlasgentest::splitLines(res.at("cnam1.txt"));
+    ASSERT_EQ(cnam.size(), 256u);
+    EXPECT_EQ(cnam[0], "1: 10000,p2");
+    EXPECT_EQ(cnam[1], "2: 10000,p3");
+    EXPECT_EQ(cnam[2], "3: 10000,p1");
+    const auto places = atlasgentest::splitLines(res.at("el\\places.mit"));
+    EXPECT_EQ(places[7], "3:Βήτα");
+
+    // The checker finds no fill that crosses a drawn border at either date.
+    atlasgen::CheckOptions o;
+    o.scale = 0.26;
+    const atlasgen::CheckResult check = atlasgen::checkAtlas(res, o);
+    EXPECT_EQ(check.datesChecked, 2);
+    for (const std::string &p : check.problems) EXPECT_EQ(p.find("share an area"), std::string::npos) << p;
+}
+
+// The data files (the pictures with text are the generator's, drawn the same in every process but
+// not twice alike within one).
+TEST(AtlasImport, SameSourcesGiveTheSameDataFiles) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    const atlasimport::ImportResult a = atlasimport::importAtlas(dir.path.string());
+    const atlasimport::ImportResult b = atlasimport::importAtlas(dir.path.string());
+    ASSERT_EQ(a.atlas.resources.size(), b.atlas.resources.size());
+    for (const auto &[key, bytes] : a.atlas.resources) {
+        if (key.rfind("im\\", 0) == 0) continue;
+        EXPECT_TRUE(b.atlas.resources.at(key) == bytes) << key;
+    }
+}
+
+TEST(AtlasImport, ProjectionPutsCentralEuropeAtTheOpeningViewAndTheFrameInRange) {
+    const atlasimport::MapPoint centre = atlasimport::project({10.0, 51.0});
+    EXPECT_NEAR(centre.x, 10500.0, 1e-6);
+    EXPECT_NEAR(centre.y, 12000.0, 1e-6);
+    for (double lon = -25; lon <= 70; lon += 5)
+        for (double lat : {12.0, 72.0}) {
+            const atlasimport::MapPoint m = atlasimport::project({lon, lat});
+            EXPECT_GE(m.x, -5000.0);
+            EXPECT_LE(m.x, 37000.0);
+            EXPECT_GE(m.y, -1000.0);
+            EXPECT_LE(m.y, 37000.0);
+            const atlasimport::LonLat back = atlasimport::unproject(m);
+            EXPECT_NEAR(back.lon, lon, 1e-9);
+            EXPECT_NEAR(back.lat, lat, 1e-9);
+        }
+}
+
+} // namespace

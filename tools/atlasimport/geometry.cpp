@@ -1,0 +1,728 @@
+#include "geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace atlasimport {
+
+void Box::add(Pt p) {
+    if (empty()) {
+        *this = {p.x, p.y, p.x, p.y};
+        return;
+    }
+    x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
+}
+
+void Box::add(const Box &b) {
+    if (b.empty()) return;
+    add(Pt{b.x1, b.y1});
+    add(Pt{b.x2, b.y2});
+}
+
+namespace {
+
+constexpr int kVoid = -1, kSea = -2, kLake = -3;
+
+struct Grid {
+    int W = 0, H = 0, R = 10, X0 = 0, Y0 = 0;
+    double px(double x) const { return (x - X0) / R; }
+    double py(double y) const { return (y - Y0) / R; }
+    std::size_t at(int i, int j) const { return std::size_t(j) * std::size_t(W) + std::size_t(i); }
+    Pt vertex(int i, int j) const { return {X0 + i * R, Y0 + j * R}; }
+    MapPoint centre(int i, int j) const { return {X0 + (i + 0.5) * R, Y0 + (j + 0.5) * R}; }
+};
+
+// Calls span(j, i0, i1) for the runs of pixels of row j whose centres lie inside the rings
+// (even-odd over all of them).
+template <typename F> void scanFill(const std::vector<MapLine> &rings, const Grid &g, F &&span) {
+    std::vector<std::pair<int, double>> xs;
+    for (const MapLine &ring : rings) {
+        const std::size_t n = ring.size();
+        if (n < 3) continue;
+        const bool closed = ring.front().x == ring.back().x && ring.front().y == ring.back().y;
+        const std::size_t edges = closed ? n - 1 : n;
+        for (std::size_t k = 0; k < edges; ++k) {
+            const MapPoint a = ring[k], b = ring[(k + 1) % n];
+            const double ax = g.px(a.x), ay = g.py(a.y), bx = g.px(b.x), by = g.py(b.y);
+            if (ay == by) continue;
+            const double lo = std::min(ay, by), hi = std::max(ay, by);
+            const int j0 = std::max(0, int(std::ceil(lo - 0.5))), j1 = std::min(g.H - 1, int(std::ceil(hi - 0.5)) - 1);
+            for (int j = j0; j <= j1; ++j) {
+                const double yc = j + 0.5;
+                xs.push_back({j, ax + (yc - ay) * (bx - ax) / (by - ay)});
+            }
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+        if (xs[k].first != xs[k + 1].first) { // an odd row (cannot happen for closed rings)
+            --k;
+            continue;
+        }
+        const int i0 = std::max(0, int(std::ceil(xs[k].second - 0.5)));
+        const int i1 = std::min(g.W, int(std::ceil(xs[k + 1].second - 0.5)));
+        if (i0 < i1) span(xs[k].first, i0, i1);
+    }
+}
+
+struct UnionFind {
+    std::vector<int> parent;
+    explicit UnionFind(std::size_t n) : parent(n) {
+        for (std::size_t i = 0; i < n; ++i) parent[i] = int(i);
+    }
+    int find(int a) {
+        while (parent[std::size_t(a)] != a) a = parent[std::size_t(a)] = parent[std::size_t(parent[std::size_t(a)])];
+        return a;
+    }
+};
+
+// Labels the 4-connected components of the pixels for which same(p, q) joins neighbours and
+// keep(p) holds; -1 elsewhere.
+template <typename Keep, typename Same>
+int components(const Grid &g, std::vector<int> &label, Keep &&keep, Same &&same) {
+    label.assign(std::size_t(g.W) * std::size_t(g.H), -1);
+    int count = 0;
+    std::vector<std::size_t> stack;
+    for (int j = 0; j < g.H; ++j)
+        for (int i = 0; i < g.W; ++i) {
+            const std::size_t s = g.at(i, j);
+            if (label[s] >= 0 || !keep(s)) continue;
+            label[s] = count;
+            stack.push_back(s);
+            while (!stack.empty()) {
+                const std::size_t p = stack.back();
+                stack.pop_back();
+                const int x = int(p % std::size_t(g.W)), y = int(p / std::size_t(g.W));
+                const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+                for (int k = 0; k < 4; ++k) {
+                    if (nx[k] < 0 || ny[k] < 0 || nx[k] >= g.W || ny[k] >= g.H) continue;
+                    const std::size_t q = g.at(nx[k], ny[k]);
+                    if (label[q] < 0 && keep(q) && same(p, q, k)) {
+                        label[q] = count;
+                        stack.push_back(q);
+                    }
+                }
+            }
+            ++count;
+        }
+    return count;
+}
+
+// Chamfer (3, 4) distance in thirds of a pixel from the pixels where edge(p, q) holds for a
+// 4-neighbour q (those get 0: their edge lies half a pixel from their middle).
+template <typename Edge> std::vector<int> distances(const Grid &g, Edge &&edge) {
+    const int inf = std::numeric_limits<int>::max() / 2;
+    std::vector<int> d(std::size_t(g.W) * std::size_t(g.H), inf);
+    for (int j = 0; j < g.H; ++j)
+        for (int i = 0; i < g.W; ++i) {
+            const std::size_t p = g.at(i, j);
+            const bool b = i == 0 || j == 0 || i == g.W - 1 || j == g.H - 1 || edge(p, g.at(i - 1, j), 0) ||
+                           edge(p, g.at(i + 1, j), 1) || edge(p, g.at(i, j - 1), 2) || edge(p, g.at(i, j + 1), 3);
+            if (b) d[p] = 0;
+        }
+    for (int j = 1; j < g.H - 1; ++j)
+        for (int i = 1; i < g.W - 1; ++i) {
+            int &v = d[g.at(i, j)];
+            v = std::min({v, d[g.at(i - 1, j)] + 3, d[g.at(i, j - 1)] + 3, d[g.at(i - 1, j - 1)] + 4, d[g.at(i + 1, j - 1)] + 4});
+        }
+    for (int j = g.H - 2; j >= 1; --j)
+        for (int i = g.W - 2; i >= 1; --i) {
+            int &v = d[g.at(i, j)];
+            v = std::min({v, d[g.at(i + 1, j)] + 3, d[g.at(i, j + 1)] + 3, d[g.at(i + 1, j + 1)] + 4, d[g.at(i - 1, j + 1)] + 4});
+        }
+    return d;
+}
+
+double depthOf(int thirds) { return thirds / 3.0 + 0.5; }
+
+// Douglas-Peucker with fixed end points.
+std::vector<Pt> simplify(const std::vector<Pt> &pts, double tol) {
+    if (pts.size() < 3) return pts;
+    std::vector<char> keep(pts.size(), 0);
+    keep.front() = keep.back() = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> stack{{0, pts.size() - 1}};
+    while (!stack.empty()) {
+        const auto [a, b] = stack.back();
+        stack.pop_back();
+        if (b <= a + 1) continue;
+        const double ax = pts[a].x, ay = pts[a].y, dx = pts[b].x - ax, dy = pts[b].y - ay;
+        const double len = std::hypot(dx, dy);
+        double best = -1;
+        std::size_t at = a;
+        for (std::size_t k = a + 1; k < b; ++k) {
+            const double px = pts[k].x - ax, py = pts[k].y - ay;
+            const double dist = len > 0 ? std::fabs(px * dy - py * dx) / len : std::hypot(px, py);
+            if (dist > best) best = dist, at = k;
+        }
+        if (best > tol) {
+            keep[at] = 1;
+            stack.push_back({a, at});
+            stack.push_back({at, b});
+        }
+    }
+    std::vector<Pt> out;
+    for (std::size_t k = 0; k < pts.size(); ++k)
+        if (keep[k]) out.push_back(pts[k]);
+    return out;
+}
+
+struct Key {
+    char kind = 0; // 0 none, B border, R river inside a cell, C coast, L shore
+    int a = 0, b = 0;
+    bool river = false;
+    friend bool operator==(const Key &x, const Key &y) {
+        return x.kind == y.kind && x.a == y.a && x.b == y.b && x.river == y.river;
+    }
+};
+
+Key keyOf(int la, int lb, bool riverEdge) {
+    Key k;
+    if (la >= 0 && lb >= 0) {
+        k.river = riverEdge;
+        if (la != lb) k.kind = 'B', k.a = std::min(la, lb), k.b = std::max(la, lb);
+        else if (riverEdge) k.kind = 'R', k.a = la;
+        return k;
+    }
+    if (la >= 0 || lb >= 0) {
+        const int cell = std::max(la, lb), other = std::min(la, lb);
+        k.kind = other == kLake ? 'L' : 'C';
+        k.a = cell;
+        return k;
+    }
+    if (la == lb) return k;
+    if (la == kLake || lb == kLake) k.kind = 'L', k.a = -1;
+    return k;
+}
+
+struct Arc {
+    Key key;
+    std::vector<Pt> pts; // simplified, map units
+};
+
+// Joins the arcs into polylines where exactly two of them meet at an end.
+std::vector<std::vector<Pt>> joinArcs(const std::vector<const std::vector<Pt> *> &arcs) {
+    auto pack = [](Pt p) { return (std::int64_t(p.x) << 32) ^ std::int64_t(std::uint32_t(p.y)); };
+    std::unordered_map<std::int64_t, std::vector<std::pair<std::size_t, int>>> ends;
+    for (std::size_t k = 0; k < arcs.size(); ++k) {
+        ends[pack(arcs[k]->front())].push_back({k, 0});
+        ends[pack(arcs[k]->back())].push_back({k, 1});
+    }
+    std::vector<char> used(arcs.size(), 0);
+    std::vector<std::vector<Pt>> out;
+    // The arc that continues a line at point p, if exactly two ends meet there.
+    auto next = [&](Pt p, std::size_t from) -> std::pair<std::size_t, int> {
+        const auto &v = ends[pack(p)];
+        if (v.size() != 2) return {arcs.size(), 0};
+        for (const auto &e : v)
+            if (e.first != from && !used[e.first]) return e;
+        return {arcs.size(), 0};
+    };
+    for (std::size_t k = 0; k < arcs.size(); ++k) {
+        if (used[k]) continue;
+        used[k] = 1;
+        std::vector<Pt> line = *arcs[k];
+        for (int dir = 0; dir < 2; ++dir) {
+            std::size_t cur = k;
+            for (;;) {
+                const auto [n, end] = next(line.back(), cur);
+                if (n >= arcs.size()) break;
+                used[n] = 1;
+                std::vector<Pt> piece = *arcs[n];
+                if (end == 1) std::reverse(piece.begin(), piece.end());
+                line.insert(line.end(), piece.begin() + 1, piece.end());
+                cur = n;
+            }
+            std::reverse(line.begin(), line.end());
+        }
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+class Builder {
+public:
+    Builder(const GeoSources &s, const GeoParams &p) : s_(s), p_(p) {}
+    GeoMap build();
+
+private:
+    void grid();
+    void classify();
+    void rivers();
+    std::vector<std::int16_t> polities(const std::vector<Shape> &shapes) const;
+    void cells();
+    void snapshots();
+    void seeds();
+    void lines();
+    bool riverBetween(std::size_t p, int dir) const; // dir 0 left, 1 right, 2 up, 3 down
+    int lab(int i, int j) const { return i < 0 || j < 0 || i >= g_.W || j >= g_.H ? kVoid : lab_[g_.at(i, j)]; }
+
+    const GeoSources &s_;
+    const GeoParams &p_;
+    Grid g_;
+    std::vector<std::int8_t> kind_; // 0 void, 1 sea, 2 lake, 3 land
+    std::vector<std::uint8_t> riverH_, riverV_;
+    std::vector<int> lab_;      // cell, or kVoid, kSea, kLake
+    std::vector<std::size_t> rep_; // per cell: a pixel whose polities it takes
+    GeoMap m_;
+};
+
+void Builder::grid() {
+    double x1 = 1e18, y1 = 1e18, x2 = -1e18, y2 = -1e18;
+    for (const MapLine &r : s_.land)
+        for (MapPoint q : r) x1 = std::min(x1, q.x), y1 = std::min(y1, q.y), x2 = std::max(x2, q.x), y2 = std::max(y2, q.y);
+    for (const auto &snap : s_.snapshots)
+        for (const Shape &sh : snap)
+            for (const MapLine &r : sh.rings)
+                for (MapPoint q : r) x1 = std::min(x1, q.x), y1 = std::min(y1, q.y), x2 = std::max(x2, q.x), y2 = std::max(y2, q.y);
+    if (x2 < x1) throw std::runtime_error("atlasimport: no land");
+    g_.R = p_.pixel;
+    g_.X0 = int(std::floor(x1 / g_.R)) * g_.R - 3 * g_.R;
+    g_.Y0 = int(std::floor(y1 / g_.R)) * g_.R - 3 * g_.R;
+    g_.W = int(std::ceil((x2 - g_.X0) / g_.R)) + 3;
+    g_.H = int(std::ceil((y2 - g_.Y0) / g_.R)) + 3;
+}
+
+void Builder::classify() {
+    const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    kind_.assign(n, 0);
+    for (int j = 2; j < g_.H - 2; ++j)
+        for (int i = 2; i < g_.W - 2; ++i)
+            if (s_.inFrame(g_.centre(i, j))) kind_[g_.at(i, j)] = 1;
+    scanFill(s_.land, g_, [&](int j, int i0, int i1) {
+        for (int i = i0; i < i1; ++i)
+            if (kind_[g_.at(i, j)] == 1) kind_[g_.at(i, j)] = 3;
+    });
+    scanFill(s_.lakes, g_, [&](int j, int i0, int i1) {
+        for (int i = i0; i < i1; ++i)
+            if (kind_[g_.at(i, j)] == 3) kind_[g_.at(i, j)] = 2;
+    });
+    // No land touching land only at a corner: such pairs become one piece.
+    for (int pass = 0; pass < 3; ++pass)
+        for (int j = 0; j + 1 < g_.H; ++j)
+            for (int i = 0; i + 1 < g_.W; ++i) {
+                const bool a = kind_[g_.at(i, j)] == 3, b = kind_[g_.at(i + 1, j)] == 3, c = kind_[g_.at(i, j + 1)] == 3,
+                           d = kind_[g_.at(i + 1, j + 1)] == 3;
+                if (a == d && b == c && a != b) {
+                    const std::size_t q = a ? g_.at(i + 1, j) : g_.at(i, j);
+                    if (kind_[q] != 0) kind_[q] = 3;
+                }
+            }
+    // Tiny islands become water, tiny lakes and bays land.
+    std::vector<int> comp;
+    int n1 = components(g_, comp, [&](std::size_t p) { return kind_[p] != 0; },
+                        [&](std::size_t p, std::size_t q, int) { return (kind_[p] == 3) == (kind_[q] == 3) && kind_[p] == kind_[q]; });
+    std::vector<int> size(std::size_t(n1), 0);
+    for (std::size_t p = 0; p < n; ++p)
+        if (comp[p] >= 0) ++size[std::size_t(comp[p])];
+    for (std::size_t p = 0; p < n; ++p) {
+        if (comp[p] < 0) continue;
+        const int sz = size[std::size_t(comp[p])];
+        if (kind_[p] == 3 && sz < p_.minLand) kind_[p] = 1;
+        else if ((kind_[p] == 1 || kind_[p] == 2) && sz < p_.minWater) kind_[p] = 3;
+    }
+}
+
+void Builder::rivers() {
+    riverH_.assign(std::size_t(g_.W + 1) * std::size_t(g_.H + 1), 0);
+    riverV_ = riverH_;
+    auto mark = [&](int i, int j, int i2, int j2) {
+        if (i2 < i || j2 < j) std::swap(i, i2), std::swap(j, j2);
+        if (i < 0 || j < 0 || i2 > g_.W || j2 > g_.H) return;
+        if (j == j2) riverH_[std::size_t(j) * std::size_t(g_.W + 1) + std::size_t(i)] = 1;
+        else riverV_[std::size_t(j) * std::size_t(g_.W + 1) + std::size_t(i)] = 1;
+    };
+    for (const MapLine &line : s_.rivers) {
+        std::vector<Pt> path; // lattice vertices
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const double bx = g_.px(line[k].x), by = g_.py(line[k].y);
+            const double ax = k ? g_.px(line[k - 1].x) : bx, ay = k ? g_.py(line[k - 1].y) : by;
+            const int steps = std::max(1, int(std::ceil(std::hypot(bx - ax, by - ay) * 4)));
+            for (int s = k ? 1 : 0; s <= steps; ++s) {
+                const double t = double(s) / steps;
+                const Pt v{int(std::lround(ax + (bx - ax) * t)), int(std::lround(ay + (by - ay) * t))};
+                if (path.empty() || !(path.back() == v)) path.push_back(v);
+            }
+        }
+        for (std::size_t k = 1; k < path.size(); ++k) {
+            Pt a = path[k - 1];
+            const Pt b = path[k];
+            while (a.x != b.x) {
+                const int nx = a.x + (b.x > a.x ? 1 : -1);
+                mark(a.x, a.y, nx, a.y);
+                a.x = nx;
+            }
+            while (a.y != b.y) {
+                const int ny = a.y + (b.y > a.y ? 1 : -1);
+                mark(a.x, a.y, a.x, ny);
+                a.y = ny;
+            }
+        }
+    }
+}
+
+// The river edge on side dir of pixel p (0 left, 1 right, 2 up, 3 down), between land only.
+bool Builder::riverBetween(std::size_t p, int dir) const {
+    const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+    const std::size_t w = std::size_t(g_.W + 1);
+    switch (dir) {
+    case 0: return riverV_[std::size_t(j) * w + std::size_t(i)];
+    case 1: return riverV_[std::size_t(j) * w + std::size_t(i + 1)];
+    case 2: return riverH_[std::size_t(j) * w + std::size_t(i)];
+    default: return riverH_[std::size_t(j + 1) * w + std::size_t(i)];
+    }
+}
+
+std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) const {
+    const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    std::vector<std::int16_t> pol(n, -1);
+    for (const Shape &sh : shapes)
+        scanFill(sh.rings, g_, [&](int j, int i0, int i1) {
+            for (int i = i0; i < i1; ++i) {
+                const std::size_t p = g_.at(i, j);
+                if (kind_[p] != 3) continue;
+                if (sh.polity > 0 && pol[p] <= 0) pol[p] = std::int16_t(sh.polity);
+                else if (pol[p] < 0) pol[p] = 0;
+            }
+        });
+    // Land that no polygon covers (the coasts of the borders are coarser than the land's) takes
+    // the nearest polity within reach; the rest is unclaimed.
+    std::vector<std::size_t> front, nextFront;
+    for (std::size_t p = 0; p < n; ++p)
+        if (kind_[p] == 3 && pol[p] >= 0) front.push_back(p);
+    for (int step = 0; step < p_.claimReach && !front.empty(); ++step) {
+        nextFront.clear();
+        for (std::size_t p : front) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+            for (std::size_t q : nb)
+                if (kind_[q] == 3 && pol[q] < 0) {
+                    pol[q] = pol[p];
+                    nextFront.push_back(q);
+                }
+        }
+        front.swap(nextFront);
+    }
+    for (std::size_t p = 0; p < n; ++p)
+        if (kind_[p] == 3 && pol[p] < 0) pol[p] = 0;
+    return pol;
+}
+
+void Builder::cells() {
+    const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    std::vector<std::uint64_t> sig(n, 1469598103934665603ULL);
+    for (const auto &snap : s_.snapshots) {
+        const std::vector<std::int16_t> pol = polities(snap);
+        for (std::size_t p = 0; p < n; ++p)
+            if (kind_[p] == 3) sig[p] = (sig[p] ^ std::uint64_t(pol[p] + 2)) * 1099511628211ULL;
+    }
+    std::vector<int> atom;
+    const int atoms = components(
+        g_, atom, [&](std::size_t p) { return kind_[p] == 3; },
+        [&](std::size_t p, std::size_t q, int dir) { return sig[p] == sig[q] && !riverBetween(p, dir); });
+    // Slivers join the neighbour they share most edge with (over rivers only when nothing else).
+    std::vector<int> size(std::size_t(atoms), 0), first(std::size_t(atoms), -1);
+    for (std::size_t p = 0; p < n; ++p)
+        if (atom[p] >= 0) {
+            ++size[std::size_t(atom[p])];
+            if (first[std::size_t(atom[p])] < 0) first[std::size_t(atom[p])] = int(p);
+        }
+    std::vector<std::vector<std::size_t>> pixelsOf(static_cast<std::size_t>(atoms));
+    for (std::size_t p = 0; p < n; ++p)
+        if (atom[p] >= 0 && size[std::size_t(atom[p])] < p_.minCell) pixelsOf[std::size_t(atom[p])].push_back(p);
+    UnionFind uf(static_cast<std::size_t>(atoms));
+    std::vector<int> total = size;
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<int> order;
+        for (int a = 0; a < atoms; ++a)
+            if (uf.find(a) == a && total[std::size_t(a)] < p_.minCell) order.push_back(a);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return total[std::size_t(a)] < total[std::size_t(b)]; });
+        bool merged = false;
+        for (int a0 : order) {
+            const int a = uf.find(a0);
+            if (total[std::size_t(a)] >= p_.minCell) continue;
+            std::map<int, int> shared;
+            for (std::size_t p : pixelsOf[std::size_t(a0)]) {
+                    const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+                    const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+                    for (int d = 0; d < 4; ++d) {
+                        if (atom[nb[d]] < 0) continue;
+                        const int b = uf.find(atom[nb[d]]);
+                        if (b != a) shared[b] += riverBetween(p, d) ? 1 : 1000;
+                    }
+            }
+            int best = -1, bestCount = 0;
+            for (const auto &[b, c] : shared)
+                if (c > bestCount) best = b, bestCount = c;
+            if (best < 0) continue;
+            uf.parent[std::size_t(a)] = best;
+            total[std::size_t(best)] += total[std::size_t(a)];
+            merged = true;
+        }
+        if (!merged) break;
+    }
+    std::vector<int> dense(std::size_t(atoms), -1);
+    int cellCount = 0;
+    for (int a = 0; a < atoms; ++a)
+        if (uf.find(a) == a) {
+            dense[std::size_t(a)] = cellCount++;
+            rep_.push_back(std::size_t(first[std::size_t(a)]));
+        }
+    lab_.assign(n, kVoid);
+    for (std::size_t p = 0; p < n; ++p) {
+        if (kind_[p] == 1) lab_[p] = kSea;
+        else if (kind_[p] == 2) lab_[p] = kLake;
+        else if (kind_[p] == 3) lab_[p] = dense[std::size_t(uf.find(atom[p]))];
+    }
+    m_.cells.assign(std::size_t(cellCount), Cell{});
+    for (int j = 0; j < g_.H; ++j)
+        for (int i = 0; i < g_.W; ++i) {
+            const int c = lab_[g_.at(i, j)];
+            if (c < 0) continue;
+            Cell &cell = m_.cells[std::size_t(c)];
+            ++cell.pixels;
+            cell.box.add(g_.vertex(i, j));
+            cell.box.add(g_.vertex(i + 1, j + 1));
+        }
+}
+
+void Builder::snapshots() {
+    for (Cell &c : m_.cells) c.polity.assign(s_.snapshots.size(), 0);
+    m_.areas.assign(s_.snapshots.size(), {});
+    for (std::size_t s = 0; s < s_.snapshots.size(); ++s) {
+        const std::vector<std::int16_t> pol = polities(s_.snapshots[s]);
+        for (std::size_t c = 0; c < m_.cells.size(); ++c) m_.cells[c].polity[s] = pol[rep_[c]];
+        const std::vector<int> d = distances(g_, [&](std::size_t p, std::size_t q, int) {
+            return kind_[p] == 3 && (kind_[q] != 3 || pol[p] != pol[q]);
+        });
+        std::map<int, PolityArea> areas;
+        for (int j = 0; j < g_.H; ++j)
+            for (int i = 0; i < g_.W; ++i) {
+                const std::size_t p = g_.at(i, j);
+                if (kind_[p] != 3 || pol[p] <= 0) continue;
+                PolityArea &a = areas[pol[p]];
+                a.polity = pol[p];
+                ++a.pixels;
+                a.box.add(g_.vertex(i, j));
+                a.box.add(g_.vertex(i + 1, j + 1));
+                if (d[p] > a.depth) {
+                    a.depth = d[p];
+                    const MapPoint c = g_.centre(i, j);
+                    a.label = {int(c.x), int(c.y)};
+                }
+            }
+        for (auto &[k, a] : areas) {
+            a.depth = int(depthOf(a.depth));
+            m_.areas[s].push_back(a);
+        }
+    }
+}
+
+void Builder::seeds() {
+    const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    const std::vector<int> d = distances(g_, [&](std::size_t p, std::size_t q, int dir) {
+        return lab_[p] != lab_[q] || (lab_[p] >= 0 && riverBetween(p, dir));
+    });
+    auto seedAt = [&](std::size_t p, double per) {
+        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const MapPoint c = g_.centre(i, j);
+        const double depth = depthOf(d[p]);
+        const int size = depth < 1.5 ? 0 : std::max(1, int((depth - 1.0) * g_.R / per));
+        return Seed{int(c.x), int(c.y), size};
+    };
+    // Fill seeds: the deepest pixel of a cell, and in large cells the deepest of each block.
+    {
+        std::vector<std::size_t> best(m_.cells.size(), n);
+        std::unordered_map<std::int64_t, std::size_t> blocks;
+        const int bw = (g_.W + p_.regionBlock - 1) / p_.regionBlock;
+        for (std::size_t p = 0; p < n; ++p) {
+            const int c = lab_[p];
+            if (c < 0) continue;
+            if (best[std::size_t(c)] == n || d[p] > d[best[std::size_t(c)]]) best[std::size_t(c)] = p;
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const std::int64_t key = std::int64_t(c) * 1000000 + (j / p_.regionBlock) * bw + i / p_.regionBlock;
+            auto [it, fresh] = blocks.try_emplace(key, p);
+            if (!fresh && d[p] > d[it->second]) it->second = p;
+        }
+        std::vector<std::vector<std::size_t>> extra(m_.cells.size());
+        for (const auto &[key, p] : blocks) {
+            const int c = int(key / 1000000);
+            if (p != best[std::size_t(c)] && depthOf(d[p]) >= 3.0) extra[std::size_t(c)].push_back(p);
+        }
+        for (std::size_t c = 0; c < m_.cells.size(); ++c) {
+            const Seed s = seedAt(best[c], 30.0);
+            if (s.size == 0) continue;
+            m_.cells[c].seeds.push_back(s);
+            std::sort(extra[c].begin(), extra[c].end());
+            for (std::size_t p : extra[c]) m_.cells[c].seeds.push_back(seedAt(p, 30.0));
+        }
+    }
+    // Water seeds: in every basin, lake and bay, the deepest pixel of each block it reaches.
+    std::vector<int> water;
+    components(g_, water, [&](std::size_t p) { return lab_[p] == kSea || lab_[p] == kLake; },
+               [&](std::size_t p, std::size_t q, int) { return lab_[p] == lab_[q]; });
+    for (int block = p_.waterBlock;; block += block / 2) {
+        std::map<std::int64_t, std::size_t> blocks;
+        const int bw = (g_.W + block - 1) / block;
+        for (std::size_t p = 0; p < n; ++p) {
+            if (water[p] < 0) continue;
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            for (const std::int64_t key : {std::int64_t(water[p]) * 1000000 + (j / block) * bw + i / block,
+                                           std::int64_t(water[p]) * 1000000 + 999999}) {
+                auto [it, fresh] = blocks.try_emplace(key, p);
+                if (!fresh && d[p] > d[it->second]) it->second = p;
+            }
+        }
+        m_.water.clear();
+        std::vector<std::size_t> chosen;
+        for (const auto &[key, p] : blocks)
+            if (depthOf(d[p]) >= 1.5) chosen.push_back(p);
+        std::sort(chosen.begin(), chosen.end());
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        for (std::size_t p : chosen) {
+            Seed s = seedAt(p, 15.0);
+            if (lab_[p] == kLake) s.size = -s.size;
+            m_.water.push_back(s);
+        }
+        if (m_.water.size() <= 9500) break;
+    }
+}
+
+void Builder::lines() {
+    const int W = g_.W, H = g_.H;
+    const std::size_t w1 = std::size_t(W + 1);
+    // Edge e: horizontal (i, j)-(i+1, j) at index j * (W + 1) + i, vertical (i, j)-(i, j+1) at
+    // hOffset + j * (W + 1) + i.
+    const std::size_t hOffset = w1 * std::size_t(H + 1);
+    auto keyH = [&](int i, int j) { return keyOf(lab(i, j - 1), lab(i, j), riverH_[std::size_t(j) * w1 + std::size_t(i)] != 0); };
+    auto keyV = [&](int i, int j) { return keyOf(lab(i - 1, j), lab(i, j), riverV_[std::size_t(j) * w1 + std::size_t(i)] != 0); };
+    auto keyOfEdge = [&](std::size_t e) {
+        if (e < hOffset) return keyH(int(e % w1), int(e / w1));
+        const std::size_t f = e - hOffset;
+        return keyV(int(f % w1), int(f / w1));
+    };
+    // The line edges at vertex (i, j): right, left, down, up.
+    auto incident = [&](int i, int j, std::size_t out[4]) {
+        int k = 0;
+        if (i < W && keyH(i, j).kind) out[k++] = std::size_t(j) * w1 + std::size_t(i);
+        if (i > 0 && keyH(i - 1, j).kind) out[k++] = std::size_t(j) * w1 + std::size_t(i - 1);
+        if (j < H && keyV(i, j).kind) out[k++] = hOffset + std::size_t(j) * w1 + std::size_t(i);
+        if (j > 0 && keyV(i, j - 1).kind) out[k++] = hOffset + std::size_t(j - 1) * w1 + std::size_t(i);
+        return k;
+    };
+    auto junction = [&](int i, int j) {
+        std::size_t e[4];
+        const int k = incident(i, j, e);
+        return k != 2 || !(keyOfEdge(e[0]) == keyOfEdge(e[1]));
+    };
+    auto otherEnd = [&](std::size_t e, int i, int j) {
+        if (e < hOffset) {
+            const int ei = int(e % w1), ej = int(e / w1);
+            return ei == i && ej == j ? Pt{ei + 1, ej} : Pt{ei, ej};
+        }
+        const std::size_t f = e - hOffset;
+        const int ei = int(f % w1), ej = int(f / w1);
+        return ei == i && ej == j ? Pt{ei, ej + 1} : Pt{ei, ej};
+    };
+    std::vector<char> visited(hOffset * 2, 0);
+    std::vector<Arc> arcs;
+    const double tol = p_.tolerance * g_.R;
+    auto walk = [&](int i, int j, std::size_t e) {
+        Arc arc;
+        arc.key = keyOfEdge(e);
+        std::vector<Pt> v{{i, j}};
+        const Pt start{i, j};
+        for (;;) {
+            visited[e] = 1;
+            const Pt nv = otherEnd(e, v.back().x, v.back().y);
+            v.push_back(nv);
+            if (nv == start || junction(nv.x, nv.y)) break;
+            std::size_t es[4];
+            const int k = incident(nv.x, nv.y, es);
+            std::size_t nextEdge = e;
+            for (int q = 0; q < k; ++q)
+                if (es[q] != e) nextEdge = es[q];
+            if (nextEdge == e || visited[nextEdge]) break;
+            e = nextEdge;
+        }
+        // Smoothed through the middles of the pixel edges, then simplified; the ends stay.
+        std::vector<Pt> sm{g_.vertex(v.front().x, v.front().y)};
+        for (std::size_t k = 0; k + 1 < v.size(); ++k) {
+            const Pt a = g_.vertex(v[k].x, v[k].y), b = g_.vertex(v[k + 1].x, v[k + 1].y);
+            sm.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
+        }
+        sm.push_back(g_.vertex(v.back().x, v.back().y));
+        arc.pts = simplify(sm, tol);
+        arcs.push_back(std::move(arc));
+    };
+    for (int j = 0; j <= H; ++j)
+        for (int i = 0; i <= W; ++i) {
+            if (!junction(i, j)) continue;
+            std::size_t es[4];
+            const int k = incident(i, j, es);
+            for (int q = 0; q < k; ++q)
+                if (!visited[es[q]]) walk(i, j, es[q]);
+        }
+    for (int j = 0; j <= H; ++j)
+        for (int i = 0; i <= W; ++i) {
+            std::size_t es[4];
+            const int k = incident(i, j, es);
+            for (int q = 0; q < k; ++q)
+                if (!visited[es[q]]) walk(i, j, es[q]);
+        }
+    // The largest landmass has coasts of type C, the others I.
+    std::vector<int> mass;
+    const int masses = components(g_, mass, [&](std::size_t p) { return lab_[p] >= 0; },
+                                  [&](std::size_t, std::size_t, int) { return true; });
+    std::vector<int> massSize(std::size_t(masses), 0), cellMass(m_.cells.size(), 0);
+    for (std::size_t p = 0; p < mass.size(); ++p)
+        if (mass[p] >= 0) ++massSize[std::size_t(mass[p])], cellMass[std::size_t(lab_[p])] = mass[p];
+    const int mainMass = int(std::max_element(massSize.begin(), massSize.end()) - massSize.begin());
+    std::map<char, std::vector<const std::vector<Pt> *>> byType;
+    for (const Arc &a : arcs) {
+        switch (a.key.kind) {
+        case 'B':
+            m_.borders.push_back({a.key.a, a.key.b, a.pts});
+            if (a.key.river) byType['R'].push_back(&a.pts);
+            break;
+        case 'R': byType['R'].push_back(&a.pts); break;
+        case 'L': byType['L'].push_back(&a.pts); break;
+        case 'C': byType[cellMass[std::size_t(a.key.a)] == mainMass ? 'C' : 'I'].push_back(&a.pts); break;
+        default: break;
+        }
+    }
+    for (const char type : {'C', 'I', 'L', 'R'})
+        for (std::vector<Pt> &line : joinArcs(byType[type])) m_.geo.push_back({type, std::move(line)});
+}
+
+GeoMap Builder::build() {
+    grid();
+    classify();
+    rivers();
+    cells();
+    snapshots();
+    seeds();
+    lines();
+    m_.extent = {g_.X0, g_.Y0, g_.X0 + g_.W * g_.R, g_.Y0 + g_.H * g_.R};
+    auto labels = std::make_shared<std::vector<int>>(lab_);
+    const Grid g = g_;
+    m_.cellAt = [labels, g](double x, double y) {
+        const int i = int(std::floor(g.px(x))), j = int(std::floor(g.py(y)));
+        if (i < 0 || j < 0 || i >= g.W || j >= g.H) return kVoid;
+        return (*labels)[g.at(i, j)];
+    };
+    return std::move(m_);
+}
+
+} // namespace
+
+GeoMap buildMap(const GeoSources &sources, const GeoParams &params) {
+    Builder b(sources, params);
+    return b.build();
+}
+
+} // namespace atlasimport

@@ -1,0 +1,870 @@
+#include "importer.h"
+
+#include "tools/atlasgen/checker.h"
+#include "tools/atlasgen/palette.h"
+#include "tools/atlasgen/pictures.h"
+#include "tools/atlasgen/rng.h"
+#include "tools/atlasgen/texts.h"
+#include "tools/atlasgen/texts_pages.h"
+
+#include "store/resources.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace atlasimport {
+
+namespace {
+
+constexpr int kFirstDate = 10000;
+constexpr int kPresent = 20099;
+constexpr int kLangs = 3;
+using Tri = std::array<std::string, kLangs>;
+
+// ---- tables ------------------------------------------------------------------------------------
+
+using Row = std::vector<std::string>;
+
+std::vector<Row> readTable(const std::filesystem::path &file) {
+    std::vector<Row> rows;
+    if (!std::filesystem::exists(file)) return rows;
+    std::istringstream in(readFile(file.string()));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        Row r;
+        std::size_t at = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t', at);
+            r.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+const std::string &field(const Row &r, std::size_t k, const std::string &table) {
+    static const std::string empty;
+    if (k >= r.size()) {
+        if (k < 3) throw std::runtime_error("atlasimport: a row of " + table + " has too few fields");
+        return empty;
+    }
+    return r[k];
+}
+
+int dateCode(const std::string &year) { return int(std::lround(std::stod(year) * 10.0)); }
+
+// ---- texts -------------------------------------------------------------------------------------
+
+std::string lines(const std::vector<std::string> &v) {
+    std::string s;
+    for (const std::string &l : v) s += l + "\r\n";
+    return s;
+}
+
+std::string fill(std::string text, std::initializer_list<std::pair<const char *, std::string>> values) {
+    for (const auto &[key, value] : values) {
+        const std::string k = std::string("{") + key + "}";
+        for (std::size_t at = text.find(k); at != std::string::npos; at = text.find(k, at + value.size()))
+            text.replace(at, k.size(), value);
+    }
+    return text;
+}
+
+std::string yearText(int code) { return std::to_string(code / 10); }
+
+std::string dateText(int code) {
+    return code % 10 ? std::to_string(code / 10) + "." + std::to_string(code % 10) : std::to_string(code / 10);
+}
+
+std::string boxText(const Box &b) {
+    return std::to_string(b.x1) + " " + std::to_string(b.y1) + " " + std::to_string(b.x2) + " " + std::to_string(b.y2);
+}
+
+std::string pointsText(const std::vector<Pt> &pts) {
+    std::string s;
+    for (Pt p : pts) (s += s.empty() ? "" : " ") += std::to_string(p.x) + "," + std::to_string(p.y);
+    return s;
+}
+
+Box boundsOf(const std::vector<Pt> &pts) {
+    Box b;
+    for (Pt p : pts) b.add(p);
+    return b;
+}
+
+// A long name broken for the map: "]" at the blank nearest its middle.
+std::string mapName(const std::string &name) {
+    if (name.size() < 16) return name;
+    const std::size_t mid = name.size() / 2;
+    std::size_t best = std::string::npos;
+    for (std::size_t k = 0; k < name.size(); ++k)
+        if (name[k] == ' ' && (best == std::string::npos || (k > mid ? k - mid : mid - k) < (best > mid ? best - mid : mid - best)))
+            best = k;
+    if (best == std::string::npos) return name;
+    std::string s = name;
+    s[best] = ']';
+    return s;
+}
+
+const Tri kPlacesHeader = {"Places of the atlas", "Orte des Atlas", "Τόποι του άτλαντα"};
+const Tri kUnclaimedName = {"^Unclaimed land", "^Herrenloses Land", "^Αδέσποτη γη"};
+const Tri kUnclaimedDesc = {"<br><b>Unclaimed land</b><br>Land that no state held.",
+                            "<br><b>Herrenloses Land</b><br>Land, das kein Staat beherrschte.",
+                            "<br><b>Αδέσποτη γη</b><br>Γη που δεν ανήκε σε κανένα κράτος."};
+const Tri kPolityDesc = {"<br><b>{name}</b><br>On the map {spans}.", "<br><b>{name}</b><br>Auf der Karte {spans}.",
+                         "<br><b>{name}</b><br>Στον χάρτη {spans}."};
+const Tri kSpan = {"from {from} to {to}", "von {from} bis {to}", "από το {from} έως το {to}"};
+const Tri kSpanOpen = {"from {from}", "ab {from}", "από το {from}"};
+const Tri kEU = {" Member of the European Communities since {eu}.", " Mitglied der Europäischen Gemeinschaften seit {eu}.",
+                 " Μέλος των Ευρωπαϊκών Κοινοτήτων από το {eu}."};
+const Tri kSeaDesc = {"<br><b>{name}</b>", "<br><b>{name}</b>", "<br><b>{name}</b>"};
+const Tri kCityOld = {"<br><b>{name}</b><br>A city already before 1000.", "<br><b>{name}</b><br>Eine Stadt schon vor 1000.",
+                      "<br><b>{name}</b><br>Πόλη ήδη πριν από το 1000."};
+const Tri kCityNew = {"<br><b>{name}</b><br>Founded or first recorded in {from}.",
+                      "<br><b>{name}</b><br>Gegründet oder zuerst erwähnt {from}.",
+                      "<br><b>{name}</b><br>Ιδρύθηκε ή αναφέρεται πρώτη φορά το {from}."};
+const Tri kCityRenamed = {" Known under this name until {to}.", " Unter diesem Namen bis {to}.",
+                          " Με αυτό το όνομα έως το {to}."};
+const Tri kPersonDesc = {"<br><b>{name}</b><br>{role}, {from}–{to}.", "<br><b>{name}</b><br>{role}, {from}–{to}.",
+                         "<br><b>{name}</b><br>{role}, {from}–{to}."};
+const Tri kEventDesc = {"<br><b>{name}</b><br>{text} ({date})", "<br><b>{name}</b><br>{text} ({date})",
+                        "<br><b>{name}</b><br>{text} ({date})"};
+const Tri kRegions = {"Regions", "Regionen", "Περιοχές"};
+// The help page's words on where the atlas comes from: the sentence between the two marks is
+// replaced by the sources of the real atlas.
+const Tri kAboutFrom = {"The world of this atlas", "Die Welt dieses Atlas", "Ο κόσμος αυτού του άτλαντα"};
+const Tri kAboutTo = {"follows no real country.", "folgt keinem wirklichen Land.", "πραγματική χώρα."};
+const Tri kAbout = {
+    "The borders of this atlas come from the dataset “historical-basemaps” by A. Ourednik and contributors "
+    "(licence GPL-3.0), its coasts, lakes and rivers from Natural Earth; its cities, people, events and "
+    "narration were written for Varnholt.",
+    "Die Grenzen dieses Atlas stammen aus dem Datensatz „historical-basemaps“ von A. Ourednik und "
+    "Mitwirkenden (Lizenz GPL-3.0), seine Küsten, Seen und Flüsse von Natural Earth; seine Städte, Personen, "
+    "Ereignisse und die Erzählung wurden für Varnholt geschrieben.",
+    "Τα σύνορα αυτού του άτλαντα προέρχονται από το σύνολο δεδομένων «historical-basemaps» του A. Ourednik "
+    "και των συνεργατών του (άδεια GPL-3.0), οι ακτές, οι λίμνες και τα ποτάμια από το Natural Earth· οι "
+    "πόλεις, τα πρόσωπα, τα γεγονότα και η αφήγηση γράφτηκαν για το Varnholt."};
+const Tri kWholeMap = {"Whole map", "Ganze Karte", "Όλος ο χάρτης"};
+
+// ---- the import --------------------------------------------------------------------------------
+
+struct NameRule {
+    std::string source;
+    int from = 0, to = 99999; // snapshot years
+    Tri name;
+    std::string group;
+};
+
+struct Era {
+    int first = 0, last = 0; // snapshot indices
+    int place = 0;
+    Pt label;
+    Box box;
+    int pixels = 0, depth = 0;
+};
+
+struct Polity {
+    Tri name;
+    std::string group;
+    int palette = 0;
+    std::vector<char> present; // per snapshot, as the cells show it
+    std::vector<Era> eras;
+    int euDate = 0;
+};
+
+struct ChangeDate {
+    int snapshot = 0;
+    int polity = 0;
+    int date = 0;
+};
+
+class Importer {
+public:
+    Importer(const std::string &dir, const GeoParams &p) : dir_(dir), p_(p) {}
+    ImportResult run();
+
+private:
+    int polityFor(const std::string &source, int year);
+    void loadSources();
+    void palettes();
+    void histories();
+    void places();
+    void lists();
+    void regionsAndChapters();
+    void pictures();
+    int dateOf(int snapshot, int polity) const;
+    std::vector<std::pair<int, int>> cellHistory(std::size_t cell) const; // (date, palette)
+    Box boxAround(double lon, double lat, int half) const;
+    std::string tableName(const char *name) const { return (dir_ / "tables" / name).string(); }
+    Box whole() const { return r_.map.extent; }
+
+    std::filesystem::path dir_;
+    GeoParams p_;
+    std::vector<int> years_;
+    std::vector<NameRule> rules_;
+    std::vector<Polity> polities_; // index 0: unclaimed
+    std::map<std::string, int> byName_;
+    std::vector<ChangeDate> changeDates_;
+    GeoSources src_;
+    ImportResult r_;
+    std::array<atlasgen::Rgb, 257> pal_{};
+    std::vector<std::vector<std::pair<int, int>>> cellHist_;
+    std::vector<std::string> placeLines_[kLangs];
+    std::vector<std::pair<int, std::vector<std::pair<int, char>>>> nameTokens_;
+    int placeCount_ = 0;
+    std::vector<atlasgen::RegionBox> regionBoxes_;
+};
+
+int Importer::polityFor(const std::string &source, int year) {
+    for (const NameRule &r : rules_)
+        if (r.source == source && year >= r.from && year <= r.to) {
+            if (r.name[0] == "None") return 0;
+            const auto it = byName_.find(r.name[0]);
+            if (it != byName_.end()) return it->second;
+            Polity p;
+            p.name = r.name;
+            p.group = r.group.empty() ? r.name[0] : r.group;
+            polities_.push_back(p);
+            return byName_[r.name[0]] = int(polities_.size()) - 1;
+        }
+    if (source.empty() || source == "None") return 0;
+    const auto it = byName_.find(source);
+    if (it != byName_.end()) return it->second;
+    Polity p;
+    p.name = {source, source, source};
+    p.group = source;
+    polities_.push_back(p);
+    return byName_[source] = int(polities_.size()) - 1;
+}
+
+void Importer::loadSources() {
+    for (const Row &r : readTable(tableName("polities.tsv"))) {
+        NameRule n;
+        n.source = field(r, 0, "polities.tsv");
+        const std::string &years = field(r, 1, "polities.tsv");
+        if (years != "*") {
+            const std::size_t dash = years.find('-');
+            n.from = std::stoi(years.substr(0, dash));
+            n.to = dash == std::string::npos ? n.from : std::stoi(years.substr(dash + 1));
+        }
+        n.name = {field(r, 2, "polities.tsv"), field(r, 3, "polities.tsv"), field(r, 4, "polities.tsv")};
+        for (std::string &s : n.name)
+            if (s.empty()) s = n.name[0];
+        n.group = field(r, 5, "polities.tsv");
+        rules_.push_back(n);
+    }
+    polities_.push_back(Polity{{"", "", ""}, "", 0, {}, {}, 0});
+    for (const auto &entry : std::filesystem::directory_iterator(dir_ / "borders"))
+        if (entry.path().extension() == ".txt") years_.push_back(std::stoi(entry.path().stem().string()));
+    std::sort(years_.begin(), years_.end());
+    if (years_.empty() || years_.front() != 1000) throw std::runtime_error("atlasimport: the first snapshot must be of 1000");
+    // Rings the snapshots name wrongly: the ring holding a point of fixes.tsv becomes a feature of
+    // its own under the name given there.
+    const auto fixes = readTable(tableName("fixes.tsv"));
+    auto holds = [](const LonLatLine &ring, double x, double y) {
+        bool in = false;
+        for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
+            const LonLat a = ring[k], b = ring[k + 1];
+            if ((a.lat > y) != (b.lat > y) && x < a.lon + (y - a.lat) * (b.lon - a.lon) / (b.lat - a.lat)) in = !in;
+        }
+        return in;
+    };
+    for (int y : years_) {
+        std::vector<Shape> shapes;
+        std::vector<Feature> features = parseFeatures(readFile((dir_ / "borders" / (std::to_string(y) + ".txt")).string()));
+        for (const Row &fix : fixes) {
+            if (std::stoi(field(fix, 0, "fixes.tsv")) != y) continue;
+            const double lon = std::stod(field(fix, 1, "fixes.tsv")), lat = std::stod(field(fix, 2, "fixes.tsv"));
+            bool done = false;
+            for (std::size_t f = 0; f < features.size() && !done; ++f)
+                for (std::size_t r = 0; r < features[f].rings.size() && !done; ++r)
+                    if (holds(features[f].rings[r], lon, lat)) {
+                        Feature moved{field(fix, 3, "fixes.tsv"), "", {features[f].rings[r]}};
+                        features[f].rings.erase(features[f].rings.begin() + long(r));
+                        features.push_back(std::move(moved));
+                        done = true;
+                    }
+            if (!done) throw std::runtime_error("atlasimport: fixes.tsv: no ring at " + fix[1] + " " + fix[2] + " in " + fix[0]);
+        }
+        for (const Feature &f : features) {
+            Shape s;
+            s.polity = polityFor(f.name, y);
+            for (const LonLatLine &ring : f.rings) s.rings.push_back(projectLine(ring));
+            shapes.push_back(std::move(s));
+        }
+        src_.snapshots.push_back(std::move(shapes));
+    }
+    for (const LonLatLine &l : parseLines(readFile((dir_ / "land.txt").string()))) src_.land.push_back(projectLine(l));
+    for (const LonLatLine &l : parseLines(readFile((dir_ / "lakes.txt").string()))) src_.lakes.push_back(projectLine(l));
+    for (const LonLatLine &l : parseLines(readFile((dir_ / "rivers.txt").string()))) src_.rivers.push_back(projectLine(l));
+    src_.inFrame = [](MapPoint p) { return insideFrame(unproject(p)); };
+    for (const Row &row : readTable(tableName("dates.tsv"))) {
+        const int year = std::stoi(field(row, 0, "dates.tsv"));
+        const auto y = std::find(years_.begin(), years_.end(), year);
+        const auto it = byName_.find(field(row, 1, "dates.tsv"));
+        if (y == years_.end() || y == years_.begin() || it == byName_.end())
+            throw std::runtime_error("atlasimport: dates.tsv: no change to " + row[1] + " at " + row[0]);
+        const int d = dateCode(field(row, 2, "dates.tsv"));
+        if (d <= *(y - 1) * 10 || d > year * 10) throw std::runtime_error("atlasimport: dates.tsv: " + row[2] + " outside its snapshots");
+        changeDates_.push_back({int(y - years_.begin()), it->second, d});
+    }
+}
+
+void Importer::palettes() {
+    const std::size_t S = years_.size();
+    for (Polity &p : polities_) p.present.assign(S, 0);
+    for (const Cell &c : r_.map.cells)
+        for (std::size_t s = 0; s < S; ++s)
+            if (c.polity[s] > 0 && !c.seeds.empty()) polities_[std::size_t(c.polity[s])].present[s] = 1;
+    // Polities of one group (a state under successive names) share a colour; groups whose years
+    // on the map overlap never do.
+    // The dates from which to which a group is on the map (a change of dates.tsv may come before
+    // its snapshot's year).
+    std::map<std::string, std::pair<int, int>> span; // group -> first date, end date
+    std::vector<std::string> order;
+    for (std::size_t pi = 0; pi < polities_.size(); ++pi) {
+        const Polity &p = polities_[pi];
+        for (std::size_t s = 0; s < S; ++s)
+            if (p.present[s]) {
+                const int from = dateOf(int(s), int(pi)), to = s + 1 < S ? years_[s + 1] * 10 : 99999;
+                auto [it, fresh] = span.try_emplace(p.group, from, to);
+                if (fresh) order.push_back(p.group);
+                it->second.first = std::min(it->second.first, from);
+                it->second.second = std::max(it->second.second, to);
+            }
+    }
+    std::stable_sort(order.begin(), order.end(), [&](const std::string &a, const std::string &b) {
+        return span[a].first < span[b].first;
+    });
+    std::map<std::string, int> paletteOf;
+    std::array<std::vector<std::pair<int, int>>, 257> used;
+    for (const std::string &g : order) {
+        const auto [f, l] = span[g];
+        int chosen = 0;
+        for (int k = 1; k <= 256 && !chosen; ++k) {
+            if (k == atlasgen::kBlankIndex) continue;
+            bool free = true;
+            for (const auto &[uf, ul] : used[std::size_t(k)]) free = free && (l <= uf || f >= ul);
+            if (free) chosen = k;
+        }
+        if (!chosen) throw std::runtime_error("atlasimport: more than 255 polities at once");
+        used[std::size_t(chosen)].push_back({f, l});
+        paletteOf[g] = chosen;
+    }
+    for (Polity &p : polities_)
+        if (paletteOf.count(p.group)) p.palette = paletteOf[p.group];
+    for (std::size_t s = 0; s < S; ++s) {
+        std::map<int, std::string> seen;
+        for (const Polity &p : polities_)
+            if (p.present[s] && p.palette) {
+                auto [it, fresh] = seen.try_emplace(p.palette, p.name[0]);
+                if (!fresh)
+                    throw std::runtime_error("atlasimport: " + it->second + " and " + p.name[0] + " share a colour in " +
+                                             std::to_string(years_[s]));
+            }
+    }
+}
+
+int Importer::dateOf(int snapshot, int polity) const {
+    for (const ChangeDate &c : changeDates_)
+        if (c.snapshot == snapshot && c.polity == polity) return c.date;
+    return years_[std::size_t(snapshot)] * 10;
+}
+
+std::vector<std::pair<int, int>> Importer::cellHistory(std::size_t cell) const {
+    std::vector<std::pair<int, int>> h;
+    int last = 0;
+    const Cell &c = r_.map.cells[cell];
+    for (std::size_t s = 0; s < years_.size(); ++s) {
+        const int pol = c.polity[s];
+        const int k = polities_[std::size_t(pol)].palette;
+        if (k == last) continue;
+        h.push_back({k ? dateOf(int(s), pol) : years_[s] * 10, k});
+        last = k;
+    }
+    return h;
+}
+
+void Importer::histories() {
+    atlasgen::FileMap &res = r_.atlas.resources;
+    cellHist_.resize(r_.map.cells.size());
+    for (std::size_t c = 0; c < cellHist_.size(); ++c) cellHist_[c] = cellHistory(c);
+
+    // Regions: the cells with a fill seed and a history.
+    std::vector<std::string> pt;
+    for (std::size_t c = 0; c < cellHist_.size(); ++c) {
+        const Cell &cell = r_.map.cells[c];
+        if (cell.seeds.empty() || cellHist_[c].empty()) continue;
+        std::string seeds, tokens;
+        for (const Seed &s : cell.seeds) (seeds += seeds.empty() ? "" : " ") += std::to_string(s.x) + "," + std::to_string(s.y) + "," + std::to_string(s.size);
+        for (const auto &[d, k] : cellHist_[c]) (tokens += tokens.empty() ? "" : " ") += std::to_string(d) + "," + std::to_string(k);
+        pt.push_back(std::to_string(++r_.regions) + ":" + seeds);
+        pt.push_back(tokens);
+        r_.tokens += long(cellHist_[c].size());
+    }
+    res["pt1.txt"] = lines(pt);
+
+    // Borders: drawn while the cells on their two sides differ in colour.
+    std::vector<std::string> bdr;
+    for (const CellBorder &b : r_.map.borders) {
+        const auto &ha = cellHist_[std::size_t(b.a)], &hb = cellHist_[std::size_t(b.b)];
+        std::set<int> dates;
+        for (const auto &[d, k] : ha) dates.insert(d);
+        for (const auto &[d, k] : hb) dates.insert(d);
+        auto at = [](const std::vector<std::pair<int, int>> &h, int d) {
+            int k = 0;
+            for (const auto &[hd, hk] : h)
+                if (hd <= d) k = hk;
+            return k;
+        };
+        std::string tokens;
+        bool on = false;
+        int count = 0;
+        for (int d : dates) {
+            const bool differ = at(ha, d) != at(hb, d);
+            if (differ == on) continue;
+            on = differ;
+            (tokens += tokens.empty() ? "" : " ") += std::string(1, on ? 's' : 'k') + std::to_string(d);
+            ++count;
+        }
+        if (!count) continue;
+        bdr.push_back(std::to_string(++r_.borders) + ":" + std::to_string(b.a) + "/" + std::to_string(b.b) + " level 1");
+        bdr.push_back(boxText(boundsOf(b.points)));
+        bdr.push_back(pointsText(b.points));
+        bdr.push_back(tokens);
+        r_.tokens += count;
+    }
+    res["bdr2.txt"] = lines(bdr);
+
+    std::vector<std::string> geo;
+    for (const GeoLineOut &g : r_.map.geo) {
+        geo.push_back(std::to_string(++r_.geoLines) + "," + g.type);
+        geo.push_back(boxText(boundsOf(g.points)));
+        geo.push_back(pointsText(g.points));
+    }
+    res["geo2.txt"] = lines(geo);
+
+    std::vector<std::string> wt;
+    for (const Seed &s : r_.map.water)
+        wt.push_back(std::to_string(++r_.waterSeeds) + ":" + std::to_string(s.x) + "," + std::to_string(s.y) + "," + std::to_string(s.size));
+    res["wt1.txt"] = lines(wt);
+
+    std::vector<std::string> clrs;
+    for (int k = 1; k <= 256; ++k)
+        clrs.push_back(std::to_string(k) + ": " + std::to_string(pal_[std::size_t(k)].r) + "," + std::to_string(pal_[std::size_t(k)].g) + "," +
+                       std::to_string(pal_[std::size_t(k)].b));
+    res["clrs.txt"] = lines(clrs);
+
+    // EU membership, one line a colour.
+    std::vector<std::string> eus;
+    std::set<int> euPalettes;
+    for (const Row &row : readTable(tableName("eu.tsv"))) {
+        const auto it = byName_.find(field(row, 0, "eu.tsv"));
+        if (it == byName_.end()) throw std::runtime_error("atlasimport: eu.tsv: no polity " + row[0]);
+        Polity &p = polities_[std::size_t(it->second)];
+        p.euDate = dateCode(field(row, 1, "eu.tsv"));
+        if (!p.palette || !euPalettes.insert(p.palette).second) throw std::runtime_error("atlasimport: eu.tsv: colour of " + row[0]);
+        eus.push_back(std::to_string(p.palette) + ":i" + std::to_string(p.euDate));
+        ++r_.tokens;
+    }
+    res["eus.txt"] = lines(eus);
+}
+
+Box Importer::boxAround(double lon, double lat, int half) const {
+    const MapPoint m = project({lon, lat});
+    return {int(m.x) - half, int(m.y) - half, int(m.x) + half, int(m.y) + half};
+}
+
+void Importer::places() {
+    const std::size_t S = years_.size();
+    auto addPlace = [&](const Tri &names, const std::string &numbers, const Tri &descs) {
+        ++placeCount_;
+        for (int l = 0; l < kLangs; ++l) {
+            placeLines_[l].push_back(std::to_string(placeCount_) + ":" + names[std::size_t(l)]);
+            placeLines_[l].push_back(numbers);
+            placeLines_[l].push_back(descs[std::size_t(l)]);
+        }
+        return placeCount_;
+    };
+    auto numbers = [](Pt label, const Box &box, int font, int d1, int d2) {
+        return ":" + std::to_string(label.x) + " " + std::to_string(label.y) + " " + std::to_string(label.x) + " " +
+               std::to_string(label.y) + " " + boxText(box) + " " + std::to_string(font) + " " + std::to_string(d1) + " " +
+               std::to_string(d2);
+    };
+    const Box whole = r_.map.extent;
+    const Pt middle{(whole.x1 + whole.x2) / 2, (whole.y1 + whole.y2) / 2};
+    addPlace(kUnclaimedName, numbers(middle, whole, 2, kFirstDate, kPresent), kUnclaimedDesc);
+
+    for (const Row &row : readTable(tableName("seas.tsv"))) {
+        const MapPoint m = project({std::stod(field(row, 3, "seas.tsv")), std::stod(field(row, 4, "seas.tsv"))});
+        const Pt at{int(m.x), int(m.y)};
+        const int font = std::stoi(field(row, 5, "seas.tsv"));
+        Tri names, descs;
+        for (int l = 0; l < kLangs; ++l) {
+            names[std::size_t(l)] = row[std::size_t(l)];
+            descs[std::size_t(l)] = fill(kSeaDesc[std::size_t(l)], {{"name", row[std::size_t(l)]}});
+        }
+        const int n = addPlace(names, numbers(at, boxAround(std::stod(row[3]), std::stod(row[4]), 2500), font, kFirstDate, kPresent), descs);
+        nameTokens_.push_back({n, {{kFirstDate, 'i'}}});
+    }
+
+    // Polities: a place a stretch of years in which the polity's main area stays where it was.
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
+        Polity &p = polities_[pi];
+        for (std::size_t s = 0; s < S; ++s) {
+            const PolityArea *area = nullptr;
+            for (const PolityArea &a : r_.map.areas[s])
+                if (a.polity == int(pi)) area = &a;
+            if (!p.present[s] || !area) continue;
+            // A name stays where it was while the deepest point moves less than a third of the
+            // polity's size (the side of a square of its area).
+            const double reach = std::max(250.0, std::sqrt(double(area->pixels)) * p_.pixel / 3.0);
+            const bool continues = !p.eras.empty() && p.eras.back().last == int(s) - 1 &&
+                                   std::hypot(double(area->label.x - p.eras.back().label.x), double(area->label.y - p.eras.back().label.y)) < reach;
+            if (!continues) p.eras.push_back(Era{int(s), int(s), 0, area->label, area->box, area->pixels, area->depth});
+            Era &e = p.eras.back();
+            e.last = int(s);
+            e.box.add(area->box);
+            if (area->pixels > e.pixels) e.label = area->label, e.pixels = area->pixels, e.depth = area->depth;
+        }
+    }
+    // The first era of every polity is listed; the others are only shown on the map.
+    auto endOf = [&](const Era &e) { return e.last + 1 < int(S) ? years_[std::size_t(e.last + 1)] * 10 : kPresent; };
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
+        Polity &p = polities_[pi];
+        if (p.eras.empty()) continue;
+        Tri spans;
+        for (std::size_t s = 0; s < S; ++s) {
+            if (!p.present[s] || (s > 0 && p.present[s - 1])) continue;
+            std::size_t last = s;
+            while (last + 1 < S && p.present[last + 1]) ++last;
+            const int from = dateOf(int(s), int(pi)), to = last + 1 < S ? years_[last + 1] * 10 : kPresent;
+            for (int l = 0; l < kLangs; ++l)
+                (spans[std::size_t(l)] += spans[std::size_t(l)].empty() ? "" : ", ") +=
+                    fill((to == kPresent ? kSpanOpen : kSpan)[std::size_t(l)], {{"from", dateText(from)}, {"to", dateText(to)}});
+        }
+        for (Era &e : p.eras) {
+            const bool first = &e == &p.eras.front();
+            const int d1 = dateOf(e.first, int(pi)), d2 = endOf(e);
+            const int font = std::clamp(int(std::lround(std::sqrt(double(e.pixels)) * p_.pixel / 260.0)), 2, 14);
+            Tri names, descs;
+            for (int l = 0; l < kLangs; ++l) {
+                names[std::size_t(l)] = (first ? "" : "^") + mapName(p.name[std::size_t(l)]);
+                descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
+                                        (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
+            }
+            e.place = addPlace(names, numbers(e.label, e.box, font, d1, d2), descs);
+            if (e.depth >= 4) {
+                std::vector<std::pair<int, char>> t{{d1, 'i'}};
+                if (d2 < kPresent) t.push_back({d2, 'o'});
+                nameTokens_.push_back({e.place, t});
+            }
+        }
+    }
+    r_.polities = 0;
+    for (const Polity &p : polities_) r_.polities += !p.eras.empty();
+
+    // Click names: the colour of a group names its polity of the time.
+    std::vector<std::string> cnam;
+    for (int k = 1; k <= 256; ++k) {
+        std::vector<std::pair<int, int>> t{{kFirstDate, 1}};
+        std::vector<std::pair<int, int>> uses; // (snapshot, polity)
+        for (std::size_t pi = 1; pi < polities_.size(); ++pi)
+            if (polities_[pi].palette == k)
+                for (std::size_t s = 0; s < S; ++s)
+                    if (polities_[pi].present[s]) uses.push_back({int(s), int(pi)});
+        std::sort(uses.begin(), uses.end());
+        int current = 0;
+        for (const auto &[s, pi] : uses) {
+            if (pi == current) continue;
+            current = pi;
+            const int d = dateOf(s, pi);
+            const int place = polities_[std::size_t(pi)].eras.front().place;
+            if (d == t.back().first) t.back().second = place;
+            else t.push_back({d, place});
+        }
+        std::string line = std::to_string(k) + ":";
+        for (const auto &[d, place] : t) (line += " ") += std::to_string(d) + ",p" + std::to_string(place);
+        r_.tokens += long(t.size());
+        cnam.push_back(line);
+    }
+    r_.atlas.resources["cnam1.txt"] = lines(cnam);
+}
+
+void Importer::lists() {
+    atlasgen::FileMap &res = r_.atlas.resources;
+    // Events: each at a place of its own, not listed among the places.
+    struct Ev {
+        int d1, d2, place;
+        Tri name, text;
+        Box box;
+    };
+    std::vector<Ev> events;
+    for (const Row &row : readTable(tableName("events.tsv"))) {
+        Ev e;
+        e.d1 = dateCode(field(row, 0, "events.tsv"));
+        e.d2 = dateCode(field(row, 1, "events.tsv"));
+        const double lat = std::stod(field(row, 2, "events.tsv")), lon = std::stod(field(row, 3, "events.tsv"));
+        for (int l = 0; l < kLangs; ++l) {
+            e.name[std::size_t(l)] = field(row, std::size_t(4 + l), "events.tsv");
+            e.text[std::size_t(l)] = field(row, std::size_t(7 + l), "events.tsv");
+            if (e.text[std::size_t(l)].empty()) e.text[std::size_t(l)] = e.name[std::size_t(l)];
+        }
+        e.box = boxAround(lon, lat, 900);
+        ++placeCount_;
+        e.place = placeCount_;
+        const MapPoint m = project({lon, lat});
+        for (int l = 0; l < kLangs; ++l) {
+            placeLines_[l].push_back(std::to_string(e.place) + ":^" + e.name[std::size_t(l)]);
+            placeLines_[l].push_back(":" + std::to_string(int(m.x)) + " " + std::to_string(int(m.y)) + " " + std::to_string(int(m.x)) + " " +
+                                     std::to_string(int(m.y)) + " " + boxText(e.box) + " 2 " + std::to_string(e.d1) + " " + std::to_string(e.d2));
+            placeLines_[l].push_back("<br><b>" + e.name[std::size_t(l)] + "</b>");
+        }
+        events.push_back(e);
+    }
+    for (int l = 0; l < kLangs; ++l) {
+        std::vector<std::string> out{kPlacesHeader[std::size_t(l)]};
+        out.insert(out.end(), placeLines_[l].begin(), placeLines_[l].end());
+        res[std::string(atlasgen::kLanguages[l]) + "\\places.mit"] = lines(out);
+        std::vector<std::string> ev;
+        for (const Ev &e : events) {
+            ev.push_back(std::to_string(e.place) + " " + std::to_string(e.d1) + " " + std::to_string(e.d2));
+            ev.push_back(e.name[std::size_t(l)]);
+            ev.push_back(fill(kEventDesc[std::size_t(l)], {{"name", e.name[std::size_t(l)]},
+                                                           {"text", e.text[std::size_t(l)]},
+                                                           {"date", e.d1 == e.d2 ? dateText(e.d1) : dateText(e.d1) + "–" + dateText(e.d2)}}));
+        }
+        res[std::string(atlasgen::kLanguages[l]) + "\\events.mit"] = lines(ev);
+    }
+    r_.events = int(events.size());
+    r_.places = placeCount_;
+
+    std::vector<std::string> dnam;
+    std::sort(nameTokens_.begin(), nameTokens_.end());
+    for (const auto &[place, t] : nameTokens_) {
+        std::string line = std::to_string(place) + ":";
+        for (const auto &[d, c] : t) (line += " ") += std::string(1, c) + std::to_string(d);
+        dnam.push_back(line);
+        r_.tokens += long(t.size());
+    }
+    res["dnam1.txt"] = lines(dnam);
+
+    // People: at the place of their polity.
+    const auto people = readTable(tableName("people.tsv"));
+    for (int l = 0; l < kLangs; ++l) {
+        std::vector<std::string> out;
+        int n = 0;
+        for (const Row &row : people) {
+            const auto it = byName_.find(field(row, 5, "people.tsv"));
+            if (it == byName_.end() || polities_[std::size_t(it->second)].eras.empty())
+                throw std::runtime_error("atlasimport: people.tsv: no polity " + row[5] + " on the map");
+            const int d1 = dateCode(field(row, 3, "people.tsv")), d2 = dateCode(field(row, 4, "people.tsv"));
+            const std::string &name = row[std::size_t(l)];
+            out.push_back(std::to_string(++n) + ":" + name);
+            out.push_back(std::to_string(polities_[std::size_t(it->second)].eras.front().place) + " " + std::to_string(d1) + " " + std::to_string(d2));
+            out.push_back(fill(kPersonDesc[std::size_t(l)], {{"name", name}, {"role", field(row, std::size_t(6 + l), "people.tsv")},
+                                                             {"from", yearText(d1)}, {"to", yearText(d2)}}));
+        }
+        res[std::string(atlasgen::kLanguages[l]) + "\\people.mit"] = lines(out);
+    }
+    r_.people = int(people.size());
+
+    // Cities: a record a name; a renamed city is two records.
+    const auto cities = readTable(tableName("cities.tsv"));
+    for (int l = 0; l < kLangs; ++l) {
+        std::vector<std::string> out;
+        for (const Row &row : cities) {
+            const MapPoint m = project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))});
+            const std::string &from = field(row, 5, "cities.tsv"), &to = field(row, 6, "cities.tsv");
+            const int d1 = from == "-" ? kFirstDate : dateCode(from), d2 = to == "-" ? kPresent : dateCode(to);
+            const std::string &name = row[std::size_t(l)];
+            out.push_back(":" + std::to_string(int(m.x)) + " " + std::to_string(int(m.y)) + " " + std::to_string(d1) + " " + std::to_string(d2));
+            out.push_back(name);
+            std::string desc = fill((d1 <= kFirstDate ? kCityOld : kCityNew)[std::size_t(l)], {{"name", name}, {"from", yearText(d1)}});
+            if (d2 < kPresent) desc += fill(kCityRenamed[std::size_t(l)], {{"to", yearText(d2)}});
+            out.push_back(desc);
+            r_.tokens += (d1 > kFirstDate) + (d2 < kPresent);
+        }
+        res[std::string(atlasgen::kLanguages[l]) + "\\cities.mit"] = lines(out);
+    }
+    r_.cities = int(cities.size());
+
+    // Headlines.
+    const auto heads = readTable(tableName("headlines.tsv"));
+    std::vector<std::string> head1;
+    std::vector<std::string> hs[kLangs];
+    int n = 300;
+    for (const Row &row : heads) {
+        head1.push_back(std::to_string(dateCode(field(row, 0, "headlines.tsv"))) + ":" + std::to_string(n));
+        for (int l = 0; l < kLangs; ++l) hs[l].push_back(std::to_string(n) + ":" + field(row, std::size_t(1 + l), "headlines.tsv"));
+        ++n;
+    }
+    res["head1.txt"] = lines(head1);
+    for (int l = 0; l < kLangs; ++l) res[std::string(atlasgen::kLanguages[l]) + "\\headstr.mit"] = lines(hs[l]);
+    r_.headlines = int(heads.size());
+    r_.tokens += long(heads.size());
+
+    // View regions, then the chapters whose links show them.
+    const auto vreg = readTable(tableName("regions.tsv"));
+    regionBoxes_ = {atlasgen::RegionBox{whole().x1, whole().y1, whole().x2, whole().y2}, {whole().x1, whole().y1, whole().x2, whole().y2}};
+    std::vector<Box> boxes;
+    for (const Row &row : vreg) {
+        Box b;
+        const double lon1 = std::stod(field(row, 3, "regions.tsv")), lat1 = std::stod(field(row, 4, "regions.tsv")),
+                     lon2 = std::stod(field(row, 5, "regions.tsv")), lat2 = std::stod(field(row, 6, "regions.tsv"));
+        for (int k = 0; k <= 8; ++k) {
+            const double t = k / 8.0;
+            for (const LonLat q : {LonLat{lon1 + (lon2 - lon1) * t, lat1}, LonLat{lon1 + (lon2 - lon1) * t, lat2},
+                                   LonLat{lon1, lat1 + (lat2 - lat1) * t}, LonLat{lon2, lat1 + (lat2 - lat1) * t}}) {
+                const MapPoint m = project(q);
+                b.add(Pt{int(m.x), int(m.y)});
+            }
+        }
+        boxes.push_back(b);
+        regionBoxes_.push_back({b.x1, b.y1, b.x2, b.y2});
+    }
+    for (int l = 0; l < kLangs; ++l) {
+        std::vector<std::string> out{kRegions[std::size_t(l)], boxText(whole()), kWholeMap[std::size_t(l)], boxText(whole())};
+        for (std::size_t k = 0; k < vreg.size(); ++k) {
+            out.push_back(vreg[k][std::size_t(l)]);
+            out.push_back(boxText(boxes[k]));
+        }
+        res[std::string(atlasgen::kLanguages[l]) + "\\vreg.mit"] = lines(out);
+    }
+
+    const auto titles = readTable(tableName("chapters.tsv"));
+    std::vector<std::string> hta;
+    for (const atlasgen::ChapterSpan &span : atlasgen::chapterSpans()) {
+        hta.push_back(std::to_string(span.first * 10) + "," + std::to_string(span.number));
+        for (int l = 0; l < kLangs; ++l) {
+            atlasgen::Chapter ch;
+            ch.number = span.number;
+            ch.firstYear = span.first;
+            ch.lastYear = span.last;
+            for (const Row &row : titles)
+                if (std::stoi(row[0]) == span.number) {
+                    ch.title = field(row, std::size_t(1 + l), "chapters.tsv");
+                    ch.intro = field(row, std::size_t(4 + l), "chapters.tsv");
+                }
+            for (const Ev &e : events) {
+                if (e.d1 / 10 < span.first || e.d1 / 10 > span.last) continue;
+                atlasgen::ChapterEvent ce;
+                ce.dateCode = e.d1;
+                ce.kind = "event";
+                ce.sentence = e.text[std::size_t(l)];
+                ce.x1 = e.box.x1, ce.y1 = e.box.y1, ce.x2 = e.box.x2, ce.y2 = e.box.y2;
+                ch.events.push_back(ce);
+                r_.chapterEvents += l == 0;
+            }
+            res[std::string(atlasgen::kLanguages[l]) + "\\t" + std::to_string(span.number) + ".htm"] =
+                atlasgen::chapterPage(atlasgen::kLanguages[l], ch, regionBoxes_);
+        }
+    }
+    res["hta1.txt"] = lines(hta);
+    r_.tokens += long(hta.size());
+}
+
+void Importer::pictures() {
+    atlasgen::FileMap &res = r_.atlas.resources;
+    for (int l = 0; l < kLangs; ++l) {
+        const std::string tag = atlasgen::kLanguages[l];
+        res[tag + "\\varnstr.mit"] = atlasgen::stringTable(tag);
+        std::string help = atlasgen::helpPage(tag);
+        const std::size_t from = help.find(kAboutFrom[std::size_t(l)]), to = help.find(kAboutTo[std::size_t(l)]);
+        if (from == std::string::npos || to == std::string::npos || to < from)
+            throw std::runtime_error("atlasimport: no words on the atlas in the help page");
+        help.replace(from, to + kAboutTo[std::size_t(l)].size() - from, kAbout[std::size_t(l)]);
+        res[tag + "\\help.htm"] = help;
+        res["im\\quon-" + tag + "-full.png"] = atlasgen::pngBytes(atlasgen::splashPicture(tag));
+    }
+    for (const auto &[name, image] : atlasgen::pagePictures()) res["im\\" + name] = atlasgen::pngBytes(image);
+    // Overview pictures: the opening date (1830.9) in the political, grey and pale colours, the
+    // last date in the EU colours.
+    auto paletteAt = [&](std::size_t cell, int date) {
+        int k = 0;
+        for (const auto &[d, hk] : cellHist_[cell])
+            if (d <= date) k = hk;
+        return k;
+    };
+    std::set<int> euAtEnd;
+    for (const Polity &p : polities_)
+        if (p.euDate) euAtEnd.insert(p.palette);
+    for (int group = 1; group <= 4; ++group) {
+        const bool political = group == 1;
+        const varn2a::Color water = atlasgen::gammaColor(political ? atlasgen::Rgb{48, 112, 160} : atlasgen::Rgb{187, 187, 192});
+        const varn2a::Color lake = atlasgen::gammaColor(political ? atlasgen::Rgb{92, 128, 186} : atlasgen::Rgb{212, 212, 214});
+        const varn2a::Color blank = atlasgen::gammaColor(pal_[atlasgen::kBlankIndex]);
+        QImage img(atlasgen::kOverviewSize, atlasgen::kOverviewSize, QImage::Format_RGB32);
+        for (int py = 0; py < atlasgen::kOverviewSize; ++py) {
+            auto *row = reinterpret_cast<std::uint32_t *>(img.scanLine(py));
+            for (int px = 0; px < atlasgen::kOverviewSize; ++px) {
+                const double x = (px - atlasgen::kOverviewX0) * atlasgen::kOverviewUnits + atlasgen::kOverviewUnits / 2.0;
+                const double y = (py - atlasgen::kOverviewY0) * atlasgen::kOverviewUnits + atlasgen::kOverviewUnits / 2.0;
+                const int c = r_.map.cellAt(x, y);
+                varn2a::Color colour = c == kLakeHere ? lake : water;
+                if (c >= 0) {
+                    const int k = paletteAt(std::size_t(c), group == 4 ? 20030 : 18309);
+                    const atlasgen::Rgb rgb = pal_[std::size_t(k)];
+                    const int avg = (rgb.r + rgb.g + rgb.b) / 3;
+                    colour = k == 0 ? blank
+                             : group == 1 ? atlasgen::gammaColor(rgb)
+                             : group == 2 ? atlasgen::gammaColor({avg, avg, avg})
+                             : group == 3 ? atlasgen::nearWhite(k)
+                             : euAtEnd.count(k) ? atlasgen::gammaColor(rgb)
+                                                : atlasgen::nearWhite(k);
+                }
+                row[px] = colour.argb();
+            }
+        }
+        res["im\\vureg" + std::to_string(group) + ".png"] = atlasgen::pngBytes(img);
+    }
+    for (int k = 0; k <= 8; ++k) r_.atlas.topFiles["btn" + std::to_string(k) + "f.bmp"] = atlasgen::compassRoseBmp(k);
+}
+
+ImportResult Importer::run() {
+    loadSources();
+    r_.map = buildMap(src_, p_);
+    atlasgen::Rng colours(1, "colours");
+    pal_ = atlasgen::makePalette(colours);
+    palettes();
+    histories();
+    places();
+    lists();
+    pictures();
+    for (const std::string &key : varn2a::resourcePaths()) {
+        const auto it = r_.atlas.resources.find(key);
+        if (it == r_.atlas.resources.end()) throw std::runtime_error("atlasimport: no content for " + key);
+    }
+    return std::move(r_);
+}
+
+} // namespace
+
+ImportResult importAtlas(const std::string &dataDir, const GeoParams &params) {
+    Importer im(dataDir, params);
+    return im.run();
+}
+
+std::string describe(const ImportResult &r) {
+    std::ostringstream o;
+    o << "cells " << r.map.cells.size() << ", regions " << r.regions << ", borders " << r.borders << " (of "
+      << r.map.borders.size() << " cell edges), water seeds " << r.waterSeeds << ", geography lines " << r.geoLines << "\n"
+      << "polities " << r.polities << ", places " << r.places << ", people " << r.people << ", events " << r.events
+      << " (told in the chapters: " << r.chapterEvents << "), cities " << r.cities << ", headlines " << r.headlines << "\n"
+      << "tokens " << r.tokens << "\n";
+    return o.str();
+}
+
+} // namespace atlasimport

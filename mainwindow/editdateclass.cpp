@@ -6,11 +6,11 @@
 #include "render/pending.h"
 #include "store/state.h"
 
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <chrono>
 #include <cmath>
 
 namespace varn2a {
@@ -24,13 +24,12 @@ QFont timesFont(int pixels) {
 QString qs(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QColor qc(Color c) { return QColor::fromRgb(c.argb()); }
 
+// A monotonic clock in microseconds, counted from the system's steady epoch (its start-up), so
+// that the first press of a run lies far from the 0 of "no press yet".
 double steadyMicroseconds() {
-    static QElapsedTimer started = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return static_cast<double>(started.nsecsElapsed()) / 1000.0;
+    using namespace std::chrono;
+    return static_cast<double>(
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 } // namespace
 

@@ -255,6 +255,12 @@ TEST_F(Controls, DateFieldReturnJumpsAndHandsTheFocusToTheMap) {
     EXPECT_EQ(static_cast<int>(boxes.size()), before);
 }
 
+TEST_F(Controls, AFirstPressOnTheDateFieldKeepsItsText) {
+    click(win->NewEditDate, {30, 10});
+    EXPECT_TRUE(win->NewEditDate->editfocus);
+    EXPECT_EQ(field(), "1830.9");
+}
+
 TEST_F(Controls, DateFieldCaretAndDoublePress) {
     EditDateClass &f = *win->NewEditDate;
     double now = 1e9;

@@ -15,7 +15,7 @@
 namespace varntest {
 
 inline std::filesystem::path generatedAtlas() {
-    return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated";
 }
 
 class GeneratedAtlasTest : public AtlasTest {

@@ -16,7 +16,7 @@ using namespace varn2a;
 namespace {
 
 std::filesystem::path atlasFolder() {
-    return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated";
 }
 
 class AtlasRender : public varntest::AtlasTest, public ::testing::WithParamInterface<double> {

@@ -22,9 +22,9 @@ inline void ensureGuiApp() {
     static QGuiApplication app(argc, argv);
 }
 
-// The resource folder the build made with the default size and seed 1.
+// The generated resource folder the build made with the default size and seed 1.
 inline std::filesystem::path builtResources() {
-    return std::filesystem::path(VARNHOLT_BIN_DIR).parent_path() / "Resources";
+    return std::filesystem::path(VARNHOLT_BIN_DIR).parent_path() / "Resources-generated";
 }
 
 inline atlasgen::Atlas generate(atlasgen::AtlasSize size, std::uint64_t seed) {

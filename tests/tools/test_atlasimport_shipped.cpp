@@ -1,4 +1,4 @@
-// The real atlas the build imported (Resources-real beside bin/): it passes the checker, loads in
+// The real atlas the build imported (Resources beside bin/, the atlas the program ships): it passes the checker, loads in
 // every language without a message, and known facts hold on the drawn map.
 #include "tests/tools/test_atlasgen.h"
 
@@ -21,7 +21,7 @@ namespace {
 using namespace varn2a;
 
 std::filesystem::path realResources() {
-    return std::filesystem::path(VARNHOLT_BIN_DIR).parent_path() / "Resources-real";
+    return std::filesystem::path(VARNHOLT_BIN_DIR).parent_path() / "Resources";
 }
 
 TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {

@@ -54,7 +54,7 @@ TEST_F(RenderTool, BadOptionsAreRefused) {
 
 // --steps-to draws the start date whole and moves to the target by one-tenth steps, either way.
 TEST_F(RenderTool, StepsMoveTheMapToTheTargetDate) {
-    const std::filesystem::path atlas = std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    const std::filesystem::path atlas = std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated";
     if (!std::filesystem::exists(atlas / "bdr2.txt")) GTEST_SKIP() << "no generated atlas";
     const QString resources = QString::fromStdString(atlas.string());
     for (const auto &[from, to] : {std::pair{"1500.0", "1501.0"}, std::pair{"1501.0", "1500.0"}}) {

@@ -186,7 +186,7 @@ TEST_F(MenuCaptions, CaptionsFollowTheLanguageLoaded) {
     for (const char *tag : {"en", "de", "el"}) {
         SCOPED_TRACE(tag);
         varn2a::resetState();
-        varn2a::setResourceFolder(std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources");
+        varn2a::setResourceFolder(std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated");
         varn2a::FillCfileList();
         varn2a::LanguageTag = tag;
         varn2a::loadtextdata();

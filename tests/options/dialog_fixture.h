@@ -18,7 +18,7 @@
 namespace varntest {
 
 inline std::filesystem::path atlasFolder() {
-    return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated";
 }
 
 class DialogTest : public AtlasTest {

@@ -273,7 +273,7 @@ TEST_F(ToolFaults, RenderMessagesNameTheFileAndEscapeControlBytes) {
 
 // The picture is written all or nothing: a failed write leaves the picture that was there.
 TEST_F(ToolFaults, RenderWriteFailureKeepsThePreviousPicture) {
-    const fs::path atlas = fs::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    const fs::path atlas = fs::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated";
     if (!fs::exists(atlas / "bdr2.txt")) GTEST_SKIP() << "no generated atlas";
     write(dir.path / "m.png", "the previous picture");
     const ToolRun r = runTool("varnholt-render",

@@ -71,7 +71,7 @@ TEST_F(ExtremeViews, MapToPixelConversionsSaturate) {
 // The same on the generated atlas, whose busy dates put many borders, regions and names in the
 // picture: one load, every view drawn whole and moved by steps both ways.
 TEST_F(ExtremeViews, TheGeneratedAtlasUnderExtremeViews) {
-    const std::filesystem::path atlas = std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    const std::filesystem::path atlas = std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated";
     if (!std::filesystem::exists(atlas / "bdr2.txt")) GTEST_SKIP() << "no generated atlas";
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();

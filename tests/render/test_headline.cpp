@@ -156,7 +156,8 @@ TEST_F(HeadlineTest, TokenWhileOffAndIdleOnlyTakesTheText) {
 }
 
 TEST_F(HeadlineTest, NumberWithoutHeadlineIsIgnored) {
-    for (Integer n : {Integer(0), Integer(3), Integer(-1), Integer(5001), Integer(1) << 40}) {
+    // Only a number beyond the table names no headline (an empty one within it runs the cycle).
+    for (Integer n : {Integer(0), Integer(-1), Integer(5001), Integer(1) << 40}) {
         SCOPED_TRACE(n);
         startHeadline(n);
         EXPECT_EQ(hfadeout, 0);

@@ -218,26 +218,23 @@ public:
             for (int q = q1; q <= q2; ++q) {
                 const std::size_t cell = std::size_t(r) * std::size_t(cols_) + std::size_t(q);
                 for (std::size_t k = start_[cell]; k < start_[cell + 1]; ++k)
-                    mark_[ids_[k]] = generation_;
+                    mark_.set(ids_[k]);
             }
     }
     // Starts a new set of marks.
     void unmarkAll() {
-        if (++generation_ == 0) {
-            std::fill(mark_.begin(), mark_.end(), 0);
-            generation_ = 1;
-        }
+        mark_.clear();
     }
     // Whether the region can be passed over: it is held and was not marked. A region not held is
     // counted, so that many of them make the next update build the grid again.
     bool passOver(Integer id) {
         if (id < 0 || id > kMaxRegionId) return false; // its reading decides
         const std::size_t i = std::size_t(id);
-        if (held_ == 0 || heldIn_[i] != build_) {
+        if (held_ == 0 || !heldIn_.has(i)) {
             ++notHeld_;
             return false;
         }
-        return mark_[i] != generation_;
+        return !mark_.has(i);
     }
 
 private:
@@ -249,61 +246,40 @@ private:
     }
 
     void build() {
-        if (mark_.empty()) {
-            mark_.assign(std::size_t(kMaxRegionId) + 1, 0);
-            heldIn_.assign(std::size_t(kMaxRegionId) + 1, 0);
-        }
-        if (++build_ == 0) {
-            std::fill(heldIn_.begin(), heldIn_.end(), 0);
-            build_ = 1;
-        }
-        // The active regions (each once) and the box of their seeds, as seedsOf gives them.
-        held_ = 0;
-        regions_.clear();
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        std::size_t seeds = 0;
+        // Cells over the extent of the atlas's map, about three regions a cell; seeds beyond it
+        // fall in the edge cells.
         const Integer n = std::min(NActivePts, ActivePt.capacity());
-        for (Integer m = 1; m <= n; ++m) {
-            const Integer id = std::as_const(ActivePt)[m];
-            if (id < 0 || id > kMaxRegionId || heldIn_[std::size_t(id)] == build_) continue;
-            heldIn_[std::size_t(id)] = build_;
-            ++held_;
-            regions_.push_back(std::uint32_t(id));
-            for (const FillSeed &f : seedsOf(id)) {
-                const double x = double(f.x), y = double(f.y);
-                if (seeds++ == 0) {
-                    x1 = x2 = x;
-                    y1 = y2 = y;
-                }
-                x1 = std::min(x1, x);
-                x2 = std::max(x2, x);
-                y1 = std::min(y1, y);
-                y2 = std::max(y2, y);
-            }
-        }
-        // About eight seeds a cell.
-        const double side = std::max({x2 - x1, y2 - y1, 1.0});
-        const int cells = int(std::clamp(std::sqrt(double(seeds) / 8.0), 1.0, 1024.0));
-        cell_ = side / cells;
-        if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1.0; // far-flung seeds: fewer cells
-        ox_ = x1;
-        oy_ = y1;
-        cols_ = std::max(1, std::min(cells, cellOf(x2, ox_, cells) + 1));
-        rows_ = std::max(1, std::min(cells, cellOf(y2, oy_, cells) + 1));
-        // Counted per cell, then placed.
-        start_.assign(std::size_t(cols_) * std::size_t(rows_) + 1, 0);
+        const int cells = int(std::clamp(std::sqrt(double(n) / 3.0), 1.0, 512.0));
+        ox_ = oy_ = kMapFrom;
+        cell_ = (kMapTo - kMapFrom) / cells;
+        cols_ = rows_ = cells;
         const auto cellAt = [&](const FillSeed &f) {
             return std::size_t(cellOf(double(f.y), oy_, rows_)) * std::size_t(cols_) +
                    std::size_t(cellOf(double(f.x), ox_, cols_));
         };
-        for (const std::uint32_t id : regions_)
+        // The active regions (each once), their seeds counted per cell as seedsOf gives them,
+        // then placed.
+        heldIn_.clear();
+        held_ = 0;
+        regions_.clear();
+        start_.assign(std::size_t(cols_) * std::size_t(rows_) + 1, 0);
+        for (Integer m = 1; m <= n; ++m) {
+            const Integer id = std::as_const(ActivePt)[m];
+            if (id < 0 || id > kMaxRegionId || heldIn_.has(std::size_t(id))) continue;
+            heldIn_.set(std::size_t(id));
+            ++held_;
+            regions_.push_back(std::uint32_t(id));
             for (const FillSeed &f : seedsOf(id)) ++start_[cellAt(f) + 1];
+        }
         for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
         ids_.resize(start_.back());
         fill_.assign(start_.begin(), start_.end() - 1);
         for (const std::uint32_t id : regions_)
             for (const FillSeed &f : seedsOf(id)) ids_[fill_[cellAt(f)]++] = id;
     }
+
+    // The map's extent in map units (with room around it).
+    static constexpr double kMapFrom = -5000.0, kMapTo = 45000.0;
 
     bool built_ = false;
     std::uint64_t writes_ = 0;
@@ -312,8 +288,15 @@ private:
     int cols_ = 1, rows_ = 1;
     std::vector<std::uint32_t> start_, fill_; // seed counts: far below 2^32 in any atlas text
     std::vector<std::uint32_t> ids_, regions_;
-    std::vector<std::uint32_t> mark_, heldIn_;
-    std::uint32_t generation_ = 0, build_ = 0;
+    // One bit a region id: small enough to clear for every redraw.
+    struct IdBits {
+        std::vector<std::uint64_t> words =
+            std::vector<std::uint64_t>(std::size_t(kMaxRegionId) / 64 + 1);
+        void clear() { std::fill(words.begin(), words.end(), 0); }
+        void set(std::size_t i) { words[i / 64] |= std::uint64_t(1) << (i % 64); }
+        bool has(std::size_t i) const { return (words[i / 64] >> (i % 64)) & 1; }
+    };
+    IdBits mark_, heldIn_;
 };
 SeedGrid seedGrid;
 

@@ -157,20 +157,27 @@ TEST(MenuBar, ExportCommandsCarryResolutionAndMode) {
 
 class MenuCaptions : public varntest::AtlasTest {};
 
+// "s" and the entry's number (appended: GCC 12 warns falsely on "s" + std::string).
+std::string entry(int i) {
+    std::string s = "s";
+    s += std::to_string(i);
+    return s;
+}
+
 TEST_F(MenuCaptions, TwentyTwoCaptionsComeFromTheStringTable) {
-    for (int i = 1; i <= 70; ++i) varn2a::varnstring[i] = "s" + std::to_string(i);
+    for (int i = 1; i <= 70; ++i) varn2a::varnstring[i] = entry(i);
     varn2a::varnstring[47] = "Datei & Karte";
     varn2a::varnstring[62] = ""; // an empty entry gives an empty caption
     MenuBarOSX bar;
     bar.applyCaptions();
     int captioned = 0;
     for (const ItemCase &c : kItems) {
-        const std::string want = c.caption == 62 ? "" : "s" + std::to_string(c.caption);
+        const std::string want = c.caption == 62 ? "" : entry(c.caption);
         EXPECT_EQ(text(bar.item(c.name)), want) << c.name;
         ++captioned;
     }
     for (const MenuCase &c : kMenus) {
-        const std::string want = c.caption == 47 ? "Datei && Karte" : "s" + std::to_string(c.caption);
+        const std::string want = c.caption == 47 ? "Datei && Karte" : entry(c.caption);
         EXPECT_EQ(bar.menu(c.name)->title().toStdString(), want) << c.name;
         ++captioned;
     }

@@ -78,3 +78,20 @@ TEST_F(EdgeStripTest, InFullScreenAPressOnAnyStripLeavesIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EdgeStripTest, LeavingFullScreenRestoresTheSavedPlace) {
+    window->move(40, 30);
+    window->show();
+    desktop().setFullScreen(true);
+    ASSERT_TRUE(desktop().isFullScreen());
+    window->saveLeft = 40;
+    window->saveTop = 30;
+    EXPECT_TRUE(strips[2]->pressed()); // the right strip
+    EXPECT_FALSE(desktop().isFullScreen());
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+    EXPECT_FALSE(strips[2]->pressed()); // now outside full screen
+}
+
+} // namespace

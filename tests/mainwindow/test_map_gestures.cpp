@@ -3,6 +3,7 @@
 // Control- and Alt-clicks, the double click of colour schemes 2 and 4, and the label's clicks.
 #include "tests/mainwindow/test_map_fixture.h"
 
+#include "mainwindow/mainwindow.h"
 #include "render/displaymap.h"
 #include "render/identify.h"
 #include "render/pending.h"
@@ -144,6 +145,28 @@ TEST_F(GestureTest, ControlClickMovesThePointToTheMiddle) {
     EXPECT_DOUBLE_EQ(varn2a::x0, mx);
     EXPECT_DOUBLE_EQ(varn2a::y0, my);
     EXPECT_EQ(IDfadeout, 0); // nothing identified
+}
+
+TEST_F(GestureTest, ControlClickZoomsOneStepAboutThePoint) {
+    // The zoom step is the main window's: one that was never opened serves.
+    auto *window = new MainWindow();
+    desktop().adopt(window);
+    const Integer start = scaleindex;
+    const int drawn = drawings();
+    canvas->press(100, 50, Qt::ControlModifier);
+    EXPECT_EQ(scaleindex, start - 1);
+    EXPECT_EQ(scale, scales[start - 1]);
+    EXPECT_EQ(drawings(), drawn + 1);
+    canvas->press(300, 200, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(scaleindex, start);
+    // At the closest step the point still moves to the middle at the same zoom.
+    scaleindex = scaleicloseup;
+    scale = scales[scaleindex];
+    const double mx = mapx(220);
+    canvas->press(200, 200, Qt::ControlModifier);
+    EXPECT_EQ(scaleindex, scaleicloseup);
+    EXPECT_DOUBLE_EQ(varn2a::x0, mx);
+    delete window;
 }
 
 TEST_F(GestureTest, AltClickArmsAPanThatTheNextMovedDragEnds) {

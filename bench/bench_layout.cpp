@@ -1,6 +1,7 @@
 // Speed of the page layout: a long chapter (about 50 KB, 8000 words, 150 links, 3 pictures) laid
 // out at three widths, as a live resize of the narration window does at every step, and once
 // with every word measured anew.
+#include "bench/gui_main.h"
 #include "narration/pagelayout.h"
 
 #include <QGuiApplication>
@@ -99,12 +100,4 @@ BENCHMARK(BM_Layout_456_FirstTime)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return varnbench::runWithGuiApplication(argc, argv); }

@@ -1,6 +1,7 @@
 // Speed of the map gestures' previews on the large atlas at 1920 x 1080: one frame of a drag (the
 // copy shifted on blank ground), the copy at the drag's start, and one wheel step's preview
 // (closer and wider in turn). Each must keep up with the pointer: well under 16 ms a frame.
+#include "bench/gui_main.h"
 #include "bench/large_atlas.h"
 #include "evolution/rebuild.h"
 #include "render/displaymap.h"
@@ -75,12 +76,4 @@ BENCHMARK(BM_WheelStepPreview)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return varnbench::runWithGuiApplication(argc, argv); }

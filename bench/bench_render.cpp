@@ -1,6 +1,7 @@
 // Speed of the map drawing: the full drawing at 1920 x 1080 at zoom steps 22, 13 and 7 and at a
 // scale near 1.0, the flood fill (one fill of a whole picture, many small fills) and the rebuild
 // at three dates.
+#include "bench/gui_main.h"
 #include "evolution/rebuild.h"
 #include "render/displaymap.h"
 #include "render/pixels.h"
@@ -245,12 +246,4 @@ BENCHMARK(BM_Jump_2003)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return varnbench::runWithGuiApplication(argc, argv); }

@@ -4,6 +4,14 @@
 # and the map, and the help page opens from the F1 key.
 source "$(dirname "$0")/lib.sh"
 e2e_init e2e_narration
+# The link search below knows where the generated atlas's chapters put their map links: the
+# program runs from a copy beside that atlas.
+bin_dir=$(dirname "$VARNHOLT_BIN")
+mkdir -p "$E2E_DIR/prog/bin"
+cp "$VARNHOLT_BIN" "$E2E_DIR/prog/bin/varnholt"
+rm -rf "$E2E_DIR/prog/Resources"
+cp -r "$bin_dir/../Resources-generated" "$E2E_DIR/prog/Resources"
+VARNHOLT_BIN="$E2E_DIR/prog/bin/varnholt"
 e2e_start_x
 e2e_start_app
 main=$(e2e_wait_main_window)
@@ -24,15 +32,7 @@ e2e_log "main $mx $my ${mw}x$mh, narration $nx $ny ${nw}x$nh"
 [ "$nx" -ge $((mx + mw)) ] || e2e_fail "the narration window is not right of the main window"
 [ "$ny" -ge "$my" ] && [ "$nh" -lt "$mh" ] || e2e_fail "the narration window is not beside the map"
 
-# Differing pixels of one region of two screenshots (through files: ImageMagick's policy may
-# refuse to read /dev/fd).
-region_diff() {
-    convert "$1" -crop "$3" +repage "$E2E_DIR/diff-a.png"
-    convert "$2" -crop "$3" +repage "$E2E_DIR/diff-b.png"
-    local n
-    n=$(compare -metric AE "$E2E_DIR/diff-a.png" "$E2E_DIR/diff-b.png" null: 2>&1 || true)
-    echo "${n%% *}"
-}
+region_diff() { e2e_region_diff "$@"; }
 
 narr_area="${nw}x${nh}+${nx}+${ny}"
 map_area="$((mw - 60))x$((mh - 120))+$((mx + 30))+$((my + 90))"

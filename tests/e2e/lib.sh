@@ -246,9 +246,11 @@ e2e_expect_pixel() {
 # e2e_region_diff A B WxH+X+Y: the number of differing pixels between the same region of two
 # screenshots (0 = equal).
 e2e_region_diff() {
+    # Through files: ImageMagick's policy may refuse to read /dev/fd.
     local n
-    n=$(compare -metric AE <(convert "$1" -crop "$3" +repage png:-) \
-        <(convert "$2" -crop "$3" +repage png:-) null: 2>&1 >/dev/null || true)
+    convert "$1" -crop "$3" +repage "$E2E_DIR/region-a.png"
+    convert "$2" -crop "$3" +repage "$E2E_DIR/region-b.png"
+    n=$(compare -metric AE "$E2E_DIR/region-a.png" "$E2E_DIR/region-b.png" null: 2>&1 >/dev/null || true)
     echo "${n%% *}"
 }
 

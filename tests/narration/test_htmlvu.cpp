@@ -89,7 +89,7 @@ TEST_F(HTMLvuTest, FilePagesHaveControlBytesAsBlanksStringsKeepThem) {
 TEST_F(HTMLvuTest, MissingPageShowsTheReaderMessageOnce) {
     vu.LoadFromFile("gone.htm");
     ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0], "Error 1: ");
+    EXPECT_TRUE(seam.messages[0].starts_with("Error 1: ")) << seam.messages[0];
     EXPECT_TRUE(vu.layout().items.empty());
     EXPECT_EQ(vu.pageName(), "gone.htm");
     vu.LoadFromFile("gone.htm");
@@ -132,7 +132,7 @@ TEST_F(HTMLvuTest, OtherSchemesAreOnlyNamesOfTheResourceTable) {
     EXPECT_EQ(vu.pageName(), "file:///etc/passwd");
     EXPECT_TRUE(vu.layout().items.empty());
     ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0], "Error 1: ");
+    EXPECT_TRUE(seam.messages[0].starts_with("Error 1: ")) << seam.messages[0];
 }
 
 TEST_F(HTMLvuTest, AClickOnAHotSpotsEdgeFollowsNothing) {

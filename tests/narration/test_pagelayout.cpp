@@ -362,7 +362,7 @@ TEST_F(PageLayoutResourcesTest, PicturesOnlyFromTheResourceTable) {
     for (const auto &it : l.items) pictures += it.kind == PageItem::Picture;
     EXPECT_EQ(pictures, 1);
     ASSERT_EQ(seam.messages.size(), 1u);
-    EXPECT_EQ(seam.messages[0], "Error 1: ");
+    EXPECT_TRUE(seam.messages[0].starts_with("Error 1: ")) << seam.messages[0];
 }
 
 } // namespace

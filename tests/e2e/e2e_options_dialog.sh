@@ -6,14 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init e2e_options_dialog
 
-# diff A B WxH+X+Y: how many pixels of that region differ between two screenshots.
-diff_pixels() {
-    convert "$1" -crop "$3" +repage "$E2E_DIR/diff-a.png"
-    convert "$2" -crop "$3" +repage "$E2E_DIR/diff-b.png"
-    local n
-    n=$(compare -metric AE "$E2E_DIR/diff-a.png" "$E2E_DIR/diff-b.png" null: 2>&1 || true)
-    echo "${n%% *}"
-}
+diff_pixels() { e2e_region_diff "$@"; }
 e2e_start_x 1600x1000x24
 settings_dir="$(e2e_settings_dir)"
 mkdir -p "$settings_dir"

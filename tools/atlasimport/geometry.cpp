@@ -10,20 +10,6 @@
 
 namespace atlasimport {
 
-void Box::add(Pt p) {
-    if (empty()) {
-        *this = {p.x, p.y, p.x, p.y};
-        return;
-    }
-    x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
-}
-
-void Box::add(const Box &b) {
-    if (b.empty()) return;
-    add(Pt{b.x1, b.y1});
-    add(Pt{b.x2, b.y2});
-}
-
 namespace {
 
 constexpr int kVoid = -1, kSea = -2, kLake = -3;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "sources.h"
+#include "tools/atlasgen/world.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,17 +15,9 @@
 
 namespace atlasimport {
 
-struct Pt {
-    int x = 0, y = 0;
-    friend bool operator==(Pt a, Pt b) { return a.x == b.x && a.y == b.y; }
-};
-
-struct Box {
-    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
-    bool empty() const { return x2 < x1; }
-    void add(Pt p);
-    void add(const Box &b);
-};
+// Points and boxes in whole map units, as the generated atlas has them.
+using atlasgen::Box;
+using atlasgen::Pt;
 
 // A polygon of a snapshot held by one polity (0: unclaimed land), rings in map units (even-odd).
 struct Shape {

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -311,12 +310,6 @@ void MainWindow::resizeCompleted() {
     hideIDLabel();
     displaymap(p, true);
     content_->update();
-}
-
-void MainWindow::closeEvent(QCloseEvent *event) {
-    guarded([] { desktop().saveSettings(); });
-    event->accept();
-    QCoreApplication::exit(0);
 }
 
 } // namespace varn2a

@@ -12,26 +12,30 @@ DataFile::DataFile(std::string_view name, std::string_view folder, bool langConv
     : path_(folder.empty() ? std::string(name) : std::string(folder) + "\\" + std::string(name)) {
     OpenThisFile(name, folder, langConv, true);
     bytes_ = filestring.size();
+    // Opening leaves the read position as it was; the first line starts where GetLine would.
+    from_ = filereadpos > 0 ? static_cast<std::size_t>(filereadpos) + 1 : 0;
 }
 
 DataFile::~DataFile() { fileClose(); }
 
-bool DataFile::next(std::string &out) {
+bool DataFile::next(std::string_view &out) {
     // After the last line the reader would start again at line 1: the file has ended instead.
     if (ended_) return false;
-    out = GetLine();
+    if (crlf.empty()) crlf = "\r\n";
+    out = nextLine(filestring, from_, ended_);
     ++line_;
-    ended_ = fileEOF();
+    // where GetLine leaves it: the CR of the CR LF consumed (from 1), or -1 after the last line
+    filereadpos = ended_ ? -1 : static_cast<Integer>(from_) - 1;
     return true;
 }
 
-bool DataFile::nextTrimmed(std::string &out) {
+bool DataFile::nextTrimmed(std::string_view &out) {
     if (!next(out)) return false;
-    out = std::string(trim(out));
+    out = trim(out);
     return true;
 }
 
-bool DataFile::rest(std::string *lines, int n) {
+bool DataFile::rest(std::string_view *lines, int n) {
     for (int i = 0; i < n; ++i)
         if (!nextTrimmed(lines[i])) return false;
     return true;
@@ -130,16 +134,6 @@ std::string clickHistoryFault(std::string_view history, bool emptyIsFault) {
                    ".." + dec(kMaxPlaces);
         return quoted(tok) + ": source \"" + std::string(text) + "\" is not a plain number";
     });
-}
-
-std::vector<Integer> numberFields(const DataFile &f, Integer line, std::string_view text,
-                                  std::size_t need) {
-    std::vector<Integer> v;
-    forEachPiece(text, ' ', [&](std::string_view field) { v.push_back(intval(field)); });
-    if (v.size() < need)
-        f.fail(line, dec(Integer(need)) + " numbers expected, " + dec(Integer(v.size())) +
-                         " found");
-    return v;
 }
 
 } // namespace varn2a

@@ -5,7 +5,9 @@
 
 #include "failure.h"
 #include "state.h"
+#include "text.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +23,16 @@ public:
     DataFile(const DataFile &) = delete;
     DataFile &operator=(const DataFile &) = delete;
 
-    // The next line into out; false, with out untouched, once the last line has been read.
-    bool next(std::string &out);
+    // The next line into out, by the rules of GetLine (lines end at CR LF only; a final CR LF
+    // ends the last line; an empty text is one empty line), and the reader's position moved as
+    // GetLine moves it; false, with out untouched, once the last line has been read. The line is
+    // a view into the current text, valid while the file is open.
+    bool next(std::string_view &out);
     // The next trimmed line; false at the end as next().
-    bool nextTrimmed(std::string &out);
+    bool nextTrimmed(std::string_view &out);
     // Reads the remaining n lines of a record, trimmed; false when the file ends before all of
     // them are read (the partial record is dropped by the caller).
-    bool rest(std::string *lines, int n);
+    bool rest(std::string_view *lines, int n);
 
     // The resource path, as the table keys it ("en\places.mit", "bdr2.txt").
     const std::string &path() const { return path_; }
@@ -62,7 +67,27 @@ private:
     Integer line_ = 0;
     bool ended_ = false;
     std::size_t bytes_ = 0; // of the text opened (0 for a missing or short file)
+    std::size_t from_ = 0;  // byte where the next line starts (from 0)
 };
+
+// Splits text into lines as GetLine does, starting at byte from (0 = the first line): the next
+// line, with from moved past its CR LF; ended is set when this line is the last one (no CR LF
+// after it, or its CR LF ends the text). A from at or beyond the end gives an empty last line.
+inline std::string_view nextLine(std::string_view text, std::size_t &from, bool &ended) {
+    if (from >= text.size()) {
+        ended = true;
+        return {};
+    }
+    const std::size_t at = text.find("\r\n", from);
+    if (at == std::string_view::npos) {
+        ended = true;
+        return text.substr(from);
+    }
+    const std::string_view line = text.substr(from, at - from);
+    from = at + 2;
+    ended = from == text.size();
+    return line;
+}
 
 // ---- Checks shared by the loaders -----------------------------------------------------------
 
@@ -83,8 +108,17 @@ std::string fillHistoryFault(std::string_view history, bool emptyIsFault = false
 std::string clickHistoryFault(std::string_view history, bool emptyIsFault = false);
 
 // The number fields of a number line split at single blanks, each read with intval. Fewer than
-// `need` fields is a DataFailure of f at the given line.
-std::vector<Integer> numberFields(const DataFile &f, Integer line, std::string_view text,
-                                  std::size_t need);
+// N fields is a DataFailure of f at the given line; fields after the N-th are not read.
+template <std::size_t N>
+std::array<Integer, N> numberFields(const DataFile &f, Integer line, std::string_view text) {
+    std::array<Integer, N> v{};
+    std::size_t n = 0;
+    forEachPiece(text, ' ', [&](std::string_view field) {
+        if (n < N) v[n] = intval(field);
+        ++n;
+    });
+    if (n < N) f.fail(line, dec(Integer(N)) + " numbers expected, " + dec(Integer(n)) + " found");
+    return v;
+}
 
 } // namespace varn2a

@@ -6,7 +6,8 @@
 #include "text.h"
 #include "tokens.h"
 
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace varn2a {
 
@@ -39,18 +40,18 @@ void checkHistory(const DataFile &f, const std::string &fault) {
 void euMembership() {
     for (Integer n = 1; n <= kPaletteSize; ++n) EUmem[n] = Ref<EUmemtype>::make();
     DataFile f("eus.txt", "", false);
-    std::string line;
+    std::string_view line;
     Integer stored = 0;
     while (f.next(line)) {
         const std::size_t c = line.find(':');
-        if (c == std::string::npos) break;
-        const Integer n = leadingInt(std::string_view(line).substr(0, c));
+        if (c == std::string_view::npos) break;
+        const Integer n = leadingInt(line.substr(0, c));
         if (n < 1 || n > kPaletteSize)
             f.fail("palette index " + dec(n) + " outside 1.." + dec(kPaletteSize));
-        const std::string token(trim(std::string_view(line).substr(c + 1)));
+        const std::string_view token = trim(line.substr(c + 1));
         if (token.empty()) f.fail("no membership token after \":\"");
-        if (token.find_first_of(" \t") != std::string::npos)
-            f.fail("membership entry \"" + token + "\" holds more than one token");
+        if (token.find_first_of(" \t") != std::string_view::npos)
+            f.fail("membership entry \"" + std::string(token) + "\" holds more than one token");
         checkHistory(f, letterHistoryFault(token));
         EUmem[n]->evodata = token;
         f.guard([&] { appendEUToken(n, token); });
@@ -61,7 +62,7 @@ void euMembership() {
 
 void geography() {
     DataFile f("geo2.txt", "", false);
-    std::string rec[3];
+    std::string_view rec[3];
     Integer n = 0;
     while (f.next(rec[0])) {
         const Integer at = f.line();
@@ -74,11 +75,13 @@ void geography() {
     f.needRecords(n);
 }
 
-void borders() {
+// The border histories are read and stored; their tokens wait for the fill points (regions), so
+// that the room of both is counted before either is appended. Returns the line of each border's
+// history by border id, for the failures of its tokens.
+std::vector<Integer> borders() {
     DataFile f("bdr2.txt", "", false);
-    std::string rec[4];
-    // line of each border's history, for the failures of its tokens
-    std::unordered_map<Integer, Integer> historyLine;
+    std::string_view rec[4];
+    std::vector<Integer> historyLine;
     Integer stored = 0;
     while (f.next(rec[0])) {
         const Integer at = f.line();
@@ -94,36 +97,42 @@ void borders() {
         bdrzone[id] = rec[1];
         bdrdata[id] = rec[2];
         bdract[id] = rec[3];
-        historyLine[id] = f.line();
+        if (historyLine.size() <= std::size_t(id)) historyLine.resize(std::size_t(id) + 1, 0);
+        historyLine[std::size_t(id)] = f.line();
     }
     f.needRecords(stored);
-    // by ascending border id, each in the order of its history
-    for (Integer id = 0; id <= maxbdrID; ++id) {
-        if (bdract[id].empty()) continue;
-        f.guard(historyLine[id], [&] { appendBorderTokens(id, bdract[id]); });
-    }
+    return historyLine;
 }
 
 void water() {
     DataFile f("wt1.txt", "", false);
-    std::string line;
+    std::string_view line;
     Integer stored = 0;
     while (f.next(line)) {
         const Integer id = lineId(f, f.line(), line);
         if (!wtinfo.inRange(id))
             f.fail("water id " + dec(id) + " outside 0.." + dec(kMaxWaterId));
         const std::size_t c = line.find(':');
-        if (c != std::string::npos)
-            checkMapUnits(f, f.line(), std::string_view(line).substr(c + 1), ',', 3, "seed");
+        if (c != std::string_view::npos)
+            checkMapUnits(f, f.line(), line.substr(c + 1), ',', 3, "seed");
         wtinfo[id] = line;
         ++stored;
     }
     f.needRecords(stored);
 }
 
-void regions() {
+// Reads the fill points, then appends the tokens of the borders (by ascending border id, each in
+// the order of its history) and of the fill points (by record, in file order): in every slot the
+// "b" tokens stand before the "p" tokens, each slot given its final size at once.
+void regions(const std::vector<Integer> &borderLine) {
     DataFile f("pt1.txt", "", false);
-    std::string info, history;
+    struct Fill {
+        Integer id;
+        std::string_view history; // in the current text, while f is open
+        Integer line;
+    };
+    std::vector<Fill> fills;
+    std::string_view info, history;
     Integer stored = 0;
     while (f.next(info)) {
         const Integer at = f.line();
@@ -134,10 +143,26 @@ void regions() {
         checkHistory(f, fillHistoryFault(history, true));
         ptinfo[id] = info;
         ptact[id] = history;
-        f.guard([&] { appendFillTokens(id, history); });
+        fills.push_back({id, history, f.line()});
         ++stored;
     }
     f.needRecords(stored);
+
+    ChangeRoom room;
+    for (Integer id = 0; id <= maxbdrID; ++id) room.addBorderTokens(id, std::as_const(bdract)[id]);
+    for (const Fill &p : fills) room.addFillTokens(p.id, p.history);
+    room.reserve();
+    for (Integer id = 0; id <= maxbdrID; ++id) {
+        const std::string &h = std::as_const(bdract)[id];
+        if (h.empty()) continue;
+        try {
+            appendBorderTokens(id, h);
+        } catch (const IndexFailure &e) {
+            const std::size_t i = static_cast<std::size_t>(id);
+            throw DataFailure("bdr2.txt", i < borderLine.size() ? borderLine[i] : 0, e.what());
+        }
+    }
+    for (const Fill &p : fills) f.guard(p.line, [&] { appendFillTokens(p.id, p.history); });
 }
 
 // Every slot gets a box with all edges 0; a box object already there is reused.
@@ -158,9 +183,9 @@ void loadmapdata() {
     loadPalettes();
     euMembership();
     geography();
-    borders();
+    const std::vector<Integer> borderLine = borders();
     water();
-    regions();
+    regions(borderLine);
     boxes();
     maxdate = 2003.0;
 }

@@ -52,12 +52,11 @@ std::string afterColon(std::string_view line) {
 }
 
 // A first line of a record that ends its list: empty or one byte long.
-bool stopLine(const std::string &trimmed) { return trimmed.size() <= 1; }
+bool stopLine(std::string_view trimmed) { return trimmed.size() <= 1; }
 
-// Each pair of blanks becomes one blank, in one pass from the left.
-std::string reduceBlanks(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+// Each pair of blanks becomes one blank, in one pass from the left; out is reused.
+std::string_view reduceBlanks(std::string_view s, std::string &out) {
+    out.clear();
     for (std::size_t i = 0; i < s.size(); ++i) {
         out.push_back(s[i]);
         if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') ++i;
@@ -85,7 +84,7 @@ void needRoom(const DataFile &f, Integer line, Integer index, Integer capacity, 
 
 void stringTable() {
     DataFile f("varnstr.mit", LanguageTag, true);
-    std::string line;
+    std::string_view line;
     Integer i = 0;
     while (f.next(line)) {
         needRoom(f, f.line(), ++i, kMaxStrings, "string-table entries");
@@ -106,29 +105,30 @@ void stringTable() {
 // that the end of the file cuts short is dropped.
 template <int N, typename Stop, typename Store>
 void forEachRecord(DataFile &f, Stop &&stop, Store &&store) {
-    std::string first;
-    std::array<std::string, N> rest;
+    std::string_view first;
+    std::array<std::string_view, N> rest;
     while (f.nextTrimmed(first)) {
         if (stop(first)) return;
         const Integer at = f.line();
         if (!f.rest(rest.data(), N)) return;
-        store(first, static_cast<const std::string *>(rest.data()), at);
+        store(first, static_cast<const std::string_view *>(rest.data()), at);
     }
 }
 
 void places() {
     DataFile f("places.mit", LanguageTag, true);
-    std::string header;
+    std::string_view header;
     f.next(header);
     Integer n = 0;
     // places measure their stop line in characters
-    const auto stop = [](std::string &line) { return charCount(line) <= 1; };
-    forEachRecord<2>(f, stop, [&](const std::string &first, const std::string *rest, Integer at) {
+    const auto stop = [](std::string_view line) { return charCount(line) <= 1; };
+    forEachRecord<2>(f, stop, [&](std::string_view first, const std::string_view *rest,
+                                  Integer at) {
         needRoom(f, at, ++n, kMaxPlaces, "places");
         auto p = Ref<placetype>::make();
         p->name = afterColon(first);
         const CoordinateLine c = coordinateRule(rest[0]);
-        const std::vector<Integer> v = numberFields(f, at + 1, c.numbers, 11);
+        const auto v = numberFields<11>(f, at + 1, c.numbers);
         p->xlab = double(v[0]) * c.factor;
         p->ylab = double(v[1]) * c.factor;
         p->xseed = double(v[2]) * c.factor;
@@ -147,7 +147,7 @@ void places() {
 }
 
 // People and events share their fields; they differ in the order of name and number lines.
-template <typename T> void fillDated(T &r, const std::vector<Integer> &v) {
+template <typename T> void fillDated(T &r, const std::array<Integer, 3> &v) {
     r.placeID = v[0];
     r.date1 = v[1];
     r.date2 = v[2];
@@ -156,12 +156,13 @@ template <typename T> void fillDated(T &r, const std::vector<Integer> &v) {
 void peopleList() {
     DataFile f("people.mit", LanguageTag, true);
     Integer n = 0;
-    forEachRecord<2>(f, stopLine, [&](const std::string &first, const std::string *rest,
+    std::string reduced;
+    forEachRecord<2>(f, stopLine, [&](std::string_view first, const std::string_view *rest,
                                        Integer at) {
         needRoom(f, at, ++n, kMaxPeople, "people");
         auto p = Ref<peopletype>::make();
         p->name = afterColon(first);
-        fillDated(*p, numberFields(f, at + 1, reduceBlanks(rest[0]), 3));
+        fillDated(*p, numberFields<3>(f, at + 1, reduceBlanks(rest[0], reduced)));
         p->descriptor = rest[1];
         people[n] = p;
     });
@@ -172,14 +173,16 @@ void eventList() {
     DataFile f("events.mit", LanguageTag, true);
     Integer n = 0;
     // the number line comes first; its blanks are reduced before the stop test
-    const auto stop = [](std::string &line) {
-        line = reduceBlanks(line);
+    std::string reduced;
+    const auto stop = [&reduced](std::string_view &line) {
+        line = reduceBlanks(line, reduced);
         return stopLine(line);
     };
-    forEachRecord<2>(f, stop, [&](const std::string &first, const std::string *rest, Integer at) {
+    forEachRecord<2>(f, stop, [&](std::string_view first, const std::string_view *rest,
+                                  Integer at) {
         needRoom(f, at, ++n, kMaxEvents, "events");
         auto e = Ref<eventtype>::make();
-        fillDated(*e, numberFields(f, at, first, 3));
+        fillDated(*e, numberFields<3>(f, at, first));
         e->name = rest[0];
         e->descriptor = rest[1];
         events[n] = e;
@@ -190,7 +193,8 @@ void eventList() {
 void headlines() {
     DataFile f("headstr.mit", LanguageTag, true);
     Integer n = 0;
-    forEachRecord<0>(f, stopLine, [&](const std::string &first, const std::string *, Integer at) {
+    forEachRecord<0>(f, stopLine, [&](std::string_view first, const std::string_view *,
+                                       Integer at) {
         needRoom(f, at, ++n, kMaxHeadlines, "headlines");
         headline[n] = afterColon(first);
     });
@@ -200,12 +204,12 @@ void headlines() {
 void cities() {
     DataFile f("cities.mit", LanguageTag, true);
     Integer k = 0;
-    forEachRecord<2>(f, stopLine, [&](const std::string &first, const std::string *rest,
+    forEachRecord<2>(f, stopLine, [&](std::string_view first, const std::string_view *rest,
                                        Integer at) {
         needRoom(f, at, ++k, kMaxCities, "cities");
         auto c = Ref<citiestype>::make();
         const CoordinateLine cl = coordinateRule(first);
-        const std::vector<Integer> v = numberFields(f, at, cl.numbers, 4);
+        const auto v = numberFields<4>(f, at, cl.numbers);
         c->x = double(v[0]) * cl.factor;
         c->y = double(v[1]) * cl.factor;
         c->date1 = v[2];
@@ -222,7 +226,7 @@ void cities() {
 void viewRegions() {
     DataFile f("vreg.mit", LanguageTag, true);
     Integer i = -1;
-    forEachRecord<1>(f, stopLine, [&](const std::string &first, const std::string *rest,
+    forEachRecord<1>(f, stopLine, [&](std::string_view first, const std::string_view *rest,
                                        Integer at) {
         needRoom(f, at, ++i, kMaxViewRegions, "view regions after the title");
         vregname[i] = first;
@@ -238,8 +242,8 @@ void viewRegions() {
 template <typename F> void historyFile(const char *name, F &&process) {
     DataFile f(name, "", false);
     Integer lines = 0;
-    forEachRecord<0>(f, stopLine, [&](const std::string &line, const std::string *, Integer) {
-        process(f, std::string_view(line));
+    forEachRecord<0>(f, stopLine, [&](std::string_view line, const std::string_view *, Integer) {
+        process(f, line);
         ++lines;
     });
     f.needRecords(lines);

@@ -55,12 +55,12 @@ void colourLine(const DataFile &f, std::string_view line, Integer &r, Integer &g
 
 void politicalAndGrey() {
     DataFile f("clrs.txt", "", false);
-    std::string line;
+    std::string_view line;
     for (Integer l = 1; l <= kPaletteSize; ++l) {
         clrlist0[l] = kWhite;
         clrlist1[l] = kWhite;
         // The end of the file stops the table as a line without "," would.
-        if (!f.next(line) || line.find(',') == std::string::npos) break;
+        if (!f.next(line) || line.find(',') == std::string_view::npos) break;
         Integer r = 0, g = 0, b = 0;
         colourLine(f, line, r, g, b);
         clrlist0[l] = RGBgamma(r, g, b);

@@ -9,9 +9,13 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varn2a {
 
@@ -65,16 +69,23 @@ std::string readWhole(const std::filesystem::path &file) {
         resourceFault(file, "larger than " + sizeText(kMaxResourceBytes) +
                                 ", the largest resource read");
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) resourceFault(file, "cannot be opened for reading");
-        in.read(bytes.data(), static_cast<std::streamsize>(size));
-        if (static_cast<std::uintmax_t>(in.gcount()) != size)
-            resourceFault(file, "read failed after " + std::to_string(in.gcount()) + " of " +
-                                    std::to_string(size) + " bytes");
-    } catch (const std::ios_base::failure &e) {
-        resourceFault(file, std::string("read failed: ") + e.what());
+    // One read of the whole file straight into its entry (no stream buffer in between).
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) resourceFault(file, "cannot be opened for reading");
+    std::size_t got = 0;
+    int error = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) error = errno;
+        if (r <= 0) break;
+        got += static_cast<std::size_t>(r);
     }
+    ::close(fd);
+    if (error != 0) resourceFault(file, std::string("read failed: ") + std::strerror(error));
+    if (got != bytes.size())
+        resourceFault(file, "read failed after " + std::to_string(got) + " of " +
+                                std::to_string(size) + " bytes");
     return bytes;
 }
 
@@ -101,6 +112,30 @@ std::string lowerAscii(std::string_view s) {
     for (char &c : r)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return r;
+}
+
+// Byte k of text XOR the low 8 bits of xmask(1 + k mod Nxmasks), in one pass: the mask is laid
+// out over a block of whole periods, and each block of the text is XORed with it, which the
+// compiler does many bytes at a time.
+void descrambleText(std::string &text) {
+    // The mask elements the text reaches (a mask element beyond the array is a failure, as it
+    // would be for the byte that takes it).
+    const std::size_t period =
+        static_cast<std::size_t>(std::min<Integer>(Nxmasks, Integer(text.size())));
+    if (period == 0) return;
+    constexpr std::size_t kPeriods = 64;
+    std::vector<unsigned char> block(period * kPeriods);
+    for (std::size_t m = 0; m < period; ++m) {
+        const auto v = static_cast<unsigned char>(xmask[Integer(m) + 1] & 0xFF);
+        for (std::size_t r = 0; r < kPeriods; ++r) block[r * period + m] = v;
+    }
+    auto *bytes = reinterpret_cast<unsigned char *>(text.data());
+    const std::size_t n = text.size(), size = block.size();
+    const unsigned char *mask = block.data();
+    std::size_t at = 0;
+    for (; at + size <= n; at += size)
+        for (std::size_t i = 0; i < size; ++i) bytes[at + i] ^= mask[i];
+    for (std::size_t i = 0; at + i < n; ++i) bytes[at + i] ^= mask[i];
 }
 
 } // namespace
@@ -187,14 +222,7 @@ void OpenThisFile(std::string_view name, std::string_view folder, bool langConv,
         return;
     }
     filestring = content;
-    if (descramble && Nxmasks > 0) {
-        Integer m = 1;
-        for (char &c : filestring) {
-            c = static_cast<char>(static_cast<unsigned char>(c) ^
-                                  static_cast<unsigned char>(xmask[m] & 0xFF));
-            if (++m > Nxmasks) m = 1;
-        }
-    }
+    if (descramble && Nxmasks > 0) descrambleText(filestring);
 }
 
 std::string GetLine() {

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "heap.h"
 #include "loaders.h"
 #include "resources.h"
 #include "state.h"
@@ -7,6 +8,7 @@
 namespace varn2a {
 
 void startCore(const StartupHooks &hooks) {
+    prepareStartupHeap();
     grandom = hooks.random ? hooks.random : std::make_shared<RandomGenerator>();
     x0 = 10500.0;
     y0 = 12000.0;

@@ -12,6 +12,10 @@ constexpr std::uint64_t kLargest = std::uint64_t(INT64_MAX);
 std::uint64_t digitsValue(std::string_view digits, bool &fits) {
     std::uint64_t v = 0;
     fits = true;
+    if (digits.size() <= 18) { // below 10^18: no test needed
+        for (char c : digits) v = v * 10u + std::uint64_t(c - '0');
+        return v;
+    }
     for (char c : digits) {
         const std::uint64_t d = std::uint64_t(c - '0');
         if (v > (kLargest - d) / 10u) {
@@ -56,7 +60,8 @@ std::int64_t leadingInt(std::string_view s) {
     return neg ? -v : v;
 }
 
-bool plainNumber(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t &out) {
+bool detail::plainNumberLong(std::string_view s, std::int64_t lo, std::int64_t hi,
+                             std::int64_t &out) {
     const bool neg = lo < 0 && !s.empty() && s[0] == '-';
     const std::string_view digits = neg ? s.substr(1) : s;
     if (digits.empty()) return false;

@@ -33,10 +33,29 @@ bool intvalFits(std::string_view s);
 // platform's decimal parse of the rebuild, on the integer part. Saturates like intval.
 std::int64_t leadingInt(std::string_view s);
 
+namespace detail {
+bool plainNumberLong(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t &out);
+}
 // A plain decimal number: digits only, with one leading "-" allowed when lo is below 0, and a
 // value within lo..hi. False for anything else: an empty text, blanks, other bytes, a "+", a
 // number beyond 64 bits. The one reading of the numbers of a history's fields.
-bool plainNumber(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t &out);
+// The loaders read millions of short numbers: those of up to 18 digits (below 10^18, so no
+// overflow test per digit) are read here, the longer ones by the full rule.
+inline bool plainNumber(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t &out) {
+    const bool neg = lo < 0 && !s.empty() && s[0] == '-';
+    const std::string_view digits = neg ? s.substr(1) : s;
+    if (digits.empty()) return false;
+    if (digits.size() > 18) return detail::plainNumberLong(s, lo, hi, out);
+    std::int64_t v = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    const std::int64_t value = neg ? -v : v;
+    if (value < lo || value > hi) return false;
+    out = value;
+    return true;
+}
 
 // Calls f(piece) for every piece of s split at each single sep (empty pieces included). An f that
 // returns bool stops the walk by returning false.
@@ -47,16 +66,16 @@ template <typename F> void forEachPiece(std::string_view s, char sep, F &&f) {
         else
             return f(piece), true;
     };
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = s.find(sep, start);
-        if (at == std::string_view::npos) {
-            visit(s.substr(start));
-            return;
-        }
-        if (!visit(s.substr(start, at - start))) return;
+    // A plain walk over the bytes: the pieces are mostly short, where a search call per piece
+    // costs more than it saves.
+    const char *const begin = s.data(), *const end = begin + s.size();
+    const char *start = begin;
+    for (const char *at = begin; at != end; ++at) {
+        if (*at != sep) continue;
+        if (!visit(std::string_view(start, std::size_t(at - start)))) return;
         start = at + 1;
     }
+    visit(std::string_view(start, std::size_t(end - start)));
 }
 
 inline std::vector<std::string_view> splitOn(std::string_view s, char sep) {

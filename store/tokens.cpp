@@ -2,6 +2,9 @@
 
 #include "text.h"
 
+#include <charconv>
+#include <vector>
+
 namespace varn2a {
 
 namespace {
@@ -164,85 +167,161 @@ std::vector<std::string_view> historyTokens(std::string_view history) {
     return splitOn(history, ' ');
 }
 
-void appendBorderTokens(std::int64_t id, std::string_view history) {
+namespace {
+
+// Change tokens are written straight into their slot: the slot is looked up (and checked) first,
+// then the pieces of the token and its blank are appended; no token text is built on its own.
+std::string &slotFor(std::int64_t dateCode) { return DChanges[slotOf(dateCode)]; }
+
+// The decimal text of a number, on the stack.
+class Decimal {
+public:
+    explicit Decimal(std::int64_t v)
+        : size_(static_cast<std::size_t>(std::to_chars(buf_, buf_ + sizeof buf_, v).ptr - buf_)) {}
+    std::string_view view() const { return {buf_, size_}; }
+
+private:
+    char buf_[24];
+    std::size_t size_;
+};
+
+} // namespace
+
+namespace {
+
+// The change tokens of a history, each given to out(date code, pieces...) as the pieces of its
+// text; one reading serves both the count of the room they take and their writing.
+template <typename Out> void borderTokens(std::int64_t id, std::string_view history, Out &&out) {
     if (history.empty()) return;
+    const Decimal ids(id);
     forEachPiece(history, ' ', [&](std::string_view tok) {
         const LetterToken t = readLetterToken(tok);
-        std::string change = "b";
-        if (t.letter) change.push_back(t.letter);
-        change += dec(id);
-        appendChange(t.date, change);
+        const char code[2] = {'b', t.letter};
+        out(t.date, std::string_view(code, t.letter ? 2 : 1), ids.view());
     });
 }
 
-void appendFillTokens(std::int64_t id, std::string_view history) {
+template <typename Out> void fillTokens(std::int64_t id, std::string_view history, Out &&out) {
     if (history.empty()) return;
     bool first = true;
     std::string_view prev;
-    const std::string ids = dec(id);
+    const Decimal ids(id);
     forEachPiece(history, ' ', [&](std::string_view tok) {
         const FillToken t = readFillToken(tok);
-        const std::string_view s = t.palette;
-        std::string change;
+        const std::string_view v = t.palette;
+        const bool unfilled = first || prev == "0";
+        const std::string_view before = prev;
+        prev = v;
+        first = false;
         // A history that starts unfilled, or a second "0" in a row, changes nothing: no token,
         // so the step and the rebuild stay in agreement.
-        if ((first || prev == "0") && s == "0") {
-            // nothing
-        } else if (first || prev == "0") {
-            change = "pi" + ids + ":0," + std::string(s);
-        } else if (s != "0") {
-            change = "pc" + ids + ":" + std::string(prev) + "," + std::string(s);
-        } else {
-            change = "po" + ids + ":" + std::string(prev) + ",0";
-        }
-        if (!change.empty()) appendChange(t.date, change);
-        prev = s;
-        first = false;
+        if (unfilled && v == "0") return;
+        if (unfilled)
+            out(t.date, "pi", ids.view(), ":0,", v);
+        else if (v != "0")
+            out(t.date, "pc", ids.view(), ":", before, ",", v);
+        else
+            out(t.date, "po", ids.view(), ":", before, ",0");
     });
+}
+
+// Appends the pieces and one blank to the slot of the date code.
+struct WriteToken {
+    template <typename... Piece> void operator()(std::int64_t date, const Piece &...pieces) const {
+        std::string &s = slotFor(date);
+        (s.append(std::string_view(pieces)), ...);
+        s.push_back(' ');
+    }
+};
+
+} // namespace
+
+void appendBorderTokens(std::int64_t id, std::string_view history) {
+    borderTokens(id, history, WriteToken{});
+}
+
+void appendFillTokens(std::int64_t id, std::string_view history) {
+    fillTokens(id, history, WriteToken{});
+}
+
+ChangeRoom::ChangeRoom() : bytes_(static_cast<std::size_t>(kMaxSlot) + 1, 0) {}
+
+namespace {
+struct CountToken {
+    std::vector<std::size_t> &bytes;
+    template <typename... Piece> void operator()(std::int64_t date, const Piece &...pieces) const {
+        const std::int64_t slot = slotOf(date);
+        if (slot < 0 || slot > kMaxSlot) return; // no room: appending it fails
+        bytes[static_cast<std::size_t>(slot)] += (std::string_view(pieces).size() + ...) + 1;
+    }
+};
+} // namespace
+
+void ChangeRoom::addBorderTokens(std::int64_t id, std::string_view history) {
+    borderTokens(id, history, CountToken{bytes_});
+}
+
+void ChangeRoom::addFillTokens(std::int64_t id, std::string_view history) {
+    fillTokens(id, history, CountToken{bytes_});
+}
+
+std::size_t ChangeRoom::counted(std::int64_t slot) const {
+    return slot < 0 || slot > kMaxSlot ? 0 : bytes_[static_cast<std::size_t>(slot)];
+}
+
+void ChangeRoom::reserve() const {
+    for (std::size_t slot = 0; slot < bytes_.size(); ++slot) {
+        if (bytes_[slot] == 0) continue;
+        std::string &s = DChanges[static_cast<Integer>(slot)];
+        s.reserve(s.size() + bytes_[slot]);
+    }
 }
 
 void appendPlaceNameTokens(std::int64_t placeNo, std::string_view history) {
     if (history.empty()) return;
-    const std::string n = dec(placeNo);
+    const Decimal n(placeNo);
     forEachPiece(history, ' ', [&](std::string_view tok) {
         const LetterToken t = readLetterToken(tok);
-        appendChange(t.date, (t.letter == 'i' ? "ni" : "no") + n);
+        slotFor(t.date).append(t.letter == 'i' ? "ni" : "no").append(n.view()).push_back(' ');
     });
 }
 
 void appendClickNameTokens(std::int64_t line, std::string_view history) {
     if (history.empty()) return;
-    std::string prev = "0";
-    const std::string k = dec(line);
+    std::string_view prev = "0";
+    const Decimal k(line);
     forEachPiece(history, ' ', [&](std::string_view tok) {
         const ClickToken t = readClickToken(tok);
-        appendChange(t.date, "zc" + k + ":" + prev + "," + std::string(t.source));
-        prev = std::string(t.source);
+        std::string &s = slotFor(t.date);
+        s.append("zc").append(k.view()).append(":").append(prev).append(",").append(t.source);
+        s.push_back(' ');
+        prev = t.source;
     });
 }
 
 void appendEUToken(std::int64_t index, std::string_view token) {
     const LetterToken t = readLetterToken(token);
-    std::string change = "e";
-    if (t.letter) change.push_back(t.letter);
-    change += dec(index);
-    appendChange(t.date, change);
+    std::string &s = slotFor(t.date);
+    s.push_back('e');
+    if (t.letter) s.push_back(t.letter);
+    s.append(Decimal(index).view()).push_back(' ');
 }
 
 void appendCityTokens(std::int64_t cityNo, std::int64_t date1, std::int64_t date2) {
-    const std::string token = "cc" + dec(cityNo);
-    if (date1 > 10000 && date1 < 20300) appendChange(date1, token);
-    if (date2 > 10000 && date2 < 20330) appendChange(date2 + 1, token);
+    const Decimal k(cityNo);
+    if (date1 > 10000 && date1 < 20300) slotFor(date1).append("cc").append(k.view()).push_back(' ');
+    if (date2 > 10000 && date2 < 20330)
+        slotFor(date2 + 1).append("cc").append(k.view()).push_back(' ');
 }
 
 void appendHeadlineToken(std::int64_t dateCode, std::int64_t number) {
     // the file numbers headline 1 as 300 (wrapping, not overflowing, for absurd numbers)
-    appendChange(dateCode,
-                 "hd" + dec(static_cast<std::int64_t>(static_cast<std::uint64_t>(number) - 299u)));
+    const Decimal m(static_cast<std::int64_t>(static_cast<std::uint64_t>(number) - 299u));
+    slotFor(dateCode).append("hd").append(m.view()).push_back(' ');
 }
 
 void appendNarrationToken(std::int64_t dateCode, std::string_view chapter) {
-    appendChange(dateCode, "ha" + std::string(trim(chapter)));
+    slotFor(dateCode).append("ha").append(trim(chapter)).push_back(' ');
 }
 
 } // namespace varn2a

@@ -182,3 +182,51 @@ TEST_F(TokensTest, StrictFieldRules) {
 }
 
 } // namespace
+
+namespace {
+
+// The room counted for border and fill histories is exactly what appending them adds to each
+// slot, so the slots reserved take their tokens without growing.
+TEST_F(TokensTest, RoomCountedIsWhatTheTokensTake) {
+    const struct {
+        std::int64_t id;
+        const char *history;
+        bool fill;
+    } cases[] = {
+        {42, "i17000 u17505 k18000", false},
+        {7, "s15000 d15000 o16000", false}, // two tokens in one slot
+        {123456, "i17000", false},
+        {3, "", false},
+        {9, "15000,12 16000,14 17000,0 18000,14", true},
+        {5, "15000,7 15300,9 16000,0 16200,4 16300,4", true},
+        {11, "15000,0 15300,0 16000,7 17000,0 17500,0", true}, // zeros that give no token
+        {150000, "17000,256", true},
+        {4, "", true},
+    };
+    ChangeRoom room;
+    for (const auto &c : cases)
+        c.fill ? room.addFillTokens(c.id, c.history) : room.addBorderTokens(c.id, c.history);
+    DChanges[7000] = "cc3 "; // tokens of the text loader stand before them
+    room.reserve();
+    const std::string before = DChanges[7000];
+    std::vector<std::size_t> capacity(kMaxSlot + 1);
+    for (std::int64_t s = 0; s <= kMaxSlot; ++s) capacity[std::size_t(s)] = DChanges[s].capacity();
+    for (const auto &c : cases)
+        c.fill ? appendFillTokens(c.id, c.history) : appendBorderTokens(c.id, c.history);
+    std::size_t total = 0;
+    for (std::int64_t s = 0; s <= kMaxSlot; ++s) {
+        const std::size_t added = DChanges[s].size() - (s == 7000 ? before.size() : 0);
+        EXPECT_EQ(room.counted(s), added) << "slot " << s;
+        if (room.counted(s) > 0) {
+            EXPECT_EQ(DChanges[s].capacity(), capacity[std::size_t(s)]) << "slot " << s << " grew";
+        }
+        total += added;
+    }
+    EXPECT_EQ(DChanges[7000], "cc3 bi42 bi123456 po9:14,0 po11:7,0 pi150000:0,256 ");
+    EXPECT_EQ(DChanges[5000], "bs7 bd7 pi9:0,12 pi5:0,7 ");
+    EXPECT_GT(total, 0u);
+    EXPECT_EQ(room.counted(-1), 0u);
+    EXPECT_EQ(room.counted(kMaxSlot + 1), 0u);
+}
+
+} // namespace

@@ -106,7 +106,7 @@ std::string letterHistoryFault(std::string_view history, bool emptyIsFault) {
 
 std::string fillHistoryFault(std::string_view history, bool emptyIsFault) {
     return firstFault(history, emptyIsFault, [](std::string_view tok) -> std::string {
-        const std::size_t c = tok.find(',');
+        const std::size_t c = findByte(tok, ',');
         if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
         if (std::string fault = dateFault(tok, tok.substr(0, c)); !fault.empty()) return fault;
         Integer palette = 0;
@@ -122,7 +122,7 @@ std::string fillHistoryFault(std::string_view history, bool emptyIsFault) {
 
 std::string clickHistoryFault(std::string_view history, bool emptyIsFault) {
     return firstFault(history, emptyIsFault, [](std::string_view tok) -> std::string {
-        const std::size_t c = tok.find(',');
+        const std::size_t c = findByte(tok, ',');
         if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
         if (std::string fault = dateFault(tok, tok.substr(0, c)); !fault.empty()) return fault;
         if (c + 2 > tok.size()) return quoted(tok) + ": no byte and source after the \",\"";

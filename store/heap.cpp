@@ -17,17 +17,19 @@ namespace varn2a {
 // fault costs tens of microseconds: for the tens of thousands of pages of the start-up the faults
 // outweigh the loading itself. With large (2 MiB) pages one fault serves 512 small ones. Blocks
 // kept in the heap are also used again once freed (the current text of each data file), where a
-// mapping of their own is returned to the system and faulted in anew.
+// mapping of their own is returned to the system and faulted in anew. The price: memory freed
+// within the room stays with the process (it serves later blocks) instead of going back.
 void prepareStartupHeap() {
 #ifdef VARN_STARTUP_HEAP
+    // Blocks up to 32 MiB from the heap.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     static bool prepared = false;
     if (prepared) return;
     prepared = true;
     constexpr std::size_t kLargePage = std::size_t(2) << 20;
     constexpr int kRoom = static_cast<int>(kStartupHeapBytes);
-    // Blocks up to 32 MiB from the heap, and the heap's top kept while it lies within the room
-    // taken here: a top trimmed and grown again would come back in small pages.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // The heap's top kept while it lies within the room taken here: a top trimmed and grown
+    // again would come back in small pages.
     mallopt(M_TRIM_THRESHOLD, kRoom);
     mallopt(M_TOP_PAD, kRoom);
     const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
@@ -41,6 +43,12 @@ void prepareStartupHeap() {
     if (before == std::uintptr_t(-1) || after == std::uintptr_t(-1) || after <= from)
         return; // no heap that grows in place
     madvise(reinterpret_cast<void *>(from), after - from, MADV_HUGEPAGE); // a hint
+#endif
+}
+
+void endStartupHeap() {
+#ifdef VARN_STARTUP_HEAP
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // The id of a map line: intval of the text before its first ":", 0 without ":".
 Integer lineId(const DataFile &f, Integer at, std::string_view line) {
-    const std::size_t c = line.find(':');
+    const std::size_t c = findByte(line, ':');
     return c == std::string_view::npos ? 0 : f.number(at, line.substr(0, c));
 }
 
@@ -43,7 +43,7 @@ void euMembership() {
     std::string_view line;
     Integer stored = 0;
     while (f.next(line)) {
-        const std::size_t c = line.find(':');
+        const std::size_t c = findByte(line, ':');
         if (c == std::string_view::npos) break;
         const Integer n = leadingInt(line.substr(0, c));
         if (n < 1 || n > kPaletteSize)
@@ -112,7 +112,7 @@ void water() {
         const Integer id = lineId(f, f.line(), line);
         if (!wtinfo.inRange(id))
             f.fail("water id " + dec(id) + " outside 0.." + dec(kMaxWaterId));
-        const std::size_t c = line.find(':');
+        const std::size_t c = findByte(line, ':');
         if (c != std::string_view::npos)
             checkMapUnits(f, f.line(), line.substr(c + 1), ',', 3, "seed");
         wtinfo[id] = line;

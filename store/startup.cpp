@@ -8,7 +8,7 @@
 namespace varn2a {
 
 void startCore(const StartupHooks &hooks) {
-    prepareStartupHeap();
+    const StartupHeapScope heap;
     grandom = hooks.random ? hooks.random : std::make_shared<RandomGenerator>();
     x0 = 10500.0;
     y0 = 12000.0;

@@ -57,6 +57,14 @@ inline bool plainNumber(std::string_view s, std::int64_t lo, std::int64_t hi, st
     return true;
 }
 
+// The position of the first byte c in s, npos when there is none: a plain walk, for the short
+// texts of tokens and ids where a search call costs more than it saves.
+inline std::size_t findByte(std::string_view s, char c) {
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == c) return i;
+    return std::string_view::npos;
+}
+
 // Calls f(piece) for every piece of s split at each single sep (empty pieces included). An f that
 // returns bool stops the walk by returning false.
 template <typename F> void forEachPiece(std::string_view s, char sep, F &&f) {

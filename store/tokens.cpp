@@ -2,6 +2,7 @@
 
 #include "text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -69,8 +70,8 @@ bool readChangePiece(std::string_view piece, ChangeToken &out) {
     out.id = out.oldv = out.newv = 0;
     if (takesTriple(out.code)) {
         // id ":" old "," new, cut at the first ":" and the first ","
-        const std::size_t c = out.arg.find(':');
-        const std::size_t m = out.arg.find(',');
+        const std::size_t c = findByte(out.arg, ':');
+        const std::size_t m = findByte(out.arg, ',');
         const std::string_view idText = c == std::string_view::npos ? out.arg : out.arg.substr(0, c);
         out.id = intval(idText);
         if (c != std::string_view::npos && m != std::string_view::npos && m > c)
@@ -94,17 +95,6 @@ void appendChange(std::int64_t dateCode, std::string_view token) {
     s.push_back(' ');
 }
 
-bool readDateCode(std::string_view text, std::int64_t &out) {
-    return plainNumber(text, kFirstDateCode, kFirstDateCode + kMaxSlot, out);
-}
-
-bool readPalette(std::string_view text, std::int64_t &out) {
-    if (text == "0") {
-        out = 0;
-        return true;
-    }
-    return !text.empty() && text[0] != '0' && plainNumber(text, 1, kPaletteSize, out);
-}
 
 bool readClickSource(std::string_view text, std::int64_t &out) {
     return plainNumber(text, -kMaxPeople, kMaxPlaces, out);
@@ -128,7 +118,7 @@ LetterToken readLetterToken(std::string_view token) {
 FillToken readFillToken(std::string_view token) {
     FillToken t;
     t.date = kNoDate;
-    const std::size_t c = token.find(',');
+    const std::size_t c = findByte(token, ',');
     if (c == std::string_view::npos) return t;
     t.hasComma = true;
     t.palette = token.substr(c + 1);
@@ -143,7 +133,7 @@ FillToken readFillToken(std::string_view token) {
 ClickToken readClickToken(std::string_view token) {
     ClickToken t;
     t.date = kNoDate;
-    const std::size_t c = token.find(',');
+    const std::size_t c = findByte(token, ',');
     if (c == std::string_view::npos) return t;
     t.hasComma = true;
     t.dateText = token.substr(0, c);
@@ -225,12 +215,16 @@ template <typename Out> void fillTokens(std::int64_t id, std::string_view histor
     });
 }
 
-// Appends the pieces and one blank to the slot of the date code.
+// Appends the pieces and one blank to the slot of the date code: the slot grows once, by the
+// blanks, and the pieces are copied over them.
 struct WriteToken {
     template <typename... Piece> void operator()(std::int64_t date, const Piece &...pieces) const {
         std::string &s = slotFor(date);
-        (s.append(std::string_view(pieces)), ...);
-        s.push_back(' ');
+        const std::size_t at = s.size();
+        s.append((std::string_view(pieces).size() + ...) + 1, ' ');
+        char *to = s.data() + at;
+        ((to = std::copy_n(std::string_view(pieces).data(), std::string_view(pieces).size(), to)),
+         ...);
     }
 };
 

@@ -74,8 +74,16 @@ void appendChange(std::int64_t dateCode, std::string_view token);
 // - a click-name source is a plain number, "-" for a person, within -5000..10000.
 // A token that breaks a rule is not valid (valid = false); its fields are then not to be used.
 
-bool readDateCode(std::string_view text, std::int64_t &out);
-bool readPalette(std::string_view text, std::int64_t &out);
+inline bool readDateCode(std::string_view text, std::int64_t &out) {
+    return plainNumber(text, kFirstDateCode, kFirstDateCode + kMaxSlot, out);
+}
+inline bool readPalette(std::string_view text, std::int64_t &out) {
+    if (text == "0") {
+        out = 0;
+        return true;
+    }
+    return !text.empty() && text[0] != '0' && plainNumber(text, 1, kPaletteSize, out);
+}
 bool readClickSource(std::string_view text, std::int64_t &out);
 
 // Letter histories: borders, place names, EU membership: one letter (any byte), then the date.

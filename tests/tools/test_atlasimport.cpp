@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,7 +19,10 @@ std::string ring(std::initializer_list<std::pair<int, int>> pts) {
     int lx = 0, ly = 0;
     bool first = true;
     for (const auto &[x, y] : pts) {
-        s += (first ? "" : " ") + std::to_string(first ? x : x - lx) + "," + std::to_string(first ? y : y - ly);
+        if (!first) s += ' ';
+        s += std::to_string(first ? x : x - lx);
+        s += ',';
+        s += std::to_string(first ? y : y - ly);
         lx = x, ly = y, first = false;
     }
     return s + "\n";
@@ -68,8 +72,10 @@ TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
     const std::string coast = " " + geo[2] + " ";
     for (std::size_t b : {2u, 6u}) {
         const std::string &pts = bdr[b];
-        EXPECT_NE(coast.find(" " + pts.substr(0, pts.find(' ')) + " "), std::string::npos) << pts;
-        EXPECT_NE(coast.find(" " + pts.substr(pts.rfind(' ') + 1) + " "), std::string::npos) << pts;
+        // Each end point as a whole token of the coast.
+        const auto token = [](std::string_view p) { return std::string(1, ' ').append(p).append(1, ' '); };
+        EXPECT_NE(coast.find(token(std::string_view(pts).substr(0, pts.find(' ')))), std::string::npos) << pts;
+        EXPECT_NE(coast.find(token(std::string_view(pts).substr(pts.rfind(' ') + 1))), std::string::npos) << pts;
     }
 
     // The click names follow the two polities; the unclaimed land is place 1.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,7 +19,10 @@ std::string ring(std::initializer_list<std::pair<int, int>> pts) {
     int lx = 0, ly = 0;
     bool first = true;
     for (const auto &[x, y] : pts) {
-        s += (first ? "" : " ") + std::to_string(first ? x : x - lx) + "," + std::to_string(first ? y : y - ly);
+        // Appended piece by piece: GCC 12 at -O3 gives a false -Wrestrict warning for " " + std::string.
+        if (!first) s += ' ';
+        (s += std::to_string(first ? x : x - lx)) += ',';
+        s += std::to_string(first ? y : y - ly);
         lx = x, ly = y, first = false;
     }
     return s + "\n";
@@ -66,10 +70,17 @@ TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
     ASSERT_EQ(geo.size(), 3u);
     EXPECT_EQ(geo[0], "1,C");
     const std::string coast = " " + geo[2] + " ";
+    // A point between blanks, built piece by piece (GCC 12 at -O3 gives a false -Wrestrict
+    // warning for " " + a temporary string).
+    auto word = [](std::string_view w) {
+        std::string s(1, ' ');
+        (s += w) += ' ';
+        return s;
+    };
     for (std::size_t b : {2u, 6u}) {
         const std::string &pts = bdr[b];
-        EXPECT_NE(coast.find(" " + pts.substr(0, pts.find(' ')) + " "), std::string::npos) << pts;
-        EXPECT_NE(coast.find(" " + pts.substr(pts.rfind(' ') + 1) + " "), std::string::npos) << pts;
+        EXPECT_NE(coast.find(word(std::string_view(pts).substr(0, pts.find(' ')))), std::string::npos) << pts;
+        EXPECT_NE(coast.find(word(std::string_view(pts).substr(pts.rfind(' ') + 1))), std::string::npos) << pts;
     }
 
     // The click names follow the two polities; the unclaimed land is place 1.

@@ -88,9 +88,9 @@ TEST_F(RealAtlasMap, LoadsInEveryLanguageWithoutAMessage) {
         load(lang);
         EXPECT_TRUE(seam.messages.empty()) << seam.messages.front();
         EXPECT_GT(place[300] ? 1 : 0, 0);
-        EXPECT_TRUE(city[150]);
-        EXPECT_TRUE(people[70]);
-        EXPECT_TRUE(events[70]);
+        EXPECT_TRUE(city[300]);
+        EXPECT_TRUE(people[300]);
+        EXPECT_TRUE(events[300]);
     }
 }
 

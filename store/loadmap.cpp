@@ -42,17 +42,22 @@ void euMembership() {
     DataFile f("eus.txt", "", false);
     std::string_view line;
     Integer stored = 0;
+    std::vector<Integer> lineOf(std::size_t(kPaletteSize) + 1, 0); // each index's entry, 0: none
     while (f.next(line)) {
         const std::size_t c = findByte(line, ':');
         if (c == std::string_view::npos) break;
         const Integer n = leadingInt(line.substr(0, c));
         if (n < 1 || n > kPaletteSize)
             f.fail("palette index " + dec(n) + " outside 1.." + dec(kPaletteSize));
+        Integer &entry = lineOf[std::size_t(n)];
+        if (entry != 0)
+            f.fail("palette index " + dec(n) + " already has its entry on line " + dec(entry));
+        entry = f.line();
         const std::string_view token = trim(line.substr(c + 1));
         if (token.empty()) f.fail("no membership token after \":\"");
         if (token.find_first_of(" \t") != std::string_view::npos)
             f.fail("membership entry \"" + std::string(token) + "\" holds more than one token");
-        checkHistory(f, letterHistoryFault(token));
+        checkHistory(f, letterHistoryFault(token, false, LetterMoves::toggle));
         EUmem[n]->evodata = token;
         f.guard([&] { appendEUToken(n, token); });
         ++stored;
@@ -90,7 +95,7 @@ std::vector<Integer> borders() {
         if (id < 1) continue; // skipped with its three lines
         if (id > kMaxBorderId) f.fail(at, "border id " + dec(id) + " above " + dec(kMaxBorderId));
         checkMapUnits(f, at + 1, rec[1], ' ', 4, "box");
-        checkHistory(f, letterHistoryFault(rec[3]));
+        checkHistory(f, letterHistoryFault(rec[3], false, LetterMoves::border));
         ++stored;
         if (id > maxbdrID) maxbdrID = id;
         bdrinfo[id] = rec[0];
@@ -134,12 +139,18 @@ void regions(const std::vector<Integer> &borderLine) {
     std::vector<Fill> fills;
     std::string_view info, history;
     Integer stored = 0;
+    std::vector<Integer> lineOf; // the line of each region's record by id, 0: none
     while (f.next(info)) {
         const Integer at = f.line();
         if (!f.next(history)) break;
         const Integer id = lineId(f, at, info);
         if (id < 1) continue; // skipped with its second line
         if (id > kMaxRegionId) f.fail(at, "region id " + dec(id) + " above " + dec(kMaxRegionId));
+        if (lineOf.size() <= std::size_t(id)) lineOf.resize(std::size_t(id) + 1, 0);
+        Integer &record = lineOf[std::size_t(id)];
+        if (record != 0)
+            f.fail(at, "region id " + dec(id) + " already has its record on line " + dec(record));
+        record = at;
         checkHistory(f, fillHistoryFault(history, true));
         ptinfo[id] = info;
         ptact[id] = history;

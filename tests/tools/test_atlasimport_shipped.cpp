@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -87,9 +88,9 @@ TEST_F(RealAtlasMap, LoadsInEveryLanguageWithoutAMessage) {
         load(lang);
         EXPECT_TRUE(seam.messages.empty()) << seam.messages.front();
         EXPECT_GT(place[300] ? 1 : 0, 0);
-        EXPECT_TRUE(city[150]);
-        EXPECT_TRUE(people[70]);
-        EXPECT_TRUE(events[70]);
+        EXPECT_TRUE(city[300]);
+        EXPECT_TRUE(people[300]);
+        EXPECT_TRUE(events[300]);
     }
 }
 
@@ -127,6 +128,36 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
     EXPECT_EQ(germany, "Germany");
     for (const auto &[lon, lat] : {std::pair{7.10, 50.73}, {11.58, 48.14}, {13.74, 51.05}, {10.0, 53.55}})
         EXPECT_EQ(clickNameAt(lon, lat, 2003.0), germany);
+}
+
+// A query jumps to an event's first date and fits the map to its place: every event lies within
+// the atlas's years (1000.0 to 2003.0) and the map's frame, and the languages agree on both.
+TEST_F(RealAtlasMap, EveryEventLiesWithinTheAtlasYearsAndTheMapInEveryLanguage) {
+    struct Ev {
+        Integer place, date1, date2;
+        bool operator==(const Ev &) const = default;
+    };
+    std::vector<Ev> english;
+    for (const char *lang : {"en", "de", "el"}) {
+        SCOPED_TRACE(lang);
+        load(lang);
+        std::vector<Ev> seen;
+        for (Integer k = 1; k <= events.capacity() && events[k]; ++k) {
+            const eventtype &e = *events[k];
+            SCOPED_TRACE(e.name);
+            EXPECT_GE(e.date1, 10000);
+            EXPECT_LE(e.date1, e.date2);
+            EXPECT_LE(e.date2, 20030);
+            ASSERT_TRUE(e.placeID >= 1 && e.placeID <= place.capacity() && place[e.placeID]);
+            const placetype &p = *place[e.placeID];
+            const atlasimport::LonLat at = atlasimport::unproject({p.xlab, p.ylab});
+            EXPECT_TRUE(atlasimport::insideFrame(at)) << at.lon << " " << at.lat;
+            seen.push_back({e.placeID, e.date1, e.date2});
+        }
+        EXPECT_GT(seen.size(), 250u);
+        if (english.empty()) english = seen;
+        EXPECT_EQ(seen, english);
+    }
 }
 
 TEST_F(RealAtlasMap, ConstantinopleIsACityOfTheOttomanColourIn1500) {

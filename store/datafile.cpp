@@ -133,9 +133,49 @@ const char *stateName(LetterMoves moves, int state) {
     return state == 0 ? "out" : "in";
 }
 
+// The common case first: a history whose every token the token readers take, in rising dates
+// (and, for letters, in moves that follow on), in one plain pass. A history that is not sound
+// goes to the rules below, which name its first fault.
+bool soundLetterHistory(std::string_view history, LetterMoves moves) {
+    if (history.empty()) return false;
+    Integer last = -1;
+    int state = 0;
+    bool sound = true;
+    forEachPiece(history, ' ', [&](std::string_view tok) {
+        const LetterToken t = readLetterToken(tok);
+        sound = t.valid && t.date > last;
+        last = t.date;
+        if (sound && moves != LetterMoves::any) {
+            const Move m = moves == LetterMoves::border ? borderMove(t.letter) : toggleMove(t.letter);
+            if (m.from >= 0) {
+                sound = m.from == state;
+                state = m.to;
+            } else {
+                sound = moves != LetterMoves::toggle;
+            }
+        }
+        return sound;
+    });
+    return sound;
+}
+
+bool soundFillHistory(std::string_view history) {
+    if (history.empty()) return false;
+    Integer last = -1;
+    bool sound = true;
+    forEachPiece(history, ' ', [&](std::string_view tok) {
+        const FillToken t = readFillToken(tok);
+        sound = t.valid && t.date > last;
+        last = t.date;
+        return sound;
+    });
+    return sound;
+}
+
 } // namespace
 
 std::string letterHistoryFault(std::string_view history, bool emptyIsFault, LetterMoves moves) {
+    if (soundLetterHistory(history, moves)) return {};
     int state = 0; // every history starts from nothing shown
     return firstFault(history, emptyIsFault, [&](std::string_view tok, Integer &date) -> std::string {
         if (tok.size() < 2) return quoted(tok) + ": no date code after the letter";
@@ -156,6 +196,7 @@ std::string letterHistoryFault(std::string_view history, bool emptyIsFault, Lett
 }
 
 std::string fillHistoryFault(std::string_view history, bool emptyIsFault) {
+    if (soundFillHistory(history)) return {};
     return firstFault(history, emptyIsFault, [](std::string_view tok, Integer &date) -> std::string {
         const std::size_t c = findByte(tok, ',');
         if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";

@@ -218,3 +218,67 @@ TEST(DigitRunTest, RunsAroundEighteenDigits) {
 }
 
 } // namespace
+
+namespace {
+
+// Which histories the checks take: the sound ones give no fault, every other one names its first
+// fault (a table over the rules, the common case and each way out of it).
+TEST(HistoryCheckTest, SoundAndFaultyHistories) {
+    using M = LetterMoves;
+    const struct {
+        const char *history;
+        M moves;
+        bool sound;
+    } letters[] = {
+        {"i17000", M::any, true},
+        {"i17000 o18000 i19000", M::toggle, true},
+        {"o17000", M::toggle, false},            // leaves what was never in
+        {"i17000 i18000", M::toggle, false},     // in twice
+        {"x17000", M::toggle, false},            // neither i nor o
+        {"x17000", M::border, true},             // a border letter that changes nothing
+        {"x17000", M::any, true},
+        {"i17000 u17505 d17600 k18000", M::border, false}, // k from thin
+        {"i17000 u17505 k18000", M::border, true},
+        {"s17000 d17100 o17200 s17300", M::border, true},
+        {"i18000 o17000", M::any, false},        // dates fall
+        {"i17000 o17000", M::any, false},        // one tenth twice
+        {"i17000  o18000", M::any, false},       // a doubled blank
+        {"i17000 ", M::any, false},              // a blank at the end
+        {"i", M::any, false},                    // no date
+        {"i9999", M::any, false},                // no slot
+        {"i60000", M::any, true},                // the last slot
+        {"i60001", M::any, false},
+        {"i+17000", M::any, false},
+        {"i1700a", M::any, false},
+        {"i99999999999999999999", M::any, false},
+    };
+    for (const auto &c : letters) {
+        EXPECT_EQ(letterHistoryFault(c.history, false, c.moves).empty(), c.sound)
+            << '"' << c.history << "\" moves " << int(c.moves);
+    }
+    EXPECT_TRUE(letterHistoryFault("", false).empty());
+    EXPECT_FALSE(letterHistoryFault("", true).empty());
+
+    const struct {
+        const char *history;
+        bool sound;
+    } fills[] = {
+        {"15000,7 15300,9 16000,0 16200,4", true},
+        {"15000,256", true},
+        {"15000,257", false},
+        {"15000,07", false},   // a leading zero
+        {"15000,", false},
+        {"15000", false},      // no ","
+        {",7", false},
+        {"15000,7 15000,8", false},
+        {"16000,7 15000,8", false},
+        {"15000,7  16000,8", false},
+        {"15000,-1", false},
+        {"15000,0 16000,0", true}, // no tokens for them, but sound
+    };
+    for (const auto &c : fills)
+        EXPECT_EQ(fillHistoryFault(c.history).empty(), c.sound) << '"' << c.history << '"';
+    EXPECT_FALSE(fillHistoryFault("", true).empty());
+}
+
+} // namespace

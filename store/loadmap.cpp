@@ -80,12 +80,10 @@ void geography() {
     f.needRecords(n);
 }
 
-// The border histories are read and stored; their tokens wait for the fill points (regions), so
-// that the room of both is counted before either is appended. Returns the line of each border's
-// history by border id, for the failures of its tokens.
-std::vector<Integer> borders() {
+void borders() {
     DataFile f("bdr2.txt", "", false);
     std::string_view rec[4];
+    // line of each border's history by border id, for the failures of its tokens
     std::vector<Integer> historyLine;
     Integer stored = 0;
     while (f.next(rec[0])) {
@@ -106,7 +104,13 @@ std::vector<Integer> borders() {
         historyLine[std::size_t(id)] = f.line();
     }
     f.needRecords(stored);
-    return historyLine;
+    // by ascending border id, each in the order of its history
+    for (Integer id = 0; id <= maxbdrID; ++id) {
+        const std::string &history = std::as_const(bdract)[id];
+        if (history.empty()) continue;
+        const Integer at = std::size_t(id) < historyLine.size() ? historyLine[std::size_t(id)] : 0;
+        f.guard(at, [&] { appendBorderTokens(id, history); });
+    }
 }
 
 void water() {
@@ -126,17 +130,8 @@ void water() {
     f.needRecords(stored);
 }
 
-// Reads the fill points, then appends the tokens of the borders (by ascending border id, each in
-// the order of its history) and of the fill points (by record, in file order): in every slot the
-// "b" tokens stand before the "p" tokens, each slot given its final size at once.
-void regions(const std::vector<Integer> &borderLine) {
+void regions() {
     DataFile f("pt1.txt", "", false);
-    struct Fill {
-        Integer id;
-        std::string_view history; // in the current text, while f is open
-        Integer line;
-    };
-    std::vector<Fill> fills;
     std::string_view info, history;
     Integer stored = 0;
     std::vector<Integer> lineOf; // the line of each region's record by id, 0: none
@@ -154,26 +149,10 @@ void regions(const std::vector<Integer> &borderLine) {
         checkHistory(f, fillHistoryFault(history, true));
         ptinfo[id] = info;
         ptact[id] = history;
-        fills.push_back({id, history, f.line()});
+        f.guard([&] { appendFillTokens(id, history); });
         ++stored;
     }
     f.needRecords(stored);
-
-    ChangeRoom room;
-    for (Integer id = 0; id <= maxbdrID; ++id) room.addBorderTokens(id, std::as_const(bdract)[id]);
-    for (const Fill &p : fills) room.addFillTokens(p.id, p.history);
-    room.reserve();
-    for (Integer id = 0; id <= maxbdrID; ++id) {
-        const std::string &h = std::as_const(bdract)[id];
-        if (h.empty()) continue;
-        try {
-            appendBorderTokens(id, h);
-        } catch (const IndexFailure &e) {
-            const std::size_t i = static_cast<std::size_t>(id);
-            throw DataFailure("bdr2.txt", i < borderLine.size() ? borderLine[i] : 0, e.what());
-        }
-    }
-    for (const Fill &p : fills) f.guard(p.line, [&] { appendFillTokens(p.id, p.history); });
 }
 
 // Every slot gets a box with all edges 0; a box object already there is reused.
@@ -194,9 +173,9 @@ void loadmapdata() {
     loadPalettes();
     euMembership();
     geography();
-    const std::vector<Integer> borderLine = borders();
+    borders();
     water();
-    regions(borderLine);
+    regions();
     boxes();
     maxdate = 2003.0;
 }

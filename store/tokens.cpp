@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
 
 namespace varn2a {
 
@@ -180,7 +179,7 @@ private:
 namespace {
 
 // The change tokens of a history, each given to out(date code, pieces...) as the pieces of its
-// text; one reading serves both the count of the room they take and their writing.
+// text.
 template <typename Out> void borderTokens(std::int64_t id, std::string_view history, Out &&out) {
     if (history.empty()) return;
     const Decimal ids(id);
@@ -236,39 +235,6 @@ void appendBorderTokens(std::int64_t id, std::string_view history) {
 
 void appendFillTokens(std::int64_t id, std::string_view history) {
     fillTokens(id, history, WriteToken{});
-}
-
-ChangeRoom::ChangeRoom() : bytes_(static_cast<std::size_t>(kMaxSlot) + 1, 0) {}
-
-namespace {
-struct CountToken {
-    std::vector<std::size_t> &bytes;
-    template <typename... Piece> void operator()(std::int64_t date, const Piece &...pieces) const {
-        const std::int64_t slot = slotOf(date);
-        if (slot < 0 || slot > kMaxSlot) return; // no room: appending it fails
-        bytes[static_cast<std::size_t>(slot)] += (std::string_view(pieces).size() + ...) + 1;
-    }
-};
-} // namespace
-
-void ChangeRoom::addBorderTokens(std::int64_t id, std::string_view history) {
-    borderTokens(id, history, CountToken{bytes_});
-}
-
-void ChangeRoom::addFillTokens(std::int64_t id, std::string_view history) {
-    fillTokens(id, history, CountToken{bytes_});
-}
-
-std::size_t ChangeRoom::counted(std::int64_t slot) const {
-    return slot < 0 || slot > kMaxSlot ? 0 : bytes_[static_cast<std::size_t>(slot)];
-}
-
-void ChangeRoom::reserve() const {
-    for (std::size_t slot = 0; slot < bytes_.size(); ++slot) {
-        if (bytes_[slot] == 0) continue;
-        std::string &s = DChanges[static_cast<Integer>(slot)];
-        s.reserve(s.size() + bytes_[slot]);
-    }
 }
 
 void appendPlaceNameTokens(std::int64_t placeNo, std::string_view history) {

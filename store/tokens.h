@@ -125,24 +125,6 @@ std::vector<std::string_view> historyTokens(std::string_view history);
 // Each appends one change token per evolution token into the slot of its date code. A token whose
 // date breaks the rule has no slot: IndexFailure, as for any date outside the change list.
 
-// Counts the bytes that appendBorderTokens and appendFillTokens will append to each slot, so that
-// each slot is given its final size at once instead of growing token by token (copying what it
-// holds at each growth, and leaving the smaller blocks behind). Tokens without a slot are not
-// counted: appending them fails as usual.
-class ChangeRoom {
-public:
-    ChangeRoom();
-    void addBorderTokens(std::int64_t id, std::string_view history);
-    void addFillTokens(std::int64_t id, std::string_view history);
-    // Reserves in every slot counted its present size and the bytes counted for it.
-    void reserve() const;
-    // The bytes counted for a slot (0 outside the change list).
-    std::size_t counted(std::int64_t slot) const;
-
-private:
-    std::vector<std::size_t> bytes_; // by slot
-};
-
 void appendBorderTokens(std::int64_t id, std::string_view history);        // b + letter + id
 void appendFillTokens(std::int64_t id, std::string_view history);          // pi / pc / po
 void appendPlaceNameTokens(std::int64_t place, std::string_view history);  // ni / no

@@ -53,3 +53,14 @@ void endStartupHeap() {
 }
 
 } // namespace varn2a
+
+#ifdef VARN_STARTUP_HEAP
+namespace {
+// The atlas state's arrays (tens of megabytes of empty slots) are made before main; the heap is
+// prepared before them, in every program that starts the atlas (those that link this file).
+struct PreparedBeforeTheState {
+    PreparedBeforeTheState() { varn2a::prepareStartupHeap(); }
+};
+__attribute__((init_priority(101))) PreparedBeforeTheState preparedBeforeTheState;
+} // namespace
+#endif

@@ -8,8 +8,8 @@ namespace varn2a {
 // The room the start-up heap is grown by at once (the large atlas takes about 60 MiB of it).
 inline constexpr std::size_t kStartupHeapBytes = std::size_t(192) << 20;
 
-// Prepares the heap for the start-up (once per process; a later call only takes blocks up to 32
-// MiB from the heap again): the heap grows up front by kStartupHeapBytes of address space that
+// Prepares the heap for the start-up (once per process, before the atlas state is made; a later
+// call only takes blocks up to 32 MiB from the heap again): the heap grows up front by kStartupHeapBytes of address space that
 // the kernel may back with large pages, and blocks up to 32 MiB come from the heap rather than
 // from mappings of their own. Only address space is taken: memory is used as blocks are touched.
 // Does nothing where the C library is not glibc or a sanitizer replaces the allocator.

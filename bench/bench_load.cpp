@@ -23,6 +23,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,14 @@ double msBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// Page faults of this process so far: on a virtual machine each first touch of a small page costs
+// tens of microseconds, so the faults show where fresh memory costs time.
+double minorFaults() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_minflt);
+}
+
 // CPU time of this process in milliseconds: on a shared machine the wall time also counts the
 // waits for a core.
 double cpuMs() {
@@ -114,8 +124,8 @@ double cpuMs() {
 
 // The child: the start-up the program runs (resources read, texts, map data), the view of the
 // main window opened, the map of the opening date rebuilt and drawn whole. Prints the times of the
-// phases in milliseconds on one line: read, texts, map, rebuild, drawing, total, and the CPU time
-// of the first drawing and of the whole.
+// phases in milliseconds on one line: read, texts, map, rebuild, drawing, total, the CPU time of
+// the first drawing and of the whole, and the page faults from the start to the drawing done.
 int startupChild() {
     const auto folder = varnbench::largeAtlasFolder();
     if (folder.empty()) return 2;
@@ -125,6 +135,7 @@ int startupChild() {
     QGuiApplication app(qargc, qargv); // the names draw text, as in the program
     setResourceFolder(folder);
     Clock::time_point read, texts;
+    const double faults0 = minorFaults();
     const double cpu0 = cpuMs();
     const auto t0 = Clock::now();
     try {
@@ -148,9 +159,10 @@ int startupChild() {
     displaymap(p, true);
     const auto drawn = Clock::now();
     const double cpu2 = cpuMs();
-    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", msBetween(t0, read),
+    const double faults = minorFaults() - faults0;
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.0f\n", msBetween(t0, read),
                 msBetween(read, texts), msBetween(texts, map), msBetween(map, rebuilt),
-                msBetween(rebuilt, drawn), msBetween(t0, drawn), cpu2 - cpu1, cpu2 - cpu0);
+                msBetween(rebuilt, drawn), msBetween(t0, drawn), cpu2 - cpu1, cpu2 - cpu0, faults);
     return 0;
 }
 
@@ -168,7 +180,7 @@ double median(std::vector<double> v) {
 void BM_StartupFreshProcess(benchmark::State &state) {
     if (!prepare(state)) return;
     for (auto _ : state) {
-        std::vector<double> phase[8], process;
+        std::vector<double> phase[9], process;
         for (int k = 0; k < kProcesses; ++k) {
             const std::string cmd = "QT_QPA_PLATFORM=offscreen '" + selfPath + "' " + kChildFlag;
             const auto t0 = Clock::now();
@@ -177,16 +189,16 @@ void BM_StartupFreshProcess(benchmark::State &state) {
                 state.SkipWithError("could not start a child process");
                 return;
             }
-            double v[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-            const int got = std::fscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1],
-                                        &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+            double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+            const int got = std::fscanf(out, "%lf %lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1],
+                                        &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]);
             const int rc = pclose(out);
             process.push_back(msBetween(t0, Clock::now()));
-            if (got != 8 || rc != 0) {
+            if (got != 9 || rc != 0) {
                 state.SkipWithError("a child process failed");
                 return;
             }
-            for (int i = 0; i < 8; ++i) phase[i].push_back(v[i]);
+            for (int i = 0; i < 9; ++i) phase[i].push_back(v[i]);
         }
         state.SetIterationTime(median(phase[5]) / 1e3);
         state.counters["read_ms"] = median(phase[0]);
@@ -197,6 +209,7 @@ void BM_StartupFreshProcess(benchmark::State &state) {
         state.counters["to_drawing_ms"] = median(phase[5]);
         state.counters["first_drawing_cpu_ms"] = median(phase[6]);
         state.counters["to_drawing_cpu_ms"] = median(phase[7]);
+        state.counters["to_drawing_faults"] = median(phase[8]);
         state.counters["process_ms"] = median(process);
         state.counters["processes"] = kProcesses;
     }

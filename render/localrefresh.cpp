@@ -311,7 +311,11 @@ bool useSeedGrid() {
 
 // Pass 2.
 void markBordersNearZones(const ZoneSet &zones) {
+    const Ref<zonetype> *boxes = std::as_const(ActiveBzone).data();
+    const Integer n = std::min(NActiveBdrs, ActiveBzone.capacity());
     for (Integer k = 1; k <= NActiveBdrs; ++k) {
+        // The boxes lie all over memory: ask for those of the borders a little ahead.
+        if (k + 16 <= n) __builtin_prefetch(boxes[k + 16].ptr());
         if (ActiveBdrawnow[k]) continue;
         const zonetype &b = ActiveBzone[k].get();
         if (zones.touches(screenx(b.x1), screeny(b.y1), screenx(b.x2), screeny(b.y2)))

@@ -5,10 +5,8 @@
 //
 // The oracle: after each run of steps the state is compared with a rebuild at the date reached
 // (active borders with thickness and box, fill points with palette index, shown place names,
-// membership flags and palette, click names). For histories of the form the two readings are
-// built for, any difference is a fault: ascending dates with no two tokens of one history in
-// one tenth, border letters that keep the thickness counter within its moves, place letters "i"
-// and "o", one history line per place, region and palette index.
+// membership flags and palette, click names). The loaders refuse every history the two would
+// read apart, so for any atlas that loads a difference is a fault.
 #include "fuzz/support.h"
 
 #include "evolution/rebuild.h"
@@ -22,7 +20,6 @@
 #include "store/tokens.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,92 +39,6 @@ void checkState() {
     if (NActivePts < 0 || NActivePts > ActivePt.capacity()) __builtin_trap();
     if (Nzones != 0) __builtin_trap(); // the zone list is empty between steps
     if (somebdraw || somepaint) __builtin_trap();
-}
-
-// ---- The form both readings are built for -----------------------------------------------------
-
-// Every token valid and its dates strictly ascending (no two in one tenth).
-template <typename Read> bool ascending(std::string_view history, Read read) {
-    Integer last = -1;
-    bool ok = true;
-    if (history.empty()) return true;
-    varn2a::forEachPiece(history, ' ', [&](std::string_view tok) {
-        const auto t = read(tok);
-        if (!t.valid || t.date <= last) ok = false;
-        last = t.date;
-        return ok;
-    });
-    return ok;
-}
-
-bool borderForm(std::string_view history) {
-    if (!ascending(history, varn2a::readLetterToken)) return false;
-    int k = 0;
-    bool ok = true;
-    if (history.empty()) return true;
-    varn2a::forEachPiece(history, ' ', [&](std::string_view tok) {
-        const int before = k;
-        switch (tok[0]) {
-        case 'i': k = before == 0 ? 1 : -1; break;
-        case 'o': k = before == 1 ? 0 : -1; break;
-        case 's': k = before == 0 ? 2 : -1; break;
-        case 'k': k = before == 2 ? 0 : -1; break;
-        case 'u': k = before == 1 ? 2 : -1; break;
-        case 'd': k = before == 2 ? 1 : -1; break;
-        default: break; // no change code: neither reading moves
-        }
-        ok = k >= 0;
-        return ok;
-    });
-    return ok;
-}
-
-bool placeForm(std::string_view history) {
-    if (!ascending(history, varn2a::readLetterToken)) return false;
-    bool ok = true;
-    if (!history.empty())
-        varn2a::forEachPiece(history, ' ', [&](std::string_view tok) {
-            ok = ok && (tok[0] == 'i' || tok[0] == 'o');
-        });
-    return ok;
-}
-
-// The numbers a file's lines name before their ":" (every line, or every other line from the
-// first), the loader's own reading; false when one is named twice.
-bool namesOnce(std::string_view text, bool everyOther, bool leading) {
-    std::set<Integer> seen;
-    bool ok = true;
-    std::size_t n = 0;
-    std::size_t from = 0;
-    while (ok && from <= text.size()) {
-        std::size_t at = text.find("\r\n", from);
-        if (at == std::string_view::npos) at = text.size();
-        const std::string_view line = text.substr(from, at - from);
-        from = at + 2;
-        if (everyOther && n++ % 2 == 1) continue;
-        const std::size_t c = line.find(':');
-        if (c == std::string_view::npos) continue;
-        const Integer v = leading ? varn2a::leadingInt(line.substr(0, c))
-                                  : varn2a::intval(line.substr(0, c));
-        ok = seen.insert(v).second;
-    }
-    return ok;
-}
-
-bool inAgreementForm(const std::string &key, std::string_view input) {
-    using namespace varn2a;
-    if (key == "pt1.txt" && !namesOnce(input, true, false)) return false;
-    if (key == "dnam1.txt" && !namesOnce(input, false, false)) return false;
-    if (key == "eus.txt" && !namesOnce(input, false, true)) return false;
-    for (Integer id = 0; id <= bdract.highWater(); ++id)
-        if (!borderForm(std::as_const(bdract)[id])) return false;
-    for (Integer id = 0; id <= ptact.highWater(); ++id)
-        if (!ascending(std::as_const(ptact)[id], readFillToken)) return false;
-    for (Integer k = 1; k <= place.capacity() && place[k]; ++k)
-        if (!placeForm(place[k]->evodata)) return false;
-    for (Integer m = 1; m <= clicknames.capacity() && clicknames[m]; ++m)
-        if (!ascending(clicknames[m]->evodata, readClickToken)) return false;
-    return true;
 }
 
 // ---- The state both readings build ------------------------------------------------------------
@@ -162,11 +73,11 @@ Snapshot snapshot() {
 }
 
 // The state the steps reached against a rebuild at their date; the rebuild's state stays.
-void compareWithRebuild(bool checked) {
+void compareWithRebuild() {
     const Snapshot stepped = snapshot();
     const std::size_t full = varnfuzz::quietSeam().capacityMessages;
     varn2a::jumptodate();
-    if (checked && varnfuzz::quietSeam().capacityMessages == full && !(snapshot() == stepped))
+    if (varnfuzz::quietSeam().capacityMessages == full && !(snapshot() == stepped))
         __builtin_trap();
 }
 
@@ -196,7 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const varn2a::DataFailure &) {
         return 0; // bad data reported with file and line: the program would stop here
     }
-    const bool checked = inAgreementForm(key, input);
     varn2a::x0 = 100;
     varn2a::y0 = 100;
     varn2a::scaleindex = 1;
@@ -220,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             varn2a::gotodate();
             checkState();
         }
-        compareWithRebuild(checked);
+        compareWithRebuild();
     }
     return 0;
 }

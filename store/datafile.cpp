@@ -62,9 +62,9 @@ namespace {
 
 std::string quoted(std::string_view token) { return "token \"" + std::string(token) + "\""; }
 
-// The fault of a date code text by the rule of readDateCode, empty when it is sound.
-std::string dateFault(std::string_view token, std::string_view dateText) {
-    Integer date = 0;
+// The fault of a date code text by the rule of readDateCode, empty when it is sound (date is
+// then set).
+std::string dateFault(std::string_view token, std::string_view dateText, Integer &date) {
     if (readDateCode(dateText, date)) return {};
     if (plainNumber(dateText, 0, INT64_MAX, date))
         return quoted(token) + ": date code " + dec(date) + " has no slot in the change list";
@@ -75,36 +75,88 @@ std::string dateFault(std::string_view token, std::string_view dateText) {
            "\" is not a plain number (digits only)";
 }
 
-// Runs check on every blank-separated token of history; the first fault it gives. An empty
-// history is a fault when the file's lines must hold one.
+// Runs check(token, date) on every blank-separated token of history; the first fault it gives.
+// The dates must rise from token to token: the step applies a tenth's tokens in one go and the
+// rebuild stops at the first token after its date, so two tokens in one tenth or a date earlier
+// than the one before would be read two ways. An empty history is a fault when the file's lines
+// must hold one.
 template <typename F>
 std::string firstFault(std::string_view history, bool emptyIsFault, F &&check) {
     std::string fault;
     if (history.empty()) return emptyIsFault ? "empty history (no token after \":\")" : fault;
+    Integer last = -1;
     forEachPiece(history, ' ', [&](std::string_view tok) {
         if (!fault.empty()) return;
+        Integer date = 0;
         if (tok.empty())
             fault = "empty token in the history (a doubled blank or a blank at an end)";
         else
-            fault = check(tok);
+            fault = check(tok, date);
+        if (fault.empty() && date <= last)
+            fault = quoted(tok) + ": date code " + dec(date) + " not after the date code " +
+                    dec(last) + " of the token before";
+        last = date;
     });
     return fault;
 }
 
+// The thickness a border letter moves from (0 none, 1 thin, 2 thick) and to; -1 for a letter
+// that changes nothing.
+struct Move {
+    int from, to;
+};
+Move borderMove(char letter) {
+    switch (letter) {
+    case 'i': return {0, 1};
+    case 'o': return {1, 0};
+    case 's': return {0, 2};
+    case 'k': return {2, 0};
+    case 'u': return {1, 2};
+    case 'd': return {2, 1};
+    default: return {-1, -1};
+    }
+}
+Move toggleMove(char letter) {
+    switch (letter) {
+    case 'i': return {0, 1};
+    case 'o': return {1, 0};
+    default: return {-1, -1};
+    }
+}
+
+const char *stateName(LetterMoves moves, int state) {
+    if (moves == LetterMoves::border) return state == 0 ? "absent" : state == 1 ? "thin" : "thick";
+    return state == 0 ? "out" : "in";
+}
+
 } // namespace
 
-std::string letterHistoryFault(std::string_view history, bool emptyIsFault) {
-    return firstFault(history, emptyIsFault, [](std::string_view tok) -> std::string {
+std::string letterHistoryFault(std::string_view history, bool emptyIsFault, LetterMoves moves) {
+    int state = 0; // every history starts from nothing shown
+    return firstFault(history, emptyIsFault, [&](std::string_view tok, Integer &date) -> std::string {
         if (tok.size() < 2) return quoted(tok) + ": no date code after the letter";
-        return dateFault(tok, tok.substr(1));
+        if (std::string fault = dateFault(tok, tok.substr(1), date); !fault.empty()) return fault;
+        if (moves == LetterMoves::any) return {};
+        const Move m = moves == LetterMoves::border ? borderMove(tok[0]) : toggleMove(tok[0]);
+        // the step reads every letter of a place or membership but i as o; the rebuild skips it
+        if (m.from < 0 && moves == LetterMoves::toggle)
+            return quoted(tok) + ": the letter " + std::string(1, tok[0]) + " is neither i nor o";
+        if (m.from < 0) return {};
+        if (m.from != state)
+            return quoted(tok) + ": the letter " + std::string(1, tok[0]) + " moves from " +
+                   stateName(moves, m.from) + ", but the history is " + stateName(moves, state) +
+                   " here";
+        state = m.to;
+        return {};
     });
 }
 
 std::string fillHistoryFault(std::string_view history, bool emptyIsFault) {
-    return firstFault(history, emptyIsFault, [](std::string_view tok) -> std::string {
+    return firstFault(history, emptyIsFault, [](std::string_view tok, Integer &date) -> std::string {
         const std::size_t c = tok.find(',');
         if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
-        if (std::string fault = dateFault(tok, tok.substr(0, c)); !fault.empty()) return fault;
+        if (std::string fault = dateFault(tok, tok.substr(0, c), date); !fault.empty())
+            return fault;
         Integer palette = 0;
         const std::string_view text = tok.substr(c + 1);
         if (readPalette(text, palette)) return {};
@@ -117,10 +169,11 @@ std::string fillHistoryFault(std::string_view history, bool emptyIsFault) {
 }
 
 std::string clickHistoryFault(std::string_view history, bool emptyIsFault) {
-    return firstFault(history, emptyIsFault, [](std::string_view tok) -> std::string {
+    return firstFault(history, emptyIsFault, [](std::string_view tok, Integer &date) -> std::string {
         const std::size_t c = tok.find(',');
         if (c == std::string_view::npos) return quoted(tok) + ": no \",\" after the date code";
-        if (std::string fault = dateFault(tok, tok.substr(0, c)); !fault.empty()) return fault;
+        if (std::string fault = dateFault(tok, tok.substr(0, c), date); !fault.empty())
+            return fault;
         if (c + 2 > tok.size()) return quoted(tok) + ": no byte and source after the \",\"";
         Integer source = 0;
         const std::string_view text = tok.substr(c + 2);

@@ -78,7 +78,18 @@ inline bool hasSlot(Integer dateCode) {
 // its change tokens is appended; the text of the first fault, empty when the history is sound.
 // Letter histories: a letter and a date code. Fill points: date "," palette. Click names:
 // date "," one byte and a source. emptyIsFault: a history line must hold at least one token.
-std::string letterHistoryFault(std::string_view history, bool emptyIsFault = false);
+// In every history the date codes rise from token to token.
+//
+// The letters of borders and of place names and membership are also read as moves, by the step
+// one at a time (each with its reverse going back) and by the rebuild all at once; the two agree
+// only when every move starts where the one before ended, from nothing shown:
+// - border: i absent->thin, o thin->absent, s absent->thick, k thick->absent, u thin->thick,
+//   d thick->thin;
+// - toggle (place names, membership): i out->in, o in->out, and no other letter.
+// Any other letter of a border changes nothing in either reading and is let through.
+enum class LetterMoves { any, border, toggle };
+std::string letterHistoryFault(std::string_view history, bool emptyIsFault = false,
+                               LetterMoves moves = LetterMoves::any);
 std::string fillHistoryFault(std::string_view history, bool emptyIsFault = false);
 std::string clickHistoryFault(std::string_view history, bool emptyIsFault = false);
 

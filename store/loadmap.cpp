@@ -41,17 +41,21 @@ void euMembership() {
     DataFile f("eus.txt", "", false);
     std::string line;
     Integer stored = 0;
+    std::unordered_map<Integer, Integer> lineOf; // the line of each index's entry
     while (f.next(line)) {
         const std::size_t c = line.find(':');
         if (c == std::string::npos) break;
         const Integer n = leadingInt(std::string_view(line).substr(0, c));
         if (n < 1 || n > kPaletteSize)
             f.fail("palette index " + dec(n) + " outside 1.." + dec(kPaletteSize));
+        if (!lineOf.emplace(n, f.line()).second)
+            f.fail("palette index " + dec(n) + " already has its entry on line " +
+                   dec(lineOf[n]));
         const std::string token(trim(std::string_view(line).substr(c + 1)));
         if (token.empty()) f.fail("no membership token after \":\"");
         if (token.find_first_of(" \t") != std::string::npos)
             f.fail("membership entry \"" + token + "\" holds more than one token");
-        checkHistory(f, letterHistoryFault(token));
+        checkHistory(f, letterHistoryFault(token, false, LetterMoves::toggle));
         EUmem[n]->evodata = token;
         f.guard([&] { appendEUToken(n, token); });
         ++stored;
@@ -87,7 +91,7 @@ void borders() {
         if (id < 1) continue; // skipped with its three lines
         if (id > kMaxBorderId) f.fail(at, "border id " + dec(id) + " above " + dec(kMaxBorderId));
         checkMapUnits(f, at + 1, rec[1], ' ', 4, "box");
-        checkHistory(f, letterHistoryFault(rec[3]));
+        checkHistory(f, letterHistoryFault(rec[3], false, LetterMoves::border));
         ++stored;
         if (id > maxbdrID) maxbdrID = id;
         bdrinfo[id] = rec[0];
@@ -125,12 +129,16 @@ void regions() {
     DataFile f("pt1.txt", "", false);
     std::string info, history;
     Integer stored = 0;
+    std::unordered_map<Integer, Integer> lineOf; // the line of each region's record
     while (f.next(info)) {
         const Integer at = f.line();
         if (!f.next(history)) break;
         const Integer id = lineId(f, at, info);
         if (id < 1) continue; // skipped with its second line
         if (id > kMaxRegionId) f.fail(at, "region id " + dec(id) + " above " + dec(kMaxRegionId));
+        if (!lineOf.emplace(id, at).second)
+            f.fail(at, "region id " + dec(id) + " already has its record on line " +
+                           dec(lineOf[id]));
         checkHistory(f, fillHistoryFault(history, true));
         ptinfo[id] = info;
         ptact[id] = history;

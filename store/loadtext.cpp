@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <unordered_map>
 
 namespace varn2a {
 
@@ -286,14 +287,18 @@ void clickNames() {
 }
 
 void placeNames() {
+    std::unordered_map<Integer, Integer> lineOf; // the line of each place's history
     historyFile("dnam1.txt", [&](const DataFile &f, std::string_view line) {
         const std::size_t c = line.find(':');
         if (c == std::string_view::npos) f.fail("no \":\" after the place number");
         const Integer n = f.number(line.substr(0, c));
         if (!place.inRange(n) || place[n].isNull())
             f.fail("place number " + dec(n) + " names no place" + noPlaceReason());
+        if (!lineOf.emplace(n, f.line()).second)
+            f.fail("place number " + dec(n) + " already has its history on line " +
+                   dec(lineOf[n]));
         const std::string history(trim(line.substr(c + 1)));
-        checkHistory(f, letterHistoryFault(history, true));
+        checkHistory(f, letterHistoryFault(history, true, LetterMoves::toggle));
         place[n]->evodata = history;
         f.guard([&] { appendPlaceNameTokens(n, history); });
     });

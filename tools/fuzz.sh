@@ -11,11 +11,12 @@ seconds=${1:-10}
 shift || true
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARNHOLT_FUZZ=ON -DVARNHOLT_TESTS=OFF -DVARNHOLT_BENCH=OFF -DVARNHOLT_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in fuzz/fuzz_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
+# only the fuzz targets: the program and the tools are built by the other builds
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 for t in "${targets[@]}"; do
   mkdir -p "fuzz-out/$t"

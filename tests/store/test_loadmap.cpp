@@ -23,17 +23,18 @@ protected:
 };
 
 TEST_F(LoadMapTest, EUMembership) {
-    load({{"eus.txt", crlfText({"27: i19730 ", "5.9:o19800", "27:o19900", "no colon ends it",
+    load({{"eus.txt", crlfText({"27: i19730 ", "5.9:i19800", "26:i19900", "no colon ends it",
                                 "28:i19950"})}});
     EXPECT_TRUE(EUmem[0].isNull());
     for (Integer n = 1; n <= 256; ++n) {
         ASSERT_FALSE(EUmem[n].isNull()) << n;
         EXPECT_FALSE(EUmem[n]->status);
     }
-    EXPECT_EQ(EUmem[27]->evodata, "o19900"); // a later line replaces the history
-    EXPECT_EQ(EUmem[5]->evodata, "o19800");  // the whole part of the number before ":"
-    EXPECT_EQ(EUmem[28]->evodata, "");
-    const std::map<Integer, std::string> want = {{9730, "ei27 "}, {9800, "eo5 "}, {9900, "eo27 "}};
+    EXPECT_EQ(EUmem[27]->evodata, "i19730");
+    EXPECT_EQ(EUmem[5]->evodata, "i19800"); // the whole part of the number before ":"
+    EXPECT_EQ(EUmem[26]->evodata, "i19900");
+    EXPECT_EQ(EUmem[28]->evodata, "");      // after the line without ":"
+    const std::map<Integer, std::string> want = {{9730, "ei27 "}, {9800, "ei5 "}, {9900, "ei26 "}};
     EXPECT_EQ(filledSlots(), want);
 }
 
@@ -56,7 +57,7 @@ TEST_F(LoadMapTest, BordersSkipBadIdsAndGiveTokensByAscendingId) {
                      "no colon", "x", "y", "i17000",                        // no ":": id 0
                      "7:seven", "5 6 7 8", "5,6 7,8", "s17894 k18150",       // border 7
                      "9:old", "z", "z", "i16000",                           // border 9 ...
-                     "9:new", "9 9 9 9", "9,9", "u17894"})}});              // ... replaced
+                     "9:new", "9 9 9 9", "9,9", "i17800 u17894"})}});       // ... replaced
     EXPECT_EQ(maxbdrID, 12);
     EXPECT_EQ(bdrinfo[12], "12: first");
     EXPECT_EQ(bdrzone[12], "1 2 3 4");
@@ -65,8 +66,9 @@ TEST_F(LoadMapTest, BordersSkipBadIdsAndGiveTokensByAscendingId) {
     EXPECT_EQ(bdrinfo[0], "");
     EXPECT_EQ(bdract[0], "");
     EXPECT_EQ(bdrinfo[9], "9:new");
-    EXPECT_EQ(bdract[9], "u17894");
-    const std::map<Integer, std::string> want = {{7894, "bs7 bu9 bi12 "}, {8150, "bk7 bo12 "}};
+    EXPECT_EQ(bdract[9], "i17800 u17894");
+    const std::map<Integer, std::string> want = {
+        {7800, "bi9 "}, {7894, "bs7 bu9 bi12 "}, {8150, "bk7 bo12 "}};
     EXPECT_EQ(filledSlots(), want);
 }
 
@@ -223,6 +225,35 @@ TEST_F(LoadMapTest, BadDataStopsTheLoadNamingFileAndLine) {
          "seed number -9223372036854775808 outside"},
         {"water seed beyond the map", {{"wt1.txt", crlfText({"1:1000000001,1,1"})}}, "wt1.txt", 1,
          "seed number 1000000001 outside -1000000000..1000000000"},
+        // The step reads a history a tenth at a time, each token with its reverse going back;
+        // the rebuild reads it whole: data they would read apart are refused.
+        {"EU index named twice", {{"eus.txt", crlfText({"5:i19580", "6:i19730", "5:i19800"})}},
+         "eus.txt", 3, "palette index 5 already has its entry on line 1"},
+        {"EU entry leaving without joining", {{"eus.txt", crlfText({"5:o19700"})}}, "eus.txt", 1,
+         "token \"o19700\": the letter o moves from in, but the history is out here"},
+        {"EU entry of another letter", {{"eus.txt", crlfText({"5:x19700"})}}, "eus.txt", 1,
+         "token \"x19700\": the letter x is neither i nor o"},
+        {"region named twice",
+         {{"pt1.txt", crlfText({"1:1,1,1", "15000,4", "2:1,1,1", "15000,5", "1:1,1,1", "16000,3"})}},
+         "pt1.txt", 5, "region id 1 already has its record on line 1"},
+        {"region dates not rising",
+         {{"pt1.txt", crlfText({"1:1,1,1", "15000,4 16000,0 15500,3"})}}, "pt1.txt", 2,
+         "token \"15500,3\": date code 15500 not after the date code 16000 of the token before"},
+        {"region tokens in one tenth",
+         {{"pt1.txt", crlfText({"1:1,1,1", "15000,4 15000,0"})}}, "pt1.txt", 2,
+         "date code 15000 not after the date code 15000"},
+        {"border dates not rising",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "i15000 o14000"})}}, "bdr2.txt", 4,
+         "token \"o14000\": date code 14000 not after the date code 15000 of the token before"},
+        {"border thickened before it is drawn",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "u15000"})}}, "bdr2.txt", 4,
+         "token \"u15000\": the letter u moves from thin, but the history is absent here"},
+        {"border drawn twice",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "i15000 s15100"})}}, "bdr2.txt", 4,
+         "token \"s15100\": the letter s moves from absent, but the history is thin here"},
+        {"thick border thinned twice",
+         {{"bdr2.txt", crlfText({"1:a", "0", "1,1", "s15000 d15100 d15200"})}}, "bdr2.txt", 4,
+         "token \"d15200\": the letter d moves from thick, but the history is thin here"},
         {"EU entry of two tokens", {{"eus.txt", crlfText({"5:i19580 o19700"})}}, "eus.txt", 1,
          "membership entry \"i19580 o19700\" holds more than one token"},
         {"EU date with a letter", {{"eus.txt", crlfText({"5:i1x9580"})}}, "eus.txt", 1,
@@ -253,8 +284,8 @@ TEST_F(LoadMapTest, TokensOfOneSlotInTheOrderOfTheFiles) {
          {"dnam1.txt", crlfText({"1:i17000"})},
          {"head1.txt", crlfText({"17000:300"})},
          {"hta1.txt", crlfText({"17000,160"})},
-         {"eus.txt", crlfText({"4:i17000", "3:o17000"})},
-         {"bdr2.txt", crlfText({"9:b", "0", "1,1", "o17000", "7:a", "0", "1,1", "i17000"})},
+         {"eus.txt", crlfText({"4:i17000", "3:i17000"})},
+         {"bdr2.txt", crlfText({"9:b", "0", "1,1", "i16000 o17000", "7:a", "0", "1,1", "i17000"})},
          {"pt1.txt", crlfText({"8:1,1,1", "16000,2 17000,4", "3:1,1,1", "17000,4"})}});
     LanguageTag = "en";
     loadtextdata();
@@ -262,7 +293,7 @@ TEST_F(LoadMapTest, TokensOfOneSlotInTheOrderOfTheFiles) {
     varn2a::gamma = 0.7;
     loadmapdata();
     EXPECT_EQ(DChanges[7000],
-              "cc1 zc1:0,1 ni1 hd1 ha160 ei4 eo3 bi7 bo9 pc8:2,4 pi3:0,4 ");
+              "cc1 zc1:0,1 ni1 hd1 ha160 ei4 ei3 bi7 bo9 pc8:2,4 pi3:0,4 ");
 }
 
 } // namespace

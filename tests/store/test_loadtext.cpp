@@ -214,18 +214,16 @@ TEST_F(LoadTextTest, PlaceNamesHeadlinesAndNarration) {
     load({{"en\\places.mit", lines({{"header"}, placeRecord("1:A", kPlaceNumbers),
                                     placeRecord("2:B", kPlaceNumbers),
                                     placeRecord("3:C", kPlaceNumbers)})},
-          {"dnam1.txt", crlfText({"2: i15000 o16000 ", "1:i15000 x15500 I15600",
-                                  "2:i17000"})},
+          {"dnam1.txt", crlfText({"2: i15000 o16000 ", "1:i15000 o15500 i15600"})},
           {"head1.txt", crlfText({"15000:305", "15000:300"})},
           {"hta1.txt", crlfText({"15000, 012 ", "16000,153"})}});
-    EXPECT_EQ(place[1]->evodata, "i15000 x15500 I15600");
-    EXPECT_EQ(place[2]->evodata, "i17000"); // the later line wins, both lines give tokens
+    EXPECT_EQ(place[1]->evodata, "i15000 o15500 i15600");
+    EXPECT_EQ(place[2]->evodata, "i15000 o16000");
     EXPECT_EQ(place[3]->evodata, "");
     const std::map<Integer, std::string> want = {{5000, "ni2 ni1 hd6 hd1 ha012 "},
                                                  {5500, "no1 "},
-                                                 {5600, "no1 "},
-                                                 {6000, "no2 ha153 "},
-                                                 {7000, "ni2 "}};
+                                                 {5600, "ni1 "},
+                                                 {6000, "no2 ha153 "}};
     EXPECT_EQ(filledSlots(), want);
 }
 
@@ -235,7 +233,7 @@ TEST_F(LoadTextTest, TextTokensOfOneSlotInLoaderOrder) {
           {"en\\cities.mit", crlfText({"1 1 17000 18000", "City one", "d", "2 2 16000 16999",
                                        "City two", "d"})},
           {"cnam1.txt", crlfText({"1:17000,x5", "2:16000,x1 17000,x2"})},
-          {"dnam1.txt", crlfText({"2:o17000", "1:i17000"})},
+          {"dnam1.txt", crlfText({"2:i16000 o17000", "1:i17000"})},
           {"head1.txt", crlfText({"17000:301", "17000:300"})},
           {"hta1.txt", crlfText({"17000,160", "17000,161"})}});
     EXPECT_EQ(DChanges[7000], "cc1 cc2 zc1:0,5 zc2:1,2 no2 ni1 hd2 hd1 ha160 ha161 ");
@@ -384,6 +382,23 @@ TEST_F(LoadTextTest, BadDataStopsTheLoadNamingFileAndLine) {
         {"place token before the first slot",
          {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"3:i15000 i9999"})}}, "dnam1.txt", 1,
          "date code 9999"},
+        {"place named twice",
+         {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"1:i15000", "2:i15000", "1:o16000"})}},
+         "dnam1.txt", 3, "place number 1 already has its history on line 1"},
+        {"place shown twice",
+         {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"3:i15000 i16000"})}}, "dnam1.txt",
+         1, "token \"i16000\": the letter i moves from out, but the history is in here"},
+        {"place hidden before it is shown",
+         {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"3:o15000"})}}, "dnam1.txt", 1,
+         "the letter o moves from in, but the history is out here"},
+        {"place letter neither i nor o",
+         {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"3:i15000 x15500"})}}, "dnam1.txt",
+         1, "token \"x15500\": the letter x is neither i nor o"},
+        {"place dates not rising",
+         {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"3:i15000 o15000"})}}, "dnam1.txt",
+         1, "token \"o15000\": date code 15000 not after the date code 15000 of the token before"},
+        {"click dates not rising", {{"cnam1.txt", crlfText({"1:16000,x5 15000,x6"})}}, "cnam1.txt",
+         1, "token \"15000,x6\": date code 15000 not after the date code 16000"},
         {"headline without colon", {{"head1.txt", crlfText({"15000:300", "15000 301"})}},
          "head1.txt", 2, "no \":\""},
         {"headline date without slot", {{"head1.txt", crlfText({"9000:300"})}}, "head1.txt", 1,

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,7 +19,8 @@ std::string ring(std::initializer_list<std::pair<int, int>> pts) {
     int lx = 0, ly = 0;
     bool first = true;
     for (const auto &[x, y] : pts) {
-        s += (first ? "" : " ") + std::to_string(first ? x : x - lx) + "," + std::to_string(first ? y : y - ly);
+        if (!first) s += ' ';
+        s.append(std::to_string(first ? x : x - lx)).append(",").append(std::to_string(first ? y : y - ly));
         lx = x, ly = y, first = false;
     }
     return s + "\n";
@@ -65,11 +67,13 @@ TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
     const auto geo = atlasgentest::splitLines(res.at("geo2.txt"));
     ASSERT_EQ(geo.size(), 3u);
     EXPECT_EQ(geo[0], "1,C");
-    const std::string coast = " " + geo[2] + " ";
+    // A word between blanks, built by appending: GCC 12 at -O3 warns falsely on "x" + a temporary.
+    const auto spaced = [](std::string_view word) { return std::string(" ").append(word).append(" "); };
+    const std::string coast = spaced(geo[2]);
     for (std::size_t b : {2u, 6u}) {
-        const std::string &pts = bdr[b];
-        EXPECT_NE(coast.find(" " + pts.substr(0, pts.find(' ')) + " "), std::string::npos) << pts;
-        EXPECT_NE(coast.find(" " + pts.substr(pts.rfind(' ') + 1) + " "), std::string::npos) << pts;
+        const std::string_view pts = bdr[b];
+        EXPECT_NE(coast.find(spaced(pts.substr(0, pts.find(' ')))), std::string::npos) << pts;
+        EXPECT_NE(coast.find(spaced(pts.substr(pts.rfind(' ') + 1))), std::string::npos) << pts;
     }
 
     // The click names follow the two polities; the unclaimed land is place 1.

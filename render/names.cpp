@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,9 +73,14 @@ struct Layer {
 struct WidthTable {
     static constexpr int kSizes = 64;
     static constexpr std::size_t kMaxEntries = 200000;
+    // Looked up by the bytes of a name, without making a string of them.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
     const QCoreApplication *app = nullptr;
     std::size_t entries = 0;
-    std::unordered_map<std::string, double> bySize[kSizes];
+    std::unordered_map<std::string, double, Hash, std::equal_to<>> bySize[kSizes];
 
     void forget() {
         for (auto &m : bySize) m.clear();
@@ -90,7 +96,7 @@ double Layer::advance(const QFontMetricsF &fm, int px, std::string_view key, con
         table.app = QCoreApplication::instance();
     }
     auto &widths = table.bySize[px];
-    const auto found = widths.find(std::string(key));
+    const auto found = widths.find(key);
     if (found != widths.end()) return found->second;
     const double w = fm.horizontalAdvance(s);
     widths.emplace(std::string(key), w);

@@ -76,7 +76,9 @@ struct WidthTable {
     // Looked up by the bytes of a name, without making a string of them.
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+        std::size_t operator()(std::string_view v) const {
+            return std::hash<std::string_view>{}(v);
+        }
     };
     const QCoreApplication *app = nullptr;
     std::size_t entries = 0;

@@ -47,7 +47,9 @@ Integer findFromTop(const CheckedArray<T> &values, Integer count, Match match) {
 // token. Keyed by id (borders: the id of either sign); for an id held by one slot it gives that
 // slot, which is what the search from the top finds; an id held by several slots (which valid data
 // never has) is left to the search. Built at the start of a step from the set as it is, and kept
-// exact by the step's own additions and removals; between steps it is not used.
+// exact by the step's own additions and removals. A step that ends its tokens with the index exact
+// keeps it for the next step, which goes on with it unless the set was written to in between (its
+// write count or its size moved); otherwise the next busy step builds it again.
 class SlotIndex {
 public:
     explicit SlotIndex(Integer maxKey) : keys_(std::size_t(maxKey) + 1) {}
@@ -67,6 +69,19 @@ public:
     }
     bool live() const { return live_; }
     void stop() { live_ = false; }
+
+    // The set as this step's tokens left it, with the index exact for it.
+    void keepFor(const CheckedArray<Integer> &values, Integer n) {
+        keptWrites_ = values.writeCount();
+        keptCount_ = n;
+        kept_ = true;
+    }
+    // Live again, without a build, when nothing has written to the set since it was kept.
+    bool resume(const CheckedArray<Integer> &values, Integer n) {
+        live_ = kept_ && values.writeCount() == keptWrites_ && n == keptCount_;
+        kept_ = false;
+        return live_;
+    }
 
     // The slot that holds key alone: > 0 found, 0 not held, -1 ask the search.
     Integer slotOf(Integer k) const {
@@ -108,6 +123,9 @@ private:
     std::uint32_t generation_ = 0;
     bool eitherSign_ = false;
     bool live_ = false;
+    bool kept_ = false;
+    std::uint64_t keptWrites_ = 0;
+    Integer keptCount_ = 0;
 };
 
 SlotIndex &borderIndex() {
@@ -376,14 +394,17 @@ void gotodate() {
                 pointIndex().stop();
             }
         } inUse;
-        if (Integer(std::count(text.begin(), text.end(), ' ')) > kIndexedStep) {
+        const bool busy = Integer(std::count(text.begin(), text.end(), ' ')) > kIndexedStep;
+        if (!borderIndex().resume(ActiveBdr, NActiveBdrs) && busy)
             borderIndex().build(ActiveBdr, NActiveBdrs, true);
+        if (!pointIndex().resume(ActivePt, NActivePts) && busy)
             pointIndex().build(ActivePt, NActivePts, false);
-        }
         forEachChange(text, [&](const ChangeToken &t) {
             step.apply(t);
             ++times.tokenCount;
         });
+        if (borderIndex().live()) borderIndex().keepFor(ActiveBdr, NActiveBdrs);
+        if (pointIndex().live()) pointIndex().keepFor(ActivePt, NActivePts);
     }
     times.tokens = secondsSince(t0);
     t0 = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 #include "store/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace varn2a {
@@ -35,8 +36,15 @@ template <typename T> struct Cached {
 // The parsed entries of one text array. Each write to the array starts a new generation, and an
 // entry parsed in an older one is parsed again on its next read; within a generation an entry is
 // handed out without reading its text.
+// The seed box of a region with the generation it was worked out in (0 never).
+struct BoxEntry {
+    SeedBox box;
+    std::uint32_t madeIn = 0;
+};
+
 template <typename T> struct Cache {
     std::vector<Cached<T>> entries;
+    std::vector<BoxEntry> boxes; // the seed cache's only: one a region, kept apart to stay small
     std::uint64_t writesSeen = 0;
     std::uint32_t generation = 0;
 
@@ -45,6 +53,7 @@ template <typename T> struct Cache {
         writesSeen = texts.writeCount();
         if (++generation == 0) { // wrapped: no entry may look current
             for (Cached<T> &c : entries) c.parsedIn = 0;
+            for (BoxEntry &b : boxes) b.madeIn = 0;
             generation = 1;
         }
     }
@@ -133,6 +142,11 @@ void prefetchSeeds(Integer id, bool entryOnly) {
     else prefetchItems(seedCache, id);
 }
 
+void prefetchBorder(Integer id, bool entryOnly) {
+    if (entryOnly) prefetchEntry(borderCache, id);
+    else prefetchItems(borderCache, id);
+}
+
 void prefetchWaterSeed(Integer id, bool entryOnly) {
     if (entryOnly) prefetchEntry(waterCache, id);
     else prefetchItems(waterCache, id);
@@ -146,6 +160,44 @@ const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index) {
 
 const std::vector<FillSeed> &seedsOf(Integer id) {
     return cachedRead(seedCache, ptinfo, id, readSeeds);
+}
+
+namespace {
+SeedBox boxAround(const std::vector<FillSeed> &seeds) {
+    SeedBox b;
+    if (seeds.empty()) return b;
+    Integer x1 = seeds[0].x, y1 = seeds[0].y, x2 = x1, y2 = y1;
+    for (const FillSeed &f : seeds) {
+        x1 = std::min(x1, f.x);
+        y1 = std::min(y1, f.y);
+        x2 = std::max(x2, f.x);
+        y2 = std::max(y2, f.y);
+    }
+    constexpr Integer lo = INT32_MIN, hi = INT32_MAX;
+    if (x1 < lo || y1 < lo || x2 > hi || y2 > hi) {
+        b.kind = SeedBox::unknown;
+        return b;
+    }
+    b = {std::int32_t(x1), std::int32_t(y1), std::int32_t(x2), std::int32_t(y2), SeedBox::bounded};
+    return b;
+}
+} // namespace
+
+SeedBox seedBoxOf(Integer id) {
+    if (!ptinfo.inRange(id)) return boxAround(seedsOf(id)); // which fails as the array does
+    seedCache.follow(ptinfo);
+    if (seedCache.boxes.empty()) seedCache.boxes.resize(std::size_t(ptinfo.capacity()) + 1);
+    BoxEntry &e = seedCache.boxes[std::size_t(id)];
+    if (e.madeIn != seedCache.generation) {
+        e.box = boxAround(seedsOf(id));
+        e.madeIn = seedCache.generation;
+    }
+    return e.box;
+}
+
+void prefetchSeedBox(Integer id) {
+    if (id < 0 || std::size_t(id) >= seedCache.boxes.size()) return;
+    __builtin_prefetch(&seedCache.boxes[std::size_t(id)]);
 }
 
 const std::vector<WaterSeed> &waterSeedOf(Integer id) {

@@ -4,6 +4,7 @@
 
 #include "store/state.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,11 +48,29 @@ const std::vector<MapPoint> &polylineOf(PolylineSource source, Integer index);
 const std::vector<FillSeed> &seedsOf(Integer id);
 const std::vector<WaterSeed> &waterSeedOf(Integer id);
 
+// The box around the seeds of ptinfo(id) in map units, for passing over a region whose seeds all
+// lie off a picture without reading them. Follows the writes to ptinfo as seedsOf does; index
+// checked as seedsOf checks it.
+struct SeedBox {
+    enum Kind : std::uint8_t {
+        none,    // no seeds
+        bounded, // every seed inside [x1, x2] x [y1, y2]
+        unknown, // a coordinate beyond 32 bits: no box is kept
+    };
+    std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Kind kind = none;
+};
+SeedBox seedBoxOf(Integer id);
+// Asks the processor to bring near the box of region id. Changes nothing.
+void prefetchSeedBox(Integer id);
+
 // Asks the processor to bring near what seedsOf(id) will read: the bookkeeping of the region
 // (entryOnly), or its parsed seeds once the bookkeeping is near. Changes nothing; a loop over
 // regions in an order of its own calls it some regions ahead.
 void prefetchSeeds(Integer id, bool entryOnly);
 void prefetchWaterSeed(Integer id, bool entryOnly);
+// The same for polylineOf(PolylineSource::border, id).
+void prefetchBorder(Integer id, bool entryOnly);
 
 // Forgets every parsed polyline and seed list.
 void clearGeometryCache();

@@ -311,7 +311,11 @@ bool useSeedGrid() {
 
 // Pass 2.
 void markBordersNearZones(const ZoneSet &zones) {
+    const Ref<zonetype> *boxes = std::as_const(ActiveBzone).data();
+    const Integer n = std::min(NActiveBdrs, ActiveBzone.capacity());
     for (Integer k = 1; k <= NActiveBdrs; ++k) {
+        // The boxes lie all over memory: ask for those of the borders a little ahead.
+        if (k + 16 <= n) __builtin_prefetch(boxes[k + 16].ptr());
         if (ActiveBdrawnow[k]) continue;
         const zonetype &b = ActiveBzone[k].get();
         if (zones.touches(screenx(b.x1), screeny(b.y1), screenx(b.x2), screeny(b.y2)))
@@ -328,7 +332,7 @@ void markRegionsNearZones(const ZoneSet &zones) {
         });
     for (Integer m = 1; m <= NActivePts; ++m) {
         if (ActivePtnow[m]) continue;
-        const Integer id = ActivePt[m];
+        const Integer id = std::as_const(ActivePt)[m];
         if (grid && seedGrid.passOver(id)) continue;
         for (const FillSeed &seed : seedsOf(id)) {
             if (!(double(seed.s) * scale > kSeedSize)) continue;
@@ -352,10 +356,10 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
                           double(restored.x2) + 1.0, double(restored.y2) + 1.0);
     for (Integer m = 1; m <= NActivePts; ++m) {
         if (ActivePtnow[m]) continue;
-        if (grid && seedGrid.passOver(ActivePt[m])) continue;
+        if (grid && seedGrid.passOver(std::as_const(ActivePt)[m])) continue;
         const std::uint32_t fill = clrlist[ActiveClr[m]].value;
         bool uncovered = false;
-        forEachUsableSeed(s, ActivePt[m], [&](int x, int y) {
+        forEachUsableSeed(s, std::as_const(ActivePt)[m], [&](int x, int y) {
             if (!restored.holds(x, y) || !base.contains(x, y)) return;
             const std::uint32_t here = s.at(x, y);
             if (here == base.at(x, y) && here != fill && !isStopColor(here)) uncovered = true;
@@ -416,7 +420,7 @@ void drawMarkedBorders(const PixelSurface &s) {
         if (!ActiveBdrawnow[j]) continue;
         const zonetype &b = ActiveBzone[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
-            drawBorder(s, ActiveBdr[j]);
+            drawBorder(s, std::as_const(ActiveBdr)[j]);
         ActiveBdrawnow[j] = false;
     }
     somebdraw = false;
@@ -427,7 +431,7 @@ void refillMarkedRegions(const PixelSurface &s) {
     for (Integer i = 1; i <= NActivePts; ++i) {
         if (!ActivePtnow[i]) continue;
         const std::uint32_t fill = clrlist[ActiveClr[i]].value;
-        forEachUsableSeed(s, ActivePt[i], [&](int x, int y) {
+        forEachUsableSeed(s, std::as_const(ActivePt)[i], [&](int x, int y) {
             const std::uint32_t c = s.at(x, y);
             if (c == fill || isStopColor(c)) return;
             floodFill(s, x, y, Color(fill));

@@ -14,8 +14,11 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace varn2a {
 
@@ -52,6 +55,10 @@ struct Layer {
         painter->setPen(qcolor(c));
         return QFontMetricsF(*font);
     }
+    // The advance of s (whose bytes are key) in the font at pixel size px, which the metrics fm
+    // measure. Shaping a text is the dear part of the layer and the same names come back at
+    // every drawing, so widths are kept per size.
+    double advance(const QFontMetricsF &fm, int px, std::string_view key, const QString &s);
     void text(double x, double y, const QString &s) { painter->drawText(QPointF(x, y), s); }
     // A sample off the picture reads as the border colour: a name keeps to the picture as it
     // keeps clear of borders.
@@ -61,21 +68,64 @@ struct Layer {
     }
 };
 
+// Widths of texts in the map font, per pixel size. The font and its family stay the same for
+// the whole run; the table is dropped when it grows large or the application object changes.
+struct WidthTable {
+    static constexpr int kSizes = 64;
+    static constexpr std::size_t kMaxEntries = 200000;
+    // Looked up by the bytes of a name, without making a string of them.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const {
+            return std::hash<std::string_view>{}(v);
+        }
+    };
+    const QCoreApplication *app = nullptr;
+    std::size_t entries = 0;
+    std::unordered_map<std::string, double, Hash, std::equal_to<>> bySize[kSizes];
+
+    void forget() {
+        for (auto &m : bySize) m.clear();
+        entries = 0;
+    }
+};
+
+double Layer::advance(const QFontMetricsF &fm, int px, std::string_view key, const QString &s) {
+    static WidthTable table;
+    if (px < 0 || px >= WidthTable::kSizes) return fm.horizontalAdvance(s);
+    if (table.app != QCoreApplication::instance() || table.entries >= WidthTable::kMaxEntries) {
+        table.forget();
+        table.app = QCoreApplication::instance();
+    }
+    auto &widths = table.bySize[px];
+    const auto found = widths.find(key);
+    if (found != widths.end()) return found->second;
+    const double w = fm.horizontalAdvance(s);
+    widths.emplace(std::string(key), w);
+    ++table.entries;
+    return w;
+}
+
 void drawPlaceNames(Layer &layer) {
     if (!layer.hasText()) return;
+    int size = -1;
+    std::optional<QFontMetricsF> fm;
     for (Integer k = 1; k <= place.capacity() && place[k]; ++k) {
         const placetype &pl = *place[k];
         if (!pl.active) continue;
         const int c = placeTextSize(scale, pl.fontsize);
         if (c < 9) continue;
-        const QFontMetricsF fm = layer.textStyle(c, placenamecolor);
+        if (c != size) { // the font of the names before is still set
+            fm.emplace(layer.textStyle(c, placenamecolor));
+            size = c;
+        }
         const double sx = screenxR(pl.xlab, pl.ylab), sy = screenyR(pl.xlab, pl.ylab);
         const std::vector<std::string> lines = mapNameLines(pl.name);
-        const double h = std::trunc(fm.height());
+        const double h = std::trunc(fm->height());
         double y = sy - double(lines.size() - 1) * h / 2;
         for (const std::string &l : lines) {
             const QString s = qtext(l);
-            const double w = fm.horizontalAdvance(s);
+            const double w = layer.advance(*fm, c, l, s);
             const double x = sx - w / 2;
             if (x < layer.W && sx + w / 2 > 0 && y < layer.H && y + h > 0) layer.text(x, y, s);
             y += h;
@@ -109,9 +159,11 @@ void drawCities(Layer &layer) {
     const double V = std::round(6 * scale);
     const bool names = citynameson && layer.hasText();
     double th = 0, t3 = 0;
+    int px = 0;
     std::optional<QFontMetricsF> fm;
     if (names) {
-        fm = layer.textStyle(std::min(12, int(std::trunc(60 * scale))), citynamecolor);
+        px = std::min(12, int(std::trunc(60 * scale)));
+        fm = layer.textStyle(px, citynamecolor);
         th = std::trunc(fm->height());
         t3 = std::trunc(th / 3);
     }
@@ -128,7 +180,7 @@ void drawCities(Layer &layer) {
                  truncPixel(cy + V), citynamecolor);
         if (!names) continue;
         const QString name = qtext(ct.name);
-        const double tw = std::trunc(fm->horizontalAdvance(name));
+        const double tw = std::trunc(layer.advance(*fm, px, ct.name, name));
         const double half = std::trunc(tw / 2);
         const double dx[4] = {t3, -half, -(tw + t3), -half};
         const double dy[4] = {t3, th, t3, -t3};

@@ -102,7 +102,28 @@ std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, s
     std::int64_t from = 0, to = n;
     const bool inside = std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 &&
                         std::max(x1, x2) < s.width() && std::max(y1, y2) < s.height();
-    if (!inside) {
+    if (inside) {
+        // Every point lies on the surface and no coordinate is below zero, so the truncated
+        // quotient is the floor quotient: start at (x1, y1) with no remainder and step.
+        std::int64_t qx = x1, rx = 0, qy = y1, ry = 0, px = -1, py = -1, count = 0;
+        for (std::int64_t i = 0;; ++i) {
+            if (qx != px || qy != py) {
+                s.row(int(qy))[qx] = c.value;
+                ++count;
+            }
+            px = qx;
+            py = qy;
+            if (i == n) break;
+            rx += dx;
+            if (rx >= n) { rx -= n; ++qx; }
+            else if (rx < 0) { rx += n; --qx; }
+            ry += dy;
+            if (ry >= n) { ry -= n; ++qy; }
+            else if (ry < 0) { ry += n; --qy; }
+        }
+        return count;
+    }
+    {
         std::int64_t fx, lx, fy, ly;
         clipRange(ax, dx, n, 0, s.width() - 1, fx, lx);
         clipRange(ay, dy, n, 0, s.height() - 1, fy, ly);

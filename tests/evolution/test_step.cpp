@@ -148,6 +148,35 @@ TEST_F(GotoDateTest, BusyAndShortSlotsFindTheSameSlots) {
     EXPECT_EQ(results[1], results[0]);
 }
 
+// The indexes of a busy step go on into the next steps, but not past a write to the active sets
+// made between two steps: slots that changed places (the sizes staying) are found where they
+// stand now.
+TEST_F(GotoDateTest, StepsAfterAnOutsideWriteFindTheSlotsWhereTheyStandNow) {
+    const std::string padding = " zz0 zz0 zz0 zz0 zz0 zz0 zz0 zz0";
+    NActiveBdrs = NActivePts = 0;
+    for (Integer b : {5, 6, 7}) activeBorder(b);
+    for (Integer r : {20, 21, 22}) activeRegion(r, 1);
+    DChanges[slotOf(15001)] = "bi8" + padding + " ";
+    DChanges[slotOf(15002)] = "bo6 po21 ";
+    DChanges[slotOf(15003)] = "bo5 po20 ";
+    maindate = 1500.0;
+    const auto borderSlots = [] {
+        return std::vector<Integer>(&ActiveBdr[1], &ActiveBdr[1] + NActiveBdrs);
+    };
+    const auto pointSlots = [] {
+        return std::vector<Integer>(&ActivePt[1], &ActivePt[1] + NActivePts);
+    };
+    stepForward();
+    stepForward(); // bo6 frees slot 2 for 8, po21 frees slot 2 for 22
+    EXPECT_EQ(borderSlots(), (std::vector<Integer>{5, 8, 7}));
+    EXPECT_EQ(pointSlots(), (std::vector<Integer>{20, 22}));
+    std::swap(ActiveBdr[1], ActiveBdr[3]);
+    std::swap(ActivePt[1], ActivePt[2]);
+    stepForward(); // bo5 and po20 find their ids in the last slots
+    EXPECT_EQ(borderSlots(), (std::vector<Integer>{7, 8}));
+    EXPECT_EQ(pointSlots(), (std::vector<Integer>{22}));
+}
+
 TEST_F(GotoDateTest, BorderThatBeginsAndThickensInOneTenthIsThinAfterStepBack) {
     tokens(15001, "bi8 bu8");
     stepForward();

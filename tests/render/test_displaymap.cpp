@@ -266,6 +266,74 @@ TEST_F(DisplayMap, SeedsOnTheLastPixelAreUsedAndBeyondAreNot) {
     }
 }
 
+// A region is passed over only when none of its seeds can land on the picture: seeds beyond two
+// different edges span the picture without one on it; one seed on it is enough; a coordinate
+// beyond 32 bits keeps no box. The turned view (no plain placement) must agree.
+TEST_F(DisplayMap, RegionsWithSeedsAroundThePicture) {
+    struct Case {
+        const char *seeds;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"-5,-5,10 60,50,10", false},            // above left and below right
+        {"-5,20,10 60,20,10", false},            // left and right, on a row of the picture
+        {"20,-9,10 20,45,10", false},            // above and below
+        {"-5,-5,10 20,20,10 60,50,10", true},    // and one on it
+        {"20,20,10 9999999999,5,10", true},      // a coordinate beyond 32 bits
+        {"-9999999999,5,10 -5,5,10", false},     // the same, all off the picture
+        {"39,29,10", true},                      // the corners, and just beyond them
+        {"40,29,10", false},
+        {"39,30,10", false},
+        {"0,0,10", true},
+        {"-1,0,10", false},
+        {"0,-1,10", false},
+    };
+    for (const bool turned : {false, true}) {
+        for (const Case &c : cases) {
+            identityView(1.0);
+            if (turned) sinR = 1e-300; // turned by next to nothing: the same pixels, placed
+                                       // through the whole transform
+            NActivePts = 0;
+            addRegion(5, c.seeds, 2);
+            draw();
+            EXPECT_EQ(px(10, 10) == political(2), c.filled) << c.seeds << " turned " << turned;
+        }
+    }
+}
+
+TEST_F(DisplayMap, SeedBoxesFollowTheSeeds) {
+    struct Case {
+        const char *line;
+        SeedBox::Kind kind;
+        std::int32_t x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {"3:5,6,1", SeedBox::bounded, 5, 6, 5, 6},
+        {"3:5,6,1 -2,40,1 9,-7,1", SeedBox::bounded, -2, -7, 9, 40},
+        {"3:", SeedBox::bounded, 0, 0, 0, 0}, // one empty piece: a seed at 0, 0
+        {"3 5,6,1", SeedBox::none, 0, 0, 0, 0},
+        {"3:1,2,1 2147483647,-2147483648,1", SeedBox::bounded, 1, -2147483648, 2147483647, 2},
+        {"3:1,2,1 2147483648,2,1", SeedBox::unknown, 0, 0, 0, 0},
+        {"3:1,-2147483649,1", SeedBox::unknown, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        ptinfo[3] = c.line;
+        const SeedBox b = seedBoxOf(3);
+        EXPECT_EQ(b.kind, c.kind) << c.line;
+        if (c.kind != SeedBox::bounded) continue;
+        EXPECT_EQ(b.x1, c.x1) << c.line;
+        EXPECT_EQ(b.y1, c.y1) << c.line;
+        EXPECT_EQ(b.x2, c.x2) << c.line;
+        EXPECT_EQ(b.y2, c.y2) << c.line;
+    }
+    ptinfo[3] = "3:20,20,10";
+    EXPECT_EQ(seedBoxOf(3).y2, 20);
+    ptinfo[3][6] = '5'; // an edit in place through the index operator
+    EXPECT_EQ(seedBoxOf(3).y2, 25);
+    EXPECT_THROW(seedBoxOf(ptinfo.capacity() + 1), IndexFailure);
+    EXPECT_THROW(seedBoxOf(-1), IndexFailure);
+}
+
 TEST_F(DisplayMap, SecondSeedOfAFilledRegionFillsNothing) {
     addRegion(5, "3,3,10 30,20,10", 2);
     draw();

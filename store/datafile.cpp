@@ -128,6 +128,19 @@ Move toggleMove(char letter) {
     }
 }
 
+Move moveOf(LetterMoves moves, char letter) {
+    return moves == LetterMoves::border ? borderMove(letter) : toggleMove(letter);
+}
+
+// The state after letter from state, or -1 where the letter does not follow on (for toggles any
+// letter but i and o).
+int moveOn(LetterMoves moves, char letter, int state) {
+    if (moves == LetterMoves::any) return state;
+    const Move m = moveOf(moves, letter);
+    if (m.from < 0) return moves == LetterMoves::toggle ? -1 : state;
+    return m.from == state ? m.to : -1;
+}
+
 const char *stateName(LetterMoves moves, int state) {
     if (moves == LetterMoves::border) return state == 0 ? "absent" : state == 1 ? "thin" : "thick";
     return state == 0 ? "out" : "in";
@@ -145,14 +158,9 @@ bool soundLetterHistory(std::string_view history, LetterMoves moves) {
         const LetterToken t = readLetterToken(tok);
         sound = t.valid && t.date > last;
         last = t.date;
-        if (sound && moves != LetterMoves::any) {
-            const Move m = moves == LetterMoves::border ? borderMove(t.letter) : toggleMove(t.letter);
-            if (m.from >= 0) {
-                sound = m.from == state;
-                state = m.to;
-            } else {
-                sound = moves != LetterMoves::toggle;
-            }
+        if (sound) {
+            state = moveOn(moves, t.letter, state);
+            sound = state >= 0;
         }
         return sound;
     });
@@ -180,18 +188,17 @@ std::string letterHistoryFault(std::string_view history, bool emptyIsFault, Lett
     return firstFault(history, emptyIsFault, [&](std::string_view tok, Integer &date) -> std::string {
         if (tok.size() < 2) return quoted(tok) + ": no date code after the letter";
         if (std::string fault = dateFault(tok, tok.substr(1), date); !fault.empty()) return fault;
-        if (moves == LetterMoves::any) return {};
-        const Move m = moves == LetterMoves::border ? borderMove(tok[0]) : toggleMove(tok[0]);
+        if (const int next = moveOn(moves, tok[0], state); next >= 0) {
+            state = next;
+            return {};
+        }
+        const Move m = moveOf(moves, tok[0]);
         // the step reads every letter of a place or membership but i as o; the rebuild skips it
-        if (m.from < 0 && moves == LetterMoves::toggle)
+        if (m.from < 0)
             return quoted(tok) + ": the letter " + std::string(1, tok[0]) + " is neither i nor o";
-        if (m.from < 0) return {};
-        if (m.from != state)
-            return quoted(tok) + ": the letter " + std::string(1, tok[0]) + " moves from " +
-                   stateName(moves, m.from) + ", but the history is " + stateName(moves, state) +
-                   " here";
-        state = m.to;
-        return {};
+        return quoted(tok) + ": the letter " + std::string(1, tok[0]) + " moves from " +
+               stateName(moves, m.from) + ", but the history is " + stateName(moves, state) +
+               " here";
     });
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -17,6 +19,11 @@
 #include <vector>
 
 namespace varntest {
+
+// The colour of one pixel of an RGB32 picture, read from its scanline.
+inline varn2a::Color pixelAt(const QImage &img, int x, int y) {
+    return varn2a::Color(reinterpret_cast<const std::uint32_t *>(img.constScanLine(y))[x]);
+}
 
 struct RecordingSeam : varn2a::WindowSeam {
     std::vector<std::string> messages;

@@ -26,10 +26,6 @@ inline constexpr varn2a::Color kCity = varn2a::Color::rgb(13, 13, 13);
 inline varn2a::Color political(int n) { return varn2a::Color(0x400000u + std::uint32_t(n) * 16u); }
 inline varn2a::Color nearWhite(int n) { return varn2a::Color(0xE0E0E0u + std::uint32_t(n)); }
 
-inline varn2a::Color pixelAt(const QImage &img, int x, int y) {
-    return varn2a::Color(reinterpret_cast<const std::uint32_t *>(img.constScanLine(y))[x]);
-}
-
 class MapTest : public AtlasTest {
 protected:
     void SetUp() override {

@@ -17,9 +17,7 @@ protected:
         IDpic = QImage(500, 50, QImage::Format_RGB32);
         p = QImage(800, 600, QImage::Format_RGB32);
     }
-    static Color at(const QImage &img, int x, int y) {
-        return Color(reinterpret_cast<const std::uint32_t *>(img.constScanLine(y))[x]);
-    }
+    static Color at(const QImage &img, int x, int y) { return varntest::pixelAt(img, x, y); }
     static void put(QImage &img, int x, int y, Color c) {
         reinterpret_cast<std::uint32_t *>(img.scanLine(y))[x] = c.argb();
     }

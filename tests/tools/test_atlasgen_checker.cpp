@@ -97,8 +97,6 @@ void PrintTo(const Fault &fault, std::ostream *os) { *os << fault.name; }
 
 class CheckerFaults : public ::testing::TestWithParam<Fault> {};
 
-} // namespace
-
 TEST(AtlasChecker, FindsNoProblemInTheBuildsAtlas) {
     const CheckResult r = checkAtlas(readResourceFolder(atlasgentest::builtResources()));
     EXPECT_TRUE(r.ok()) << problems(r);
@@ -141,3 +139,5 @@ INSTANTIATE_TEST_SUITE_P(AtlasChecker, CheckerFaults, ::testing::ValuesIn(kFault
                                  if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
                              return n;
                          });
+
+} // namespace

@@ -1,8 +1,8 @@
 // The map renderer as a program: its options, its failures and the picture it writes.
 #include "tests/support.h"
+#include "tests/tools/tool_run.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -12,22 +12,9 @@
 
 namespace {
 
-struct ToolRun {
-    int code = -1;
-    std::string out, err;
-};
+using varntest::ToolRun;
 
-ToolRun render(const QStringList &args) {
-    const QString program = QString::fromUtf8(VARNHOLT_BIN_DIR) + "/varnholt-render";
-    QProcess proc;
-    proc.start(program, args);
-    ToolRun r;
-    if (!proc.waitForFinished(120000)) return r;
-    r.code = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
-    r.out = proc.readAllStandardOutput().toStdString();
-    r.err = proc.readAllStandardError().toStdString();
-    return r;
-}
+ToolRun render(const QStringList &args) { return varntest::runTool("varnholt-render", args); }
 
 class RenderTool : public ::testing::Test {
 protected:

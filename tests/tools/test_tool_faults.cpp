@@ -2,6 +2,7 @@
 // the target, special files, link loops, read and write failures. A tool never writes outside its
 // output, never leaves a partial file, and names the path of every failure with a non-zero exit.
 #include "tests/support.h"
+#include "tests/tools/tool_run.h"
 
 #include "store/scramble_mask.h"
 
@@ -9,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,34 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int code = -1;
-    std::string out, err;
-};
-
-// Runs bin/<tool> with args; fileSizeLimit > 0 makes every write beyond that many bytes fail in
-// the tool (as on a full disk).
-ToolRun runTool(const char *tool, const QStringList &args, long fileSizeLimit = 0) {
-    QProcess proc;
-    if (fileSizeLimit > 0)
-        proc.setChildProcessModifier([fileSizeLimit] {
-            const rlimit lim{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &lim);
-            signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails with EFBIG instead
-        });
-    proc.start(QString::fromUtf8(VARNHOLT_BIN_DIR) + "/" + tool, args);
-    ToolRun r;
-    if (!proc.waitForFinished(60000)) {
-        proc.kill();
-        proc.waitForFinished();
-        r.err = "timed out";
-        return r;
-    }
-    r.code = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
-    r.out = proc.readAllStandardOutput().toStdString();
-    r.err = proc.readAllStandardError().toStdString();
-    return r;
-}
+using varntest::runTool;
+using varntest::ToolRun;
 
 QString q(const fs::path &p) { return QString::fromStdString(p.string()); }
 

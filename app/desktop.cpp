@@ -9,6 +9,7 @@
 #include "narration/narrwin.h"
 #include "options/maindlg.h"
 #include "render/displaymap.h"
+#include "render/qtext.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,7 +21,6 @@
 namespace varn2a {
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Tells the desktop when its main window is being closed.
 class CloseWatch : public QObject {
@@ -38,7 +38,7 @@ private:
 
 Desktop::Desktop()
     : messageBox([this](std::string_view text) {
-          QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varnholt"), qs(text), QMessageBox::Ok,
+          QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varnholt"), qtext(text), QMessageBox::Ok,
                           mainWidget());
           box.setTextFormat(Qt::PlainText);
           box.exec();
@@ -267,7 +267,6 @@ void Desktop::mainWindowClosed() {
     saveSettings();
     if (quit) quit(0);
 }
-
 
 void Desktop::raiseMainWindow() {
     if (!mainWindow_) return;

@@ -4,6 +4,7 @@
 #include "evolution/rebuild.h"
 #include "mainwindow/timeplayer.h"
 #include "render/pending.h"
+#include "render/qtext.h"
 #include "store/state.h"
 
 #include <QFontMetricsF>
@@ -21,7 +22,6 @@ QFont timesFont(int pixels) {
     f.setPixelSize(pixels);
     return f;
 }
-QString qs(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QColor qc(Color c) { return QColor::fromRgb(c.argb()); }
 
 // A monotonic clock in microseconds, counted from the system's steady epoch (its start-up), so
@@ -116,7 +116,7 @@ void EditDateClass::relayout() {
     if (!editfocus && state_.text.find('.') == std::string::npos) state_.text += ".0";
     const QFontMetricsF big(timesFont(18));
     insertx_[0] = 8;
-    const QString t = qs(state_.text);
+    const QString t = qtext(state_.text);
     for (int i = 1; i <= 10; ++i)
         insertx_[i] = i <= t.size() ? static_cast<int>(big.horizontalAdvance(t.left(i)) + 8) : 9999;
 }
@@ -126,7 +126,7 @@ void EditDateClass::paintEvent(QPaintEvent *) {
     g.fillRect(0, 1, width(), height() - 2, qc(BackColor));
     g.setPen(qc(LineColor));
     g.drawRect(0, 0, width() - 1, height() - 1);
-    const QString t = qs(state_.text);
+    const QString t = qtext(state_.text);
     const qsizetype dot = t.indexOf(QLatin1Char('.'));
     const QString year = dot < 0 ? t : t.left(dot + 1);
     const QString tenths = dot < 0 ? QString() : t.mid(dot + 1);

@@ -9,6 +9,7 @@
 #include "render/colorscheme.h"
 #include "render/displaymap.h"
 #include "render/names.h"
+#include "render/qtext.h"
 #include "store/resources.h"
 #include "store/seam.h"
 #include "store/text.h"
@@ -33,8 +34,7 @@ namespace varn2a {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-QString entry(Integer n) { return qs(varnstring[n]); }
+QString entry(Integer n) { return qtext(varnstring[n]); }
 
 // Rows of the query list are 18 pixels high.
 class RowHeight final : public QStyledItemDelegate {
@@ -251,7 +251,7 @@ void MainDlg::Event_Open() {
     CheckBox6->setChecked(headlineson);
 
     for (Integer k = 0; k <= vregname.capacity() && !vregname[k].empty(); ++k)
-        SelectReg->addItem(qs(vregname[k]));
+        SelectReg->addItem(qtext(vregname[k]));
     SelectCS->addItems({entry(42), entry(43), entry(44), entry(45)});
     SelectReg->setCurrentIndex(SelectReg->count() > 0 ? 0 : -1);
     VuRegPic = QImage(kOverviewSize, kOverviewSize, QImage::Format_RGB32);
@@ -279,7 +279,7 @@ void MainDlg::showRows() {
     QListBox->clear();
     QStringList names;
     names.reserve(qsizetype(rows_.size()));
-    for (const QueryRow &r : rows_) names.push_back(qs(r.name));
+    for (const QueryRow &r : rows_) names.push_back(qtext(r.name));
     QListBox->addItems(names);
     QListBox->setCurrentRow(-1);
 }
@@ -316,7 +316,7 @@ void MainDlg::QListBox_Change() {
     const Integer d1 = cellNumber(r.start), d2 = cellNumber(r.end);
     pane_->loadFromString("<body bgcolor='#ffffff'><br>" + r.description);
     alignScroll();
-    PriDates->setText(qs(priDatesText(d1, d2)));
+    PriDates->setText(qtext(priDatesText(d1, d2)));
     if (const std::optional<MapBox> box = parseBox(r.box)) {
         vqx1 = box->x1;
         vqy1 = box->y1;

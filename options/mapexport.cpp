@@ -4,6 +4,7 @@
 #include "evolution/rebuild.h"
 #include "render/displaymap.h"
 #include "render/pixels.h"
+#include "render/qtext.h"
 #include "store/seam.h"
 #include "store/text.h"
 
@@ -23,8 +24,6 @@
 namespace varn2a {
 
 namespace {
-
-QString qs(const std::string &s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Keeps scale, xc and yc and puts them back, in this order, when it goes.
 class KeepExportView {
@@ -134,7 +133,7 @@ QImage makeExportPicture(const ExportPlan &plan, const std::string &caption) {
         yc = plan.height / 2.0;
         displaymap(pic, false);
     }
-    drawFrameAndBand(pic, plan.f, qs(caption));
+    drawFrameAndBand(pic, plan.f, qtext(caption));
     return pic;
 }
 
@@ -202,7 +201,7 @@ ExportPlan saveMap(int mode, Integer resolution) {
         if (copyPicture(pic)) tell(varnstring[27]);
         else tell(kCopyFailed);
     } else {
-        const QString path = io.chooseFile(qs(exportFileName(maindate)));
+        const QString path = io.chooseFile(qtext(exportFileName(maindate)));
         if (!path.isEmpty()) {
             const QString error = savePng(pic, path);
             if (error.isEmpty()) tell(varnstring[28]);

@@ -2,6 +2,7 @@
 
 #include "pending.h"
 #include "pixels.h"
+#include "render/qtext.h"
 #include "view.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,6 @@ constexpr int kTextX = 9;
 constexpr int kTextBaseline = 15;
 constexpr int kLabelTextPixels = 12;
 
-QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
 // The label's font: Verdana at the size a fresh picture gives its text.
@@ -33,8 +32,6 @@ QFont labelFont() {
     font.setPixelSize(kLabelTextPixels);
     return font;
 }
-
-bool canDrawText() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()); }
 
 } // namespace
 

@@ -16,7 +16,7 @@ namespace varn2a {
 
 namespace {
 
-constexpr double kZoneMargin = 5.0;
+constexpr double kAroundZone = 5.0;
 constexpr double kSeedSize = 0.05;     // a seed counts above s x scale = 0.05 pixels
 constexpr double kExtendScale = 0.08;  // borders are lengthened above this scale
 constexpr double kExtendFactor = 10.0; // by 10 x scale pixels
@@ -101,8 +101,8 @@ public:
         boxes_.reserve(std::size_t(Nzones));
         for (Integer l = 1; l <= Nzones; ++l) {
             const zonetype &z = zone[l].get();
-            const Box b{z.x1 - kZoneMargin, z.y1 - kZoneMargin, z.x2 + kZoneMargin,
-                        z.y2 + kZoneMargin};
+            const Box b{z.x1 - kAroundZone, z.y1 - kAroundZone, z.x2 + kAroundZone,
+                        z.y2 + kAroundZone};
             all_ = boxes_.empty() ? b
                                   : Box{std::min(all_.x1, b.x1), std::min(all_.y1, b.y1),
                                         std::max(all_.x2, b.x2), std::max(all_.y2, b.y2)};

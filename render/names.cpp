@@ -6,6 +6,7 @@
 #include "view.h"
 
 #include "evolution/rebuild.h"
+#include "render/qtext.h"
 #include "store/state.h"
 
 #include <QFont>
@@ -26,12 +27,7 @@ namespace {
 
 constexpr std::uint32_t kNoSample = 0xFF010101u; // RGB(1, 1, 1)
 
-QString qtext(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 QColor qcolor(Color c) { return QColor::fromRgb(c.value); }
-
-// Text needs the GUI application's font system; without one only crosses are drawn.
-bool canDrawText() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()); }
 
 struct Layer {
     QImage &pic;

@@ -20,5 +20,6 @@ cmake --build build-release -j "$jobs"
 # A short pass of every fuzz target keeps them building and green.
 bash tools/fuzz.sh 5
 
+# One job more than cores: the end-to-end checks, one at a time, mostly wait on the program.
 cd build-asan
-ctest -j "$jobs" --output-on-failure --timeout 600
+ctest -j "$((jobs + 1))" --output-on-failure --timeout 600

@@ -33,7 +33,7 @@ const Tri kTop{"Back to the top", "Nach oben", "Επιστροφή στην αρ
 const Tri kStory{"Begin the story in the year 1000", "Die Geschichte ab dem Jahr 1000 lesen",
                  "Η ιστορία από το έτος 1000"};
 
-const Tri kIntro{
+const Tri kHelpIntro{
     "Varnholt is an atlas of political history. The map shows the states, borders, places and "
     "cities of one date between the years 1000 and 2003, and it changes as the date moves. This "
     "window tells the story of the years on the map and follows the date.",
@@ -266,7 +266,7 @@ std::string helpPage(std::string_view lang) {
     const std::string top = pageLink("help.htm#home", kTop.in(li));
     std::string s = "<html>\n<body><a name=\"home\"><img src=\"0.png\">\n";
     s += "<big><big><b>" + std::string(kTitle.in(li)) + "</b></big></big>\n<p>";
-    s += kIntro.in(li);
+    s += kHelpIntro.in(li);
     s += "\n<p><b>" + std::string(kContents.in(li)) + "</b>\n";
     for (const Block &b : sections())
         if (b.kind == Block::Heading)

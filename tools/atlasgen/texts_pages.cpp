@@ -146,7 +146,7 @@ const Tri kOneMore{"One more change of borders.", "Eine weitere Grenzänderung."
 const Tri kMore{"{N} more changes of borders.", "{N} weitere Grenzänderungen.",
                 "Ακόμη {N} αλλαγές συνόρων."};
 const Tri kDefaultTitle{"The years {F} to {L}", "Die Jahre {F} bis {L}", "Τα έτη {F} έως {L}"};
-const Tri kIntro{
+const Tri kChapterIntro{
     "This chapter tells the years {F} to {L}. A click on a year sets the map to that year; {M} "
     "shows the place of an event.",
     "Dieses Kapitel erzählt die Jahre {F} bis {L}. Ein Klick auf ein Jahr stellt die Karte auf "
@@ -344,7 +344,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
                                   : pageText(chapter.title);
     std::string s = "<html>\n<body><br>\n<big><big><b>" + title + "</b></big></big>";
     if (!chapter.title.empty()) s += "\n<br><b>" + F + "\xE2\x80\x93" + L + "</b>"; // first–last
-    s += "\n<p><i>" + fill(kIntro.in(li), {{'F', F}, {'L', L}, {'M', mapWord}}) + "</i>\n";
+    s += "\n<p><i>" + fill(kChapterIntro.in(li), {{'F', F}, {'L', L}, {'M', mapWord}}) + "</i>\n";
     if (!chapter.intro.empty()) s += "<p>" + pageText(chapter.intro) + "\n";
 
     // Short pieces are appended one by one ((s += ' ') += x): GCC 12 at -O3 gives a false

@@ -254,6 +254,7 @@ private:
     std::vector<std::uint8_t> riverH_, riverV_;
     std::vector<int> lab_;      // cell, or kVoid, kSea, kLake
     std::vector<std::size_t> rep_; // per cell: a pixel whose polities it takes
+    std::vector<std::vector<std::int16_t>> pol_; // per snapshot: the polity of every pixel
     GeoMap m_;
 };
 
@@ -401,8 +402,9 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
 void Builder::cells() {
     const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
     std::vector<std::uint64_t> sig(n, 1469598103934665603ULL);
+    pol_.clear();
     for (const auto &snap : s_.snapshots) {
-        const std::vector<std::int16_t> pol = polities(snap);
+        const std::vector<std::int16_t> &pol = pol_.emplace_back(polities(snap));
         for (std::size_t p = 0; p < n; ++p)
             if (kind_[p] == 3) sig[p] = (sig[p] ^ std::uint64_t(pol[p] + 2)) * 1099511628211ULL;
     }
@@ -480,7 +482,7 @@ void Builder::snapshots() {
     for (Cell &c : m_.cells) c.polity.assign(s_.snapshots.size(), 0);
     m_.areas.assign(s_.snapshots.size(), {});
     for (std::size_t s = 0; s < s_.snapshots.size(); ++s) {
-        const std::vector<std::int16_t> pol = polities(s_.snapshots[s]);
+        const std::vector<std::int16_t> &pol = pol_[s];
         for (std::size_t c = 0; c < m_.cells.size(); ++c) m_.cells[c].polity[s] = pol[rep_[c]];
         const std::vector<int> d = distances(g_, [&](std::size_t p, std::size_t q, int) {
             return kind_[p] == 3 && (kind_[q] != 3 || pol[p] != pol[q]);
@@ -506,6 +508,7 @@ void Builder::snapshots() {
             m_.areas[s].push_back(a);
         }
     }
+    pol_.clear();
 }
 
 void Builder::seeds() {

@@ -70,7 +70,7 @@ public:
     StepDifferences(const QImage &stepped, const QImage &fresh, const QImage &base)
         : w_(fresh.width()), h_(fresh.height()) {
         if (pictureDiff(stepped, fresh).count == 0) return;
-        markSeedless(fresh, base);
+        markSeedless(stepped, fresh, base);
         std::vector<int> component(std::size_t(w_) * std::size_t(h_), -1);
         std::vector<char> touches; // per stepped component: touches its fresh colour
         for (int y = 0; y < h_; ++y)
@@ -128,7 +128,9 @@ private:
         }
     }
 
-    void markSeedless(const QImage &fresh, const QImage &base) {
+    // Marks the seedless areas of the fresh drawing that hold a pixel in which the pictures differ
+    // (only those pixels are looked up).
+    void markSeedless(const QImage &stepped, const QImage &fresh, const QImage &base) {
         using namespace varn2a;
         std::vector<char> seed(std::size_t(w_) * std::size_t(h_), 0);
         for (Integer l = 1; l <= NActivePts; ++l)
@@ -144,7 +146,9 @@ private:
         std::vector<std::pair<int, int>> members;
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {
-                if (seen[at(x, y)] || pixelValue(fresh, x, y) != pixelValue(base, x, y)) continue;
+                if (seen[at(x, y)] || pixelValue(stepped, x, y) == pixelValue(fresh, x, y) ||
+                    pixelValue(fresh, x, y) != pixelValue(base, x, y))
+                    continue;
                 bool seeded = false;
                 members.clear();
                 walk(fresh, x, y, seen,
@@ -158,11 +162,12 @@ private:
             }
     }
 
+    // The areas are disjoint and each is walked once: one list of seen pixels serves them all.
     bool touchesColour(const QImage &stepped, int x, int y, std::uint32_t wanted, int label,
-                       std::vector<int> &component) const {
-        std::vector<char> seen(std::size_t(w_) * std::size_t(h_), 0);
+                       std::vector<int> &component) {
+        if (steppedSeen_.empty()) steppedSeen_.assign(std::size_t(w_) * std::size_t(h_), 0);
         bool touches = false;
-        walk(stepped, x, y, seen, [&](int px, int py) { component[at(px, py)] = label; },
+        walk(stepped, x, y, steppedSeen_, [&](int px, int py) { component[at(px, py)] = label; },
              [&](int nx, int ny) {
                  const std::uint32_t n = pixelValue(stepped, nx, ny);
                  touches = touches || (n == wanted && !isLine(n));
@@ -172,6 +177,7 @@ private:
 
     int w_, h_;
     std::vector<char> seedless_;
+    std::vector<char> steppedSeen_;
 };
 
 class StepTest : public MapTest {

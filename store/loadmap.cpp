@@ -80,7 +80,7 @@ void geography() {
     f.needRecords(n);
 }
 
-void borders() {
+void borders(ChangeBatch &batch) {
     DataFile f("bdr2.txt", "", false);
     std::string_view rec[4];
     // line of each border's history by border id, for the failures of its tokens
@@ -109,7 +109,7 @@ void borders() {
         const std::string &history = std::as_const(bdract)[id];
         if (history.empty()) continue;
         const Integer at = std::size_t(id) < historyLine.size() ? historyLine[std::size_t(id)] : 0;
-        f.guard(at, [&] { appendBorderTokens(id, history); });
+        f.guard(at, [&] { addBorderTokens(batch, id, history); });
     }
 }
 
@@ -130,9 +130,10 @@ void water() {
     f.needRecords(stored);
 }
 
-void regions() {
+void regions(ChangeBatch &batch) {
     DataFile f("pt1.txt", "", false);
     std::string_view info, history;
+    std::vector<FillToken> tokens; // of the history read last
     Integer stored = 0;
     std::vector<Integer> lineOf; // the line of each region's record by id, 0: none
     while (f.next(info)) {
@@ -146,10 +147,20 @@ void regions() {
         if (record != 0)
             f.fail(at, "region id " + dec(id) + " already has its record on line " + dec(record));
         record = at;
-        checkHistory(f, fillHistoryFault(history, true));
+        // a history is read once; the rules that name its fault read it again only when it is
+        // not sound
+        const bool sound = readSoundFillHistory(history, tokens);
+        if (!sound) checkHistory(f, fillHistoryFault(history, true));
         ptinfo[id] = info;
         ptact[id] = history;
-        f.guard([&] { appendFillTokens(id, history); });
+        f.guard([&] {
+            if (sound) {
+                addFillTokens(batch, id, tokens);
+            } else {
+                batch.flush();
+                appendFillTokens(id, history);
+            }
+        });
         ++stored;
     }
     f.needRecords(stored);
@@ -173,9 +184,18 @@ void loadmapdata() {
     loadPalettes();
     euMembership();
     geography();
-    borders();
-    water();
-    regions();
+    // The change tokens of borders and fill points are gathered and written in one go (also
+    // those gathered before a failure, as they would have been one by one).
+    ChangeBatch batch;
+    try {
+        borders(batch);
+        water();
+        regions(batch);
+    } catch (...) {
+        batch.flush();
+        throw;
+    }
+    batch.flush();
     boxes();
     maxdate = 2003.0;
 }

@@ -190,28 +190,38 @@ template <typename Out> void borderTokens(std::int64_t id, std::string_view hist
     });
 }
 
-template <typename Out> void fillTokens(std::int64_t id, std::string_view history, Out &&out) {
-    if (history.empty()) return;
-    bool first = true;
-    std::string_view prev;
-    const Decimal ids(id);
-    forEachPiece(history, ' ', [&](std::string_view tok) {
-        const FillToken t = readFillToken(tok);
+// The fill tokens one after the other: a token is written for a change of the palette only.
+template <typename Out> class FillChanges {
+public:
+    FillChanges(std::int64_t id, Out &out) : ids_(id), out_(out) {}
+    void operator()(const FillToken &t) {
         const std::string_view v = t.palette;
-        const bool unfilled = first || prev == "0";
-        const std::string_view before = prev;
-        prev = v;
-        first = false;
+        const bool unfilled = first_ || prev_ == "0";
+        const std::string_view before = prev_;
+        prev_ = v;
+        first_ = false;
         // A history that starts unfilled, or a second "0" in a row, changes nothing: no token,
         // so the step and the rebuild stay in agreement.
         if (unfilled && v == "0") return;
         if (unfilled)
-            out(t.date, "pi", ids.view(), ":0,", v);
+            out_(t.date, "pi", ids_.view(), ":0,", v);
         else if (v != "0")
-            out(t.date, "pc", ids.view(), ":", before, ",", v);
+            out_(t.date, "pc", ids_.view(), ":", before, ",", v);
         else
-            out(t.date, "po", ids.view(), ":", before, ",0");
-    });
+            out_(t.date, "po", ids_.view(), ":", before, ",0");
+    }
+
+private:
+    bool first_ = true;
+    std::string_view prev_;
+    const Decimal ids_;
+    Out &out_;
+};
+
+template <typename Out> void fillTokens(std::int64_t id, std::string_view history, Out &&out) {
+    if (history.empty()) return;
+    FillChanges<Out> changes(id, out);
+    forEachPiece(history, ' ', [&](std::string_view tok) { changes(readFillToken(tok)); });
 }
 
 // Appends the pieces and one blank to the slot of the date code: the slot grows once, by the
@@ -235,6 +245,66 @@ void appendBorderTokens(std::int64_t id, std::string_view history) {
 
 void appendFillTokens(std::int64_t id, std::string_view history) {
     fillTokens(id, history, WriteToken{});
+}
+
+bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out) {
+    out.clear();
+    if (history.empty()) return false;
+    std::int64_t last = -1;
+    bool sound = true;
+    forEachPiece(history, ' ', [&](std::string_view tok) {
+        const FillToken t = readFillToken(tok);
+        sound = t.valid && t.date > last;
+        last = t.date;
+        out.push_back(t);
+        return sound;
+    });
+    return sound;
+}
+
+std::int64_t ChangeBatch::checkedSlot(std::int64_t dateCode) {
+    const std::int64_t slot = slotOf(dateCode);
+    if (!DChanges.inRange(slot)) throw IndexFailure(DChanges.name(), slot, DChanges.capacity());
+    return slot;
+}
+
+void ChangeBatch::flush() {
+    if (tokens_.empty()) return;
+    // every slot reserved once for all its tokens, then the tokens copied in their order
+    std::vector<std::size_t> grow(static_cast<std::size_t>(DChanges.capacity()) + 1, 0);
+    for (const Token &t : tokens_) grow[t.slot] += t.size;
+    for (std::size_t slot = 0; slot < grow.size(); ++slot) {
+        if (grow[slot] == 0) continue;
+        std::string &s = DChanges[static_cast<std::int64_t>(slot)];
+        s.reserve(s.size() + grow[slot]);
+    }
+    const char *from = text_.data();
+    for (const Token &t : tokens_) {
+        DChanges[t.slot].append(from, t.size);
+        from += t.size;
+    }
+    text_.clear();
+    tokens_.clear();
+}
+
+namespace {
+// Adds each token to a batch.
+struct AddToken {
+    ChangeBatch &batch;
+    template <typename... Piece> void operator()(std::int64_t date, const Piece &...pieces) const {
+        batch.add(date, pieces...);
+    }
+};
+} // namespace
+
+void addBorderTokens(ChangeBatch &batch, std::int64_t id, std::string_view history) {
+    borderTokens(id, history, AddToken{batch});
+}
+
+void addFillTokens(ChangeBatch &batch, std::int64_t id, const std::vector<FillToken> &history) {
+    AddToken add{batch};
+    FillChanges<AddToken> changes(id, add);
+    for (const FillToken &t : history) changes(t);
 }
 
 void appendPlaceNameTokens(std::int64_t placeNo, std::string_view history) {

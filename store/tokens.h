@@ -121,12 +121,52 @@ bool validChapter(std::string_view chapter);
 // The tokens of a history split at every blank (an empty history has none).
 std::vector<std::string_view> historyTokens(std::string_view history);
 
+// Reads every token of a fill-point history into out (emptied first); true when the history is
+// sound: not empty, every token valid and each date after the one before. On false, out holds
+// the tokens read up to the first that is not sound.
+bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out);
+
+// ---- Change tokens gathered for many objects ---------------------------------------------------
+
+// Change tokens gathered back to back in one block, in the order they are added, and appended to
+// their slots in that same order by flush(): each slot grows once, by all its tokens together, and
+// the slots read exactly as if every token had been appended on its own.
+class ChangeBatch {
+public:
+    // The token made of the pieces, with its blank, for the slot of dateCode. A date code without
+    // a slot throws IndexFailure, as appendChange does, and nothing is added.
+    template <typename... Piece> void add(std::int64_t dateCode, const Piece &...pieces) {
+        const std::int64_t slot = checkedSlot(dateCode);
+        const std::size_t size = (std::string_view(pieces).size() + ...) + 1;
+        (text_.append(std::string_view(pieces)), ...);
+        text_.push_back(' ');
+        tokens_.push_back({static_cast<std::uint32_t>(slot), static_cast<std::uint32_t>(size)});
+    }
+    // Appends every token gathered to its slot and empties the batch.
+    void flush();
+    bool empty() const { return tokens_.empty(); }
+
+private:
+    static std::int64_t checkedSlot(std::int64_t dateCode);
+    struct Token {
+        std::uint32_t slot;
+        std::uint32_t size; // with the blank
+    };
+    std::string text_;
+    std::vector<Token> tokens_;
+};
+
 // ---- From history to change tokens ----------------------------------------------------------
 // Each appends one change token per evolution token into the slot of its date code. A token whose
 // date breaks the rule has no slot: IndexFailure, as for any date outside the change list.
 
 void appendBorderTokens(std::int64_t id, std::string_view history);        // b + letter + id
 void appendFillTokens(std::int64_t id, std::string_view history);          // pi / pc / po
+
+// The same tokens gathered in a batch. The fill tokens from a history read by
+// readSoundFillHistory (sound), without reading it again.
+void addBorderTokens(ChangeBatch &batch, std::int64_t id, std::string_view history);
+void addFillTokens(ChangeBatch &batch, std::int64_t id, const std::vector<FillToken> &history);
 void appendPlaceNameTokens(std::int64_t place, std::string_view history);  // ni / no
 void appendClickNameTokens(std::int64_t line, std::string_view history);   // zc k:u,v
 void appendEUToken(std::int64_t index, std::string_view token);            // e + letter + index

@@ -109,7 +109,7 @@ void borders(ChangeBatch &batch) {
         const std::string &history = std::as_const(bdract)[id];
         if (history.empty()) continue;
         const Integer at = std::size_t(id) < historyLine.size() ? historyLine[std::size_t(id)] : 0;
-        f.guard(at, [&] { addBorderTokens(batch, id, history); });
+        f.guard(at, [&] { batch.addBorder(id, history); });
     }
 }
 
@@ -155,7 +155,7 @@ void regions(ChangeBatch &batch) {
         ptact[id] = history;
         f.guard([&] {
             if (sound) {
-                addFillTokens(batch, id, tokens);
+                batch.addFill(id, tokens);
             } else {
                 batch.flush();
                 appendFillTokens(id, history);

@@ -262,49 +262,86 @@ bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out)
     return sound;
 }
 
-std::int64_t ChangeBatch::checkedSlot(std::int64_t dateCode) {
+namespace {
+// The slot of a date code as a batch keeps it; IndexFailure, as the change list gives, for a date
+// code without one.
+std::uint16_t checkedSlot(std::int64_t dateCode) {
     const std::int64_t slot = slotOf(dateCode);
     if (!DChanges.inRange(slot)) throw IndexFailure(DChanges.name(), slot, DChanges.capacity());
-    return slot;
+    return static_cast<std::uint16_t>(slot);
+}
+} // namespace
+
+void ChangeBatch::addBorder(std::int64_t id, std::string_view history) {
+    if (history.empty()) return;
+    histories_.push_back({id, 0, true});
+    forEachPiece(history, ' ', [&](std::string_view tok) {
+        const LetterToken t = readLetterToken(tok);
+        tokens_.push_back({checkedSlot(t.date), static_cast<unsigned char>(t.letter)});
+        ++histories_.back().tokens;
+    });
+}
+
+void ChangeBatch::addFill(std::int64_t id, const std::vector<FillToken> &history) {
+    if (history.empty()) return;
+    histories_.push_back({id, 0, false});
+    for (const FillToken &t : history) {
+        const std::uint16_t slot = checkedSlot(t.valid ? t.date : kNoDate);
+        tokens_.push_back({slot, static_cast<std::uint16_t>(t.paletteIndex)});
+        ++histories_.back().tokens;
+    }
+}
+
+// Each token of the batch, in order, given to out(slot, pieces...) as the pieces of its text, by
+// the rules of borderTokens and fillTokens (a palette index is the text of a sound palette).
+template <typename Out> void ChangeBatch::forEachToken(Out &&out) const {
+    const Token *t = tokens_.data();
+    for (const History &h : histories_) {
+        const Decimal ids(h.id);
+        const Token *const end = t + h.tokens;
+        if (h.border) {
+            for (; t != end; ++t) {
+                const char code[2] = {'b', static_cast<char>(t->value)};
+                out(t->slot, std::string_view(code, t->value ? 2 : 1), ids.view());
+            }
+            continue;
+        }
+        std::uint16_t prev = 0; // a history starts unfilled
+        for (; t != end; ++t) {
+            const std::uint16_t v = t->value, before = prev;
+            const bool unfilled = prev == 0;
+            prev = v;
+            if (unfilled && v == 0) continue;
+            const Decimal vs(v), bs(before);
+            if (unfilled)
+                out(t->slot, "pi", ids.view(), ":0,", vs.view());
+            else if (v != 0)
+                out(t->slot, "pc", ids.view(), ":", bs.view(), ",", vs.view());
+            else
+                out(t->slot, "po", ids.view(), ":", bs.view(), ",0");
+        }
+    }
 }
 
 void ChangeBatch::flush() {
-    if (tokens_.empty()) return;
-    // every slot reserved once for all its tokens, then the tokens copied in their order
+    if (histories_.empty()) return;
+    // every slot reserved once for all its tokens, then the tokens written in their order
     std::vector<std::size_t> grow(static_cast<std::size_t>(DChanges.capacity()) + 1, 0);
-    for (const Token &t : tokens_) grow[t.slot] += t.size;
+    forEachToken([&](std::uint16_t slot, const auto &...pieces) {
+        grow[slot] += (std::string_view(pieces).size() + ...) + 1;
+    });
     for (std::size_t slot = 0; slot < grow.size(); ++slot) {
         if (grow[slot] == 0) continue;
         std::string &s = DChanges[static_cast<std::int64_t>(slot)];
         s.reserve(s.size() + grow[slot]);
     }
-    const char *from = text_.data();
-    for (const Token &t : tokens_) {
-        DChanges[t.slot].append(from, t.size);
-        from += t.size;
-    }
-    text_.clear();
+    forEachToken([](std::uint16_t slot, const auto &...pieces) {
+        std::string &s = DChanges[slot];
+        ((s.append(std::string_view(pieces))), ...);
+        s.push_back(' ');
+    });
+    histories_.clear();
     tokens_.clear();
-}
-
-namespace {
-// Adds each token to a batch.
-struct AddToken {
-    ChangeBatch &batch;
-    template <typename... Piece> void operator()(std::int64_t date, const Piece &...pieces) const {
-        batch.add(date, pieces...);
-    }
-};
-} // namespace
-
-void addBorderTokens(ChangeBatch &batch, std::int64_t id, std::string_view history) {
-    borderTokens(id, history, AddToken{batch});
-}
-
-void addFillTokens(ChangeBatch &batch, std::int64_t id, const std::vector<FillToken> &history) {
-    AddToken add{batch};
-    FillChanges<AddToken> changes(id, add);
-    for (const FillToken &t : history) changes(t);
 }
 
 void appendPlaceNameTokens(std::int64_t placeNo, std::string_view history) {

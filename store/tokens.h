@@ -128,31 +128,35 @@ bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out)
 
 // ---- Change tokens gathered for many objects ---------------------------------------------------
 
-// Change tokens gathered back to back in one block, in the order they are added, and appended to
-// their slots in that same order by flush(): each slot grows once, by all its tokens together, and
-// the slots read exactly as if every token had been appended on its own.
+// The change tokens of many border and fill-point histories gathered, each token kept as its slot
+// and its letter or palette, and appended to their slots by flush() in the order they were
+// added: each slot grows once, by all its tokens together, and the slots read exactly as if the
+// tokens had been appended one by one (appendBorderTokens, appendFillTokens).
 class ChangeBatch {
 public:
-    // The token made of the pieces, with its blank, for the slot of dateCode. A date code without
-    // a slot throws IndexFailure, as appendChange does, and nothing is added.
-    template <typename... Piece> void add(std::int64_t dateCode, const Piece &...pieces) {
-        const std::int64_t slot = checkedSlot(dateCode);
-        const std::size_t size = (std::string_view(pieces).size() + ...) + 1;
-        (text_.append(std::string_view(pieces)), ...);
-        text_.push_back(' ');
-        tokens_.push_back({static_cast<std::uint32_t>(slot), static_cast<std::uint32_t>(size)});
-    }
+    // The tokens of a border history. A token whose date code has no slot throws IndexFailure,
+    // as appendBorderTokens does; the tokens before it stay in the batch.
+    void addBorder(std::int64_t id, std::string_view history);
+    // The tokens of a fill-point history read by readSoundFillHistory (every token valid; one
+    // that is not throws IndexFailure as a date code without slot, the tokens before it kept).
+    void addFill(std::int64_t id, const std::vector<FillToken> &history);
     // Appends every token gathered to its slot and empties the batch.
     void flush();
-    bool empty() const { return tokens_.empty(); }
+    bool empty() const { return histories_.empty(); }
 
 private:
-    static std::int64_t checkedSlot(std::int64_t dateCode);
-    struct Token {
-        std::uint32_t slot;
-        std::uint32_t size; // with the blank
+    struct History {
+        std::int64_t id;
+        std::uint32_t tokens;
+        bool border;
     };
-    std::string text_;
+    struct Token {
+        std::uint16_t slot;
+        std::uint16_t value; // the letter's byte of a border, the palette index of a fill point
+    };
+    static_assert(kMaxSlot <= 0xFFFF && kPaletteSize <= 0xFFFF);
+    template <typename Out> void forEachToken(Out &&out) const;
+    std::vector<History> histories_;
     std::vector<Token> tokens_;
 };
 
@@ -162,11 +166,6 @@ private:
 
 void appendBorderTokens(std::int64_t id, std::string_view history);        // b + letter + id
 void appendFillTokens(std::int64_t id, std::string_view history);          // pi / pc / po
-
-// The same tokens gathered in a batch. The fill tokens from a history read by
-// readSoundFillHistory (sound), without reading it again.
-void addBorderTokens(ChangeBatch &batch, std::int64_t id, std::string_view history);
-void addFillTokens(ChangeBatch &batch, std::int64_t id, const std::vector<FillToken> &history);
 void appendPlaceNameTokens(std::int64_t place, std::string_view history);  // ni / no
 void appendClickNameTokens(std::int64_t line, std::string_view history);   // zc k:u,v
 void appendEUToken(std::int64_t index, std::string_view token);            // e + letter + index

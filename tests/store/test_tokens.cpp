@@ -116,10 +116,10 @@ TEST_F(TokensTest, BatchedTokensReadAsTokensAppendedOneByOne) {
                 if (c.border) appendBorderTokens(c.id, c.history);
                 else appendFillTokens(c.id, c.history);
             } else if (c.border) {
-                addBorderTokens(batch, c.id, c.history);
+                batch.addBorder(c.id, c.history);
             } else {
                 ASSERT_TRUE(readSoundFillHistory(c.history, tokens)) << c.history;
-                addFillTokens(batch, c.id, tokens);
+                batch.addFill(c.id, tokens);
             }
         }
         EXPECT_EQ(batch.empty(), !batched);
@@ -137,12 +137,16 @@ TEST_F(TokensTest, BatchedTokensReadAsTokensAppendedOneByOne) {
 
 TEST_F(TokensTest, ABatchRefusesADateWithoutSlotAndKeepsTheTokensBefore) {
     ChangeBatch batch;
-    addBorderTokens(batch, 4, "i17000");
-    EXPECT_THROW(addBorderTokens(batch, 5, "o18000 i9999"), IndexFailure);
-    EXPECT_THROW(batch.add(60001, "bi1"), IndexFailure);
-    EXPECT_THROW(batch.add(INT64_MIN, "bi1"), IndexFailure);
+    batch.addBorder(4, "i17000");
+    EXPECT_THROW(batch.addBorder(5, "o18000 i9999"), IndexFailure);
+    EXPECT_THROW(batch.addBorder(6, "d60001"), IndexFailure);
+    EXPECT_THROW(batch.addBorder(6, "i-9223372036854774966"), IndexFailure);
+    EXPECT_THROW(batch.addBorder(6, "i17000  o18000"), IndexFailure) << "empty token";
+    std::vector<FillToken> tokens;
+    EXPECT_FALSE(readSoundFillHistory("15000,3 16000,x", tokens));
+    EXPECT_THROW(batch.addFill(7, tokens), IndexFailure);
     batch.flush();
-    expectSlots({{7000, "bi4 "}, {8000, "bo5 "}});
+    expectSlots({{7000, "bi4 bi6 "}, {8000, "bo5 "}, {5000, "pi7:0,3 "}, {6000, ""}});
 }
 
 // The one reading of a fill history calls sound exactly the histories in which the loader's rules

@@ -86,6 +86,13 @@ void borders(ChangeBatch &batch) {
     // line of each border's history by border id, for the failures of its tokens
     std::vector<Integer> historyLine;
     Integer stored = 0;
+    // The change tokens go by ascending border id. While the ids rise from record to record (and
+    // no border was stored before), that is the order of the file: the tokens of each history are
+    // gathered as it is read and checked; otherwise the histories are read again by id below.
+    ChangeBatch inFileOrder;
+    bool rising = bdract.highWater() < 0;
+    Integer lastId = 0;
+    std::vector<LetterToken> tokens; // of the history read last
     while (f.next(rec[0])) {
         const Integer at = f.line();
         if (!f.next(rec[1]) || !f.next(rec[2]) || !f.next(rec[3])) break;
@@ -93,7 +100,8 @@ void borders(ChangeBatch &batch) {
         if (id < 1) continue; // skipped with its three lines
         if (id > kMaxBorderId) f.fail(at, "border id " + dec(id) + " above " + dec(kMaxBorderId));
         checkMapUnits(f, at + 1, rec[1], ' ', 4, "box");
-        checkHistory(f, letterHistoryFault(rec[3], false, LetterMoves::border));
+        const bool sound = readSoundLetterHistory(rec[3], LetterMoves::border, tokens);
+        if (!sound) checkHistory(f, letterHistoryFault(rec[3], false, LetterMoves::border));
         ++stored;
         if (id > maxbdrID) maxbdrID = id;
         bdrinfo[id] = rec[0];
@@ -102,8 +110,17 @@ void borders(ChangeBatch &batch) {
         bdract[id] = rec[3];
         if (historyLine.size() <= std::size_t(id)) historyLine.resize(std::size_t(id) + 1, 0);
         historyLine[std::size_t(id)] = f.line();
+        if (rising && (id <= lastId || (!sound && !rec[3].empty()))) rising = false;
+        if (rising) {
+            lastId = id;
+            if (sound) f.guard([&] { inFileOrder.addBorder(id, tokens); });
+        }
     }
     f.needRecords(stored);
+    if (rising) {
+        batch.take(inFileOrder);
+        return;
+    }
     // by ascending border id, each in the order of its history
     for (Integer id = 0; id <= maxbdrID; ++id) {
         const std::string &history = std::as_const(bdract)[id];

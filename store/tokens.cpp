@@ -228,7 +228,9 @@ template <typename Out> void fillTokens(std::int64_t id, std::string_view histor
 // blanks, and the pieces are copied over them.
 struct WriteToken {
     template <typename... Piece> void operator()(std::int64_t date, const Piece &...pieces) const {
-        std::string &s = slotFor(date);
+        into(slotFor(date), pieces...);
+    }
+    template <typename... Piece> static void into(std::string &s, const Piece &...pieces) {
         const std::size_t at = s.size();
         s.append((std::string_view(pieces).size() + ...) + 1, ' ');
         char *to = s.data() + at;
@@ -272,6 +274,18 @@ std::uint16_t checkedSlot(std::int64_t dateCode) {
 }
 } // namespace
 
+namespace {
+// The text of a palette index 0..kPaletteSize, as a sound history writes it.
+std::string_view paletteText(std::uint16_t index) {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> v;
+        for (Integer i = 0; i <= kPaletteSize; ++i) v.push_back(std::to_string(i));
+        return v;
+    }();
+    return texts[index];
+}
+} // namespace
+
 void ChangeBatch::addBorder(std::int64_t id, std::string_view history) {
     if (history.empty()) return;
     histories_.push_back({id, 0, true});
@@ -280,6 +294,27 @@ void ChangeBatch::addBorder(std::int64_t id, std::string_view history) {
         tokens_.push_back({checkedSlot(t.date), static_cast<unsigned char>(t.letter)});
         ++histories_.back().tokens;
     });
+}
+
+void ChangeBatch::addBorder(std::int64_t id, const std::vector<LetterToken> &history) {
+    if (history.empty()) return;
+    histories_.push_back({id, 0, true});
+    for (const LetterToken &t : history) {
+        tokens_.push_back({checkedSlot(t.valid ? t.date : kNoDate), static_cast<unsigned char>(t.letter)});
+        ++histories_.back().tokens;
+    }
+}
+
+void ChangeBatch::take(ChangeBatch &other) {
+    if (histories_.empty()) {
+        histories_.swap(other.histories_);
+        tokens_.swap(other.tokens_);
+        return;
+    }
+    histories_.insert(histories_.end(), other.histories_.begin(), other.histories_.end());
+    tokens_.insert(tokens_.end(), other.tokens_.begin(), other.tokens_.end());
+    other.histories_.clear();
+    other.tokens_.clear();
 }
 
 void ChangeBatch::addFill(std::int64_t id, const std::vector<FillToken> &history) {
@@ -312,13 +347,12 @@ template <typename Out> void ChangeBatch::forEachToken(Out &&out) const {
             const bool unfilled = prev == 0;
             prev = v;
             if (unfilled && v == 0) continue;
-            const Decimal vs(v), bs(before);
             if (unfilled)
-                out(t->slot, "pi", ids.view(), ":0,", vs.view());
+                out(t->slot, "pi", ids.view(), ":0,", paletteText(v));
             else if (v != 0)
-                out(t->slot, "pc", ids.view(), ":", bs.view(), ",", vs.view());
+                out(t->slot, "pc", ids.view(), ":", paletteText(before), ",", paletteText(v));
             else
-                out(t->slot, "po", ids.view(), ":", bs.view(), ",0");
+                out(t->slot, "po", ids.view(), ":", paletteText(before), ",0");
         }
     }
 }
@@ -335,11 +369,7 @@ void ChangeBatch::flush() {
         std::string &s = DChanges[static_cast<std::int64_t>(slot)];
         s.reserve(s.size() + grow[slot]);
     }
-    forEachToken([](std::uint16_t slot, const auto &...pieces) {
-        std::string &s = DChanges[slot];
-        ((s.append(std::string_view(pieces))), ...);
-        s.push_back(' ');
-    });
+    forEachToken([](std::uint16_t slot, const auto &...pieces) { WriteToken::into(DChanges[slot], pieces...); });
     histories_.clear();
     tokens_.clear();
 }

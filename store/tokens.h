@@ -140,6 +140,11 @@ public:
     // The tokens of a fill-point history read by readSoundFillHistory (every token valid; one
     // that is not throws IndexFailure as a date code without slot, the tokens before it kept).
     void addFill(std::int64_t id, const std::vector<FillToken> &history);
+    // The tokens of a border history read by readSoundLetterHistory (every token valid; one
+    // that is not throws IndexFailure as a date code without slot, the tokens before it kept).
+    void addBorder(std::int64_t id, const std::vector<LetterToken> &history);
+    // The tokens of other added after those of this batch; other is emptied.
+    void take(ChangeBatch &other);
     // Appends every token gathered to its slot and empties the batch.
     void flush();
     bool empty() const { return histories_.empty(); }

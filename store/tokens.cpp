@@ -275,14 +275,27 @@ std::uint16_t checkedSlot(std::int64_t dateCode) {
 } // namespace
 
 namespace {
-// The text of a palette index 0..kPaletteSize, as a sound history writes it.
+// The texts of the palette indexes 0..kPaletteSize, as a sound history writes them.
+struct PaletteTexts {
+    char text[kPaletteSize + 1][4] = {};
+    std::uint8_t size[kPaletteSize + 1] = {};
+};
+constexpr PaletteTexts makePaletteTexts() {
+    PaletteTexts t;
+    for (int i = 0; i <= kPaletteSize; ++i) {
+        char digits[4] = {};
+        int n = 0;
+        for (int v = i; n == 0 || v > 0; v /= 10) digits[n++] = char('0' + v % 10);
+        for (int k = 0; k < n; ++k) t.text[i][k] = digits[n - 1 - k];
+        t.size[i] = std::uint8_t(n);
+    }
+    return t;
+}
+constexpr PaletteTexts kPaletteTexts = makePaletteTexts();
+static_assert(kPaletteSize < 1000);
+
 std::string_view paletteText(std::uint16_t index) {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> v;
-        for (Integer i = 0; i <= kPaletteSize; ++i) v.push_back(std::to_string(i));
-        return v;
-    }();
-    return texts[index];
+    return {kPaletteTexts.text[index], kPaletteTexts.size[index]};
 }
 } // namespace
 

@@ -149,13 +149,16 @@ const char *stateName(LetterMoves moves, int state) {
 // The common case first: a history whose every token the token readers take, in rising dates
 // (and, for letters, in moves that follow on), in one plain pass. A history that is not sound
 // goes to the rules below, which name its first fault.
-bool soundLetterHistory(std::string_view history, LetterMoves moves) {
+bool soundLetterHistory(std::string_view history, LetterMoves moves,
+                        std::vector<LetterToken> *out = nullptr) {
+    if (out) out->clear();
     if (history.empty()) return false;
     Integer last = -1;
     int state = 0;
     bool sound = true;
     forEachPiece(history, ' ', [&](std::string_view tok) {
         const LetterToken t = readLetterToken(tok);
+        if (out) out->push_back(t);
         sound = t.valid && t.date > last;
         last = t.date;
         if (sound) {
@@ -181,6 +184,11 @@ bool soundFillHistory(std::string_view history) {
 }
 
 } // namespace
+
+bool readSoundLetterHistory(std::string_view history, LetterMoves moves,
+                            std::vector<LetterToken> &out) {
+    return soundLetterHistory(history, moves, &out);
+}
 
 std::string letterHistoryFault(std::string_view history, bool emptyIsFault, LetterMoves moves) {
     if (soundLetterHistory(history, moves)) return {};

@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "state.h"
 #include "text.h"
+#include "tokens.h"
 
 #include <array>
 #include <string>
@@ -116,6 +117,11 @@ enum class LetterMoves { any, border, toggle };
 std::string letterHistoryFault(std::string_view history, bool emptyIsFault = false,
                                LetterMoves moves = LetterMoves::any);
 std::string fillHistoryFault(std::string_view history, bool emptyIsFault = false);
+// Reads every token of a letter history into out (emptied first); true when it is sound, i.e.
+// letterHistoryFault finds no fault and the history is not empty. On false, out holds the tokens
+// read up to the first that is not sound.
+bool readSoundLetterHistory(std::string_view history, LetterMoves moves,
+                            std::vector<LetterToken> &out);
 std::string clickHistoryFault(std::string_view history, bool emptyIsFault = false);
 
 // The number fields of a number line split at single blanks, each read with intval. Fewer than

@@ -80,12 +80,19 @@ void geography() {
     f.needRecords(n);
 }
 
-void borders() {
+void borders(ChangeBatch &batch) {
     DataFile f("bdr2.txt", "", false);
     std::string_view rec[4];
     // line of each border's history by border id, for the failures of its tokens
     std::vector<Integer> historyLine;
     Integer stored = 0;
+    // The change tokens go by ascending border id. While the ids rise from record to record (and
+    // no border was stored before), that is the order of the file: the tokens of each history are
+    // gathered as it is read and checked; otherwise the histories are read again by id below.
+    ChangeBatch inFileOrder;
+    bool rising = bdract.highWater() < 0;
+    Integer lastId = 0;
+    std::vector<LetterToken> tokens; // of the history read last
     while (f.next(rec[0])) {
         const Integer at = f.line();
         if (!f.next(rec[1]) || !f.next(rec[2]) || !f.next(rec[3])) break;
@@ -93,7 +100,8 @@ void borders() {
         if (id < 1) continue; // skipped with its three lines
         if (id > kMaxBorderId) f.fail(at, "border id " + dec(id) + " above " + dec(kMaxBorderId));
         checkMapUnits(f, at + 1, rec[1], ' ', 4, "box");
-        checkHistory(f, letterHistoryFault(rec[3], false, LetterMoves::border));
+        const bool sound = readSoundLetterHistory(rec[3], LetterMoves::border, tokens);
+        if (!sound) checkHistory(f, letterHistoryFault(rec[3], false, LetterMoves::border));
         ++stored;
         if (id > maxbdrID) maxbdrID = id;
         bdrinfo[id] = rec[0];
@@ -102,14 +110,23 @@ void borders() {
         bdract[id] = rec[3];
         if (historyLine.size() <= std::size_t(id)) historyLine.resize(std::size_t(id) + 1, 0);
         historyLine[std::size_t(id)] = f.line();
+        if (rising && (id <= lastId || (!sound && !rec[3].empty()))) rising = false;
+        if (rising) {
+            lastId = id;
+            if (sound) f.guard([&] { inFileOrder.addBorder(id, tokens); });
+        }
     }
     f.needRecords(stored);
+    if (rising) {
+        batch.take(inFileOrder);
+        return;
+    }
     // by ascending border id, each in the order of its history
     for (Integer id = 0; id <= maxbdrID; ++id) {
         const std::string &history = std::as_const(bdract)[id];
         if (history.empty()) continue;
         const Integer at = std::size_t(id) < historyLine.size() ? historyLine[std::size_t(id)] : 0;
-        f.guard(at, [&] { appendBorderTokens(id, history); });
+        f.guard(at, [&] { batch.addBorder(id, history); });
     }
 }
 
@@ -130,9 +147,10 @@ void water() {
     f.needRecords(stored);
 }
 
-void regions() {
+void regions(ChangeBatch &batch) {
     DataFile f("pt1.txt", "", false);
     std::string_view info, history;
+    std::vector<FillToken> tokens; // of the history read last
     Integer stored = 0;
     std::vector<Integer> lineOf; // the line of each region's record by id, 0: none
     while (f.next(info)) {
@@ -146,10 +164,20 @@ void regions() {
         if (record != 0)
             f.fail(at, "region id " + dec(id) + " already has its record on line " + dec(record));
         record = at;
-        checkHistory(f, fillHistoryFault(history, true));
+        // a history is read once; the rules that name its fault read it again only when it is
+        // not sound
+        const bool sound = readSoundFillHistory(history, tokens);
+        if (!sound) checkHistory(f, fillHistoryFault(history, true));
         ptinfo[id] = info;
         ptact[id] = history;
-        f.guard([&] { appendFillTokens(id, history); });
+        f.guard([&] {
+            if (sound) {
+                batch.addFill(id, tokens);
+            } else {
+                batch.flush();
+                appendFillTokens(id, history);
+            }
+        });
         ++stored;
     }
     f.needRecords(stored);
@@ -173,9 +201,18 @@ void loadmapdata() {
     loadPalettes();
     euMembership();
     geography();
-    borders();
-    water();
-    regions();
+    // The change tokens of borders and fill points are gathered and written in one go (also
+    // those gathered before a failure, as they would have been one by one).
+    ChangeBatch batch;
+    try {
+        borders(batch);
+        water();
+        regions(batch);
+    } catch (...) {
+        batch.flush();
+        throw;
+    }
+    batch.flush();
     boxes();
     maxdate = 2003.0;
 }

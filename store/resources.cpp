@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
@@ -68,22 +69,28 @@ std::string readWhole(const std::filesystem::path &file) {
     if (size > kMaxResourceBytes)
         resourceFault(file, "larger than " + sizeText(kMaxResourceBytes) +
                                 ", the largest resource read");
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    // One read of the whole file straight into its entry (no stream buffer in between).
+    // The file is read in pieces through a buffer that stays in the cache and appended to its
+    // entry, reserved at the file's size: the entry's bytes are written once (no filling with
+    // zeros first).
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size));
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) resourceFault(file, "cannot be opened for reading");
-    std::size_t got = 0;
+    constexpr std::size_t kPiece = std::size_t(128) << 10;
+    static thread_local std::unique_ptr<char[]> buffer(new char[kPiece]);
+    const std::size_t want = static_cast<std::size_t>(size);
     int error = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+    while (bytes.size() < want) {
+        const ssize_t r = ::read(fd, buffer.get(), std::min(kPiece, want - bytes.size()));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) error = errno;
         if (r <= 0) break;
-        got += static_cast<std::size_t>(r);
+        bytes.append(buffer.get(), static_cast<std::size_t>(r));
     }
+    const std::size_t got = bytes.size();
     ::close(fd);
     if (error != 0) resourceFault(file, std::string("read failed: ") + std::strerror(error));
-    if (got != bytes.size())
+    if (got != want)
         resourceFault(file, "read failed after " + std::to_string(got) + " of " +
                                 std::to_string(size) + " bytes");
     return bytes;
@@ -114,28 +121,44 @@ std::string lowerAscii(std::string_view s) {
     return r;
 }
 
-// Byte k of text XOR the low 8 bits of xmask(1 + k mod Nxmasks), in one pass: the mask is laid
-// out over a block of whole periods, and each block of the text is XORed with it, which the
-// compiler does many bytes at a time.
-void descrambleText(std::string &text) {
+// Byte k of text XOR the low 8 bits of xmask(1 + k mod Nxmasks), written to out in one pass over
+// the bytes: the mask is laid out over a block of whole periods, and each block of the text is
+// XORed with it into a buffer on the stack, which the compiler does many bytes at a time, and the
+// buffer appended to out.
+void descrambledCopy(std::string_view text, std::string &out) {
+    out.clear();
     // The mask elements the text reaches (a mask element beyond the array is a failure, as it
     // would be for the byte that takes it).
     const std::size_t period =
         static_cast<std::size_t>(std::min<Integer>(Nxmasks, Integer(text.size())));
-    if (period == 0) return;
+    if (period == 0) {
+        out.assign(text);
+        return;
+    }
     constexpr std::size_t kPeriods = 64;
     std::vector<unsigned char> block(period * kPeriods);
     for (std::size_t m = 0; m < period; ++m) {
         const auto v = static_cast<unsigned char>(xmask[Integer(m) + 1] & 0xFF);
         for (std::size_t r = 0; r < kPeriods; ++r) block[r * period + m] = v;
     }
-    auto *bytes = reinterpret_cast<unsigned char *>(text.data());
+    out.reserve(text.size());
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
     const std::size_t n = text.size(), size = block.size();
     const unsigned char *mask = block.data();
+    // whole blocks, about 8 KiB (one block at least)
+    std::vector<unsigned char> buffer(std::max<std::size_t>(1, 8192 / size) * size);
+    unsigned char *to = buffer.data();
     std::size_t at = 0;
-    for (; at + size <= n; at += size)
-        for (std::size_t i = 0; i < size; ++i) bytes[at + i] ^= mask[i];
-    for (std::size_t i = 0; at + i < n; ++i) bytes[at + i] ^= mask[i];
+    while (at < n) {
+        const std::size_t take = std::min(n - at, buffer.size());
+        for (std::size_t done = 0; done < take; done += size) {
+            const std::size_t k = std::min(size, take - done);
+            const unsigned char *from = bytes + at + done;
+            for (std::size_t i = 0; i < k; ++i) to[done + i] = from[i] ^ mask[i];
+        }
+        out.append(reinterpret_cast<const char *>(to), take);
+        at += take;
+    }
 }
 
 } // namespace
@@ -221,8 +244,8 @@ void OpenThisFile(std::string_view name, std::string_view folder, bool langConv,
                                                     " bytes)"));
         return;
     }
-    filestring = content;
-    if (descramble && Nxmasks > 0) descrambleText(filestring);
+    if (descramble && Nxmasks > 0) descrambledCopy(content, filestring);
+    else filestring = content;
 }
 
 std::string GetLine() {

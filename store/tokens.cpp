@@ -190,35 +190,47 @@ template <typename Out> void borderTokens(std::int64_t id, std::string_view hist
     });
 }
 
-template <typename Out> void fillTokens(std::int64_t id, std::string_view history, Out &&out) {
-    if (history.empty()) return;
-    bool first = true;
-    std::string_view prev;
-    const Decimal ids(id);
-    forEachPiece(history, ' ', [&](std::string_view tok) {
-        const FillToken t = readFillToken(tok);
+// The fill tokens one after the other: a token is written for a change of the palette only.
+template <typename Out> class FillChanges {
+public:
+    FillChanges(std::int64_t id, Out &out) : ids_(id), out_(out) {}
+    void operator()(const FillToken &t) {
         const std::string_view v = t.palette;
-        const bool unfilled = first || prev == "0";
-        const std::string_view before = prev;
-        prev = v;
-        first = false;
+        const bool unfilled = first_ || prev_ == "0";
+        const std::string_view before = prev_;
+        prev_ = v;
+        first_ = false;
         // A history that starts unfilled, or a second "0" in a row, changes nothing: no token,
         // so the step and the rebuild stay in agreement.
         if (unfilled && v == "0") return;
         if (unfilled)
-            out(t.date, "pi", ids.view(), ":0,", v);
+            out_(t.date, "pi", ids_.view(), ":0,", v);
         else if (v != "0")
-            out(t.date, "pc", ids.view(), ":", before, ",", v);
+            out_(t.date, "pc", ids_.view(), ":", before, ",", v);
         else
-            out(t.date, "po", ids.view(), ":", before, ",0");
-    });
+            out_(t.date, "po", ids_.view(), ":", before, ",0");
+    }
+
+private:
+    bool first_ = true;
+    std::string_view prev_;
+    const Decimal ids_;
+    Out &out_;
+};
+
+template <typename Out> void fillTokens(std::int64_t id, std::string_view history, Out &&out) {
+    if (history.empty()) return;
+    FillChanges<Out> changes(id, out);
+    forEachPiece(history, ' ', [&](std::string_view tok) { changes(readFillToken(tok)); });
 }
 
 // Appends the pieces and one blank to the slot of the date code: the slot grows once, by the
 // blanks, and the pieces are copied over them.
 struct WriteToken {
     template <typename... Piece> void operator()(std::int64_t date, const Piece &...pieces) const {
-        std::string &s = slotFor(date);
+        into(slotFor(date), pieces...);
+    }
+    template <typename... Piece> static void into(std::string &s, const Piece &...pieces) {
         const std::size_t at = s.size();
         s.append((std::string_view(pieces).size() + ...) + 1, ' ');
         char *to = s.data() + at;
@@ -235,6 +247,144 @@ void appendBorderTokens(std::int64_t id, std::string_view history) {
 
 void appendFillTokens(std::int64_t id, std::string_view history) {
     fillTokens(id, history, WriteToken{});
+}
+
+bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out) {
+    out.clear();
+    if (history.empty()) return false;
+    std::int64_t last = -1;
+    bool sound = true;
+    forEachPiece(history, ' ', [&](std::string_view tok) {
+        const FillToken t = readFillToken(tok);
+        sound = t.valid && t.date > last;
+        last = t.date;
+        out.push_back(t);
+        return sound;
+    });
+    return sound;
+}
+
+namespace {
+// The slot of a date code as a batch keeps it; IndexFailure, as the change list gives, for a date
+// code without one.
+std::uint16_t checkedSlot(std::int64_t dateCode) {
+    const std::int64_t slot = slotOf(dateCode);
+    if (!DChanges.inRange(slot)) throw IndexFailure(DChanges.name(), slot, DChanges.capacity());
+    return static_cast<std::uint16_t>(slot);
+}
+} // namespace
+
+namespace {
+// The texts of the palette indexes 0..kPaletteSize, as a sound history writes them.
+struct PaletteTexts {
+    char text[kPaletteSize + 1][4] = {};
+    std::uint8_t size[kPaletteSize + 1] = {};
+};
+constexpr PaletteTexts makePaletteTexts() {
+    PaletteTexts t;
+    for (int i = 0; i <= kPaletteSize; ++i) {
+        char digits[4] = {};
+        int n = 0;
+        for (int v = i; n == 0 || v > 0; v /= 10) digits[n++] = char('0' + v % 10);
+        for (int k = 0; k < n; ++k) t.text[i][k] = digits[n - 1 - k];
+        t.size[i] = std::uint8_t(n);
+    }
+    return t;
+}
+constexpr PaletteTexts kPaletteTexts = makePaletteTexts();
+static_assert(kPaletteSize < 1000);
+
+std::string_view paletteText(std::uint16_t index) {
+    return {kPaletteTexts.text[index], kPaletteTexts.size[index]};
+}
+} // namespace
+
+void ChangeBatch::addBorder(std::int64_t id, std::string_view history) {
+    if (history.empty()) return;
+    histories_.push_back({id, 0, true});
+    forEachPiece(history, ' ', [&](std::string_view tok) {
+        const LetterToken t = readLetterToken(tok);
+        tokens_.push_back({checkedSlot(t.date), static_cast<unsigned char>(t.letter)});
+        ++histories_.back().tokens;
+    });
+}
+
+void ChangeBatch::addBorder(std::int64_t id, const std::vector<LetterToken> &history) {
+    if (history.empty()) return;
+    histories_.push_back({id, 0, true});
+    for (const LetterToken &t : history) {
+        tokens_.push_back({checkedSlot(t.valid ? t.date : kNoDate), static_cast<unsigned char>(t.letter)});
+        ++histories_.back().tokens;
+    }
+}
+
+void ChangeBatch::take(ChangeBatch &other) {
+    if (histories_.empty()) {
+        histories_.swap(other.histories_);
+        tokens_.swap(other.tokens_);
+        return;
+    }
+    histories_.insert(histories_.end(), other.histories_.begin(), other.histories_.end());
+    tokens_.insert(tokens_.end(), other.tokens_.begin(), other.tokens_.end());
+    other.histories_.clear();
+    other.tokens_.clear();
+}
+
+void ChangeBatch::addFill(std::int64_t id, const std::vector<FillToken> &history) {
+    if (history.empty()) return;
+    histories_.push_back({id, 0, false});
+    for (const FillToken &t : history) {
+        const std::uint16_t slot = checkedSlot(t.valid ? t.date : kNoDate);
+        tokens_.push_back({slot, static_cast<std::uint16_t>(t.paletteIndex)});
+        ++histories_.back().tokens;
+    }
+}
+
+// Each token of the batch, in order, given to out(slot, pieces...) as the pieces of its text, by
+// the rules of borderTokens and fillTokens (a palette index is the text of a sound palette).
+template <typename Out> void ChangeBatch::forEachToken(Out &&out) const {
+    const Token *t = tokens_.data();
+    for (const History &h : histories_) {
+        const Decimal ids(h.id);
+        const Token *const end = t + h.tokens;
+        if (h.border) {
+            for (; t != end; ++t) {
+                const char code[2] = {'b', static_cast<char>(t->value)};
+                out(t->slot, std::string_view(code, t->value ? 2 : 1), ids.view());
+            }
+            continue;
+        }
+        std::uint16_t prev = 0; // a history starts unfilled
+        for (; t != end; ++t) {
+            const std::uint16_t v = t->value, before = prev;
+            const bool unfilled = prev == 0;
+            prev = v;
+            if (unfilled && v == 0) continue;
+            if (unfilled)
+                out(t->slot, "pi", ids.view(), ":0,", paletteText(v));
+            else if (v != 0)
+                out(t->slot, "pc", ids.view(), ":", paletteText(before), ",", paletteText(v));
+            else
+                out(t->slot, "po", ids.view(), ":", paletteText(before), ",0");
+        }
+    }
+}
+
+void ChangeBatch::flush() {
+    if (histories_.empty()) return;
+    // every slot reserved once for all its tokens, then the tokens written in their order
+    std::vector<std::size_t> grow(static_cast<std::size_t>(DChanges.capacity()) + 1, 0);
+    forEachToken([&](std::uint16_t slot, const auto &...pieces) {
+        grow[slot] += (std::string_view(pieces).size() + ...) + 1;
+    });
+    for (std::size_t slot = 0; slot < grow.size(); ++slot) {
+        if (grow[slot] == 0) continue;
+        std::string &s = DChanges[static_cast<std::int64_t>(slot)];
+        s.reserve(s.size() + grow[slot]);
+    }
+    forEachToken([](std::uint16_t slot, const auto &...pieces) { WriteToken::into(DChanges[slot], pieces...); });
+    histories_.clear();
+    tokens_.clear();
 }
 
 void appendPlaceNameTokens(std::int64_t placeNo, std::string_view history) {

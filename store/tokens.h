@@ -121,6 +121,50 @@ bool validChapter(std::string_view chapter);
 // The tokens of a history split at every blank (an empty history has none).
 std::vector<std::string_view> historyTokens(std::string_view history);
 
+// Reads every token of a fill-point history into out (emptied first); true when the history is
+// sound: not empty, every token valid and each date after the one before. On false, out holds
+// the tokens read up to the first that is not sound.
+bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out);
+
+// ---- Change tokens gathered for many objects ---------------------------------------------------
+
+// The change tokens of many border and fill-point histories gathered, each token kept as its slot
+// and its letter or palette, and appended to their slots by flush() in the order they were
+// added: each slot grows once, by all its tokens together, and the slots read exactly as if the
+// tokens had been appended one by one (appendBorderTokens, appendFillTokens).
+class ChangeBatch {
+public:
+    // The tokens of a border history. A token whose date code has no slot throws IndexFailure,
+    // as appendBorderTokens does; the tokens before it stay in the batch.
+    void addBorder(std::int64_t id, std::string_view history);
+    // The tokens of a fill-point history read by readSoundFillHistory (every token valid; one
+    // that is not throws IndexFailure as a date code without slot, the tokens before it kept).
+    void addFill(std::int64_t id, const std::vector<FillToken> &history);
+    // The tokens of a border history read by readSoundLetterHistory (every token valid; one
+    // that is not throws IndexFailure as a date code without slot, the tokens before it kept).
+    void addBorder(std::int64_t id, const std::vector<LetterToken> &history);
+    // The tokens of other added after those of this batch; other is emptied.
+    void take(ChangeBatch &other);
+    // Appends every token gathered to its slot and empties the batch.
+    void flush();
+    bool empty() const { return histories_.empty(); }
+
+private:
+    struct History {
+        std::int64_t id;
+        std::uint32_t tokens;
+        bool border;
+    };
+    struct Token {
+        std::uint16_t slot;
+        std::uint16_t value; // the letter's byte of a border, the palette index of a fill point
+    };
+    static_assert(kMaxSlot <= 0xFFFF && kPaletteSize <= 0xFFFF);
+    template <typename Out> void forEachToken(Out &&out) const;
+    std::vector<History> histories_;
+    std::vector<Token> tokens_;
+};
+
 // ---- From history to change tokens ----------------------------------------------------------
 // Each appends one change token per evolution token into the slot of its date code. A token whose
 // date breaks the rule has no slot: IndexFailure, as for any date outside the change list.

@@ -72,6 +72,50 @@ TEST_F(LoadMapTest, BordersSkipBadIdsAndGiveTokensByAscendingId) {
     EXPECT_EQ(filledSlots(), want);
 }
 
+// The border tokens go by ascending id however the records are ordered, whether the ids rise
+// through the file (gathered as read) or not (read again by id).
+TEST_F(LoadMapTest, BorderTokensByAscendingIdInAnyRecordOrder) {
+    const auto rec = [](const char *id, const char *history) {
+        return std::vector<std::string>{std::string(id) + ":x", "0", "1,1", history};
+    };
+    const struct {
+        const char *name;
+        std::vector<std::vector<std::string>> records;
+        std::map<Integer, std::string> want;
+    } cases[] = {
+        {"rising", {rec("2", "i17000"), rec("5", "i17000 o18000"), rec("9", "s17000")},
+         {{7000, "bi2 bi5 bs9 "}, {8000, "bo5 "}}},
+        {"rising with an empty history and a skipped id",
+         {rec("2", "i17000"), rec("3", ""), rec("0", "i16000"), rec("4", "x17000 i17500")},
+         {{7000, "bi2 bx4 "}, {7500, "bi4 "}}},
+        {"falling at the end", {rec("2", "i17000"), rec("5", "i17000"), rec("4", "i17000")},
+         {{7000, "bi2 bi4 bi5 "}}},
+        {"an id twice, the later history holds",
+         {rec("2", "i17000"), rec("5", "i16000"), rec("5", "i17000 o18000")},
+         {{7000, "bi2 bi5 "}, {8000, "bo5 "}}},
+        {"the same id twice in a row", {rec("3", "i16000"), rec("3", "i17000")},
+         {{7000, "bi3 "}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        for (const auto &r : c.records) lines.insert(lines.end(), r.begin(), r.end());
+        resetState();
+        load({{"bdr2.txt", crlfText(lines)}});
+        EXPECT_EQ(filledSlots(), c.want);
+    }
+}
+
+// A border history stored before the load (no reset in between) gives its tokens again, in the
+// order of its id, as the histories of the file do.
+TEST_F(LoadMapTest, BorderHistoriesStoredBeforeTheLoadGiveTheirTokens) {
+    bdract[3] = "i17000";
+    maxbdrID = 3;
+    load({{"bdr2.txt", crlfText({"2:x", "0", "1,1", "i17000", "6:x", "0", "1,1", "i17000"})}});
+    const std::map<Integer, std::string> want = {{7000, "bi2 bi3 bi6 "}};
+    EXPECT_EQ(filledSlots(), want);
+}
+
 TEST_F(LoadMapTest, WaterSeeds) {
     load({{"wt1.txt", crlfText({"1:10,20,5", "2:30,40,-1", "4:50,60,7", "0:1,1,1"})}});
     EXPECT_EQ(wtinfo[1], "1:10,20,5");

@@ -1,5 +1,6 @@
 #include "tests/support.h"
 
+#include "store/datafile.h"
 #include "store/tokens.h"
 
 using namespace varn2a;
@@ -85,6 +86,84 @@ TEST_F(TokensTest, AppendOutsideTheChangeListFails) {
     // a date code at the far end of the integers has no slot either (and no overflow)
     EXPECT_THROW(appendBorderTokens(1, "i-9223372036854774966"), IndexFailure);
     EXPECT_THROW(appendFillTokens(1, "-9223372036854775808,4"), IndexFailure);
+}
+
+// Border and fill histories gathered in a batch and written at once leave every slot as the
+// tokens appended one by one do: same tokens, same order, after what the slots held before.
+TEST_F(TokensTest, BatchedTokensReadAsTokensAppendedOneByOne) {
+    const struct {
+        bool border;
+        std::int64_t id;
+        const char *history;
+    } cases[] = {
+        {true, 42, "i17000 u17505 k18000"},
+        {false, 9, "15000,12 16000,14 17000,0 18000,14"},
+        {true, 7, "i15000 o17000"},
+        {false, 5, "15000,7 15300,9 16000,0 16200,4 16300,4"},
+        {false, 3, "15000,0 15100,0 15200,6 15300,0 15400,0"},
+        {true, 50000, "s10000 d60000"},
+        {false, 150000, "10000,256 60000,0"},
+        {true, 1, ""},
+    };
+    const auto run = [&](bool batched) {
+        resetState();
+        appendChange(17000, "ni3"); // a slot that holds tokens already
+        appendChange(15000, "cc1");
+        ChangeBatch batch;
+        std::vector<FillToken> tokens;
+        for (const auto &c : cases) {
+            if (!batched) {
+                if (c.border) appendBorderTokens(c.id, c.history);
+                else appendFillTokens(c.id, c.history);
+            } else if (c.border) {
+                batch.addBorder(c.id, c.history);
+            } else {
+                ASSERT_TRUE(readSoundFillHistory(c.history, tokens)) << c.history;
+                batch.addFill(c.id, tokens);
+            }
+        }
+        EXPECT_EQ(batch.empty(), !batched);
+        batch.flush();
+        EXPECT_TRUE(batch.empty());
+    };
+    run(false);
+    std::vector<std::string> oneByOne;
+    for (std::int64_t i = 0; i <= DChanges.capacity(); ++i) oneByOne.push_back(DChanges[i]);
+    run(true);
+    for (std::int64_t i = 0; i <= DChanges.capacity(); ++i)
+        ASSERT_EQ(DChanges[i], oneByOne[std::size_t(i)]) << "slot " << i;
+    EXPECT_EQ(DChanges[7000], "ni3 bi42 po9:14,0 bo7 ");
+}
+
+TEST_F(TokensTest, ABatchRefusesADateWithoutSlotAndKeepsTheTokensBefore) {
+    ChangeBatch batch;
+    batch.addBorder(4, "i17000");
+    EXPECT_THROW(batch.addBorder(5, "o18000 i9999"), IndexFailure);
+    EXPECT_THROW(batch.addBorder(6, "d60001"), IndexFailure);
+    EXPECT_THROW(batch.addBorder(6, "i-9223372036854774966"), IndexFailure);
+    EXPECT_THROW(batch.addBorder(6, "i17000  o18000"), IndexFailure) << "empty token";
+    std::vector<FillToken> tokens;
+    EXPECT_FALSE(readSoundFillHistory("15000,3 16000,x", tokens));
+    EXPECT_THROW(batch.addFill(7, tokens), IndexFailure);
+    batch.flush();
+    expectSlots({{7000, "bi4 bi6 "}, {8000, "bo5 "}, {5000, "pi7:0,3 "}, {6000, ""}});
+}
+
+// The one reading of a fill history calls sound exactly the histories in which the loader's rules
+// find no fault.
+TEST_F(TokensTest, ASoundFillHistoryIsOneWithoutFault) {
+    const char *histories[] = {"15000,12 16000,0", "15000,0", "", "15000,12  16000,0",
+                               "15000,12 15000,4", "16000,3 15000,4", "15000,257", "15000,01",
+                               "15000,-1", "9999,3", "60001,3", "15000", "15000,", " 15000,3",
+                               "15000,3 ", "60000,256", "10000,1 10001,0 10002,256"};
+    std::vector<FillToken> tokens;
+    for (const char *h : histories) {
+        const bool sound = readSoundFillHistory(h, tokens);
+        EXPECT_EQ(sound, fillHistoryFault(h, true).empty()) << '"' << h << '"';
+        if (sound) {
+            EXPECT_EQ(tokens.size(), historyTokens(h).size()) << '"' << h << '"';
+        }
+    }
 }
 
 TEST_F(TokensTest, ReadingASlot) {

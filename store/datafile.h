@@ -51,6 +51,10 @@ public:
 
     [[noreturn]] void fail(const std::string &what) const;
     [[noreturn]] void fail(Integer line, const std::string &what) const;
+    // Fails with fault, when there is one (a history check's answer: empty when sound).
+    void failIf(const std::string &fault) const {
+        if (!fault.empty()) fail(fault);
+    }
 
     // Runs f; an IndexFailure it raises becomes a DataFailure naming this file and the line read
     // last (or the given line).

@@ -33,10 +33,6 @@ void checkMapUnits(const DataFile &f, Integer line, std::string_view text, char 
     });
 }
 
-void checkHistory(const DataFile &f, const std::string &fault) {
-    if (!fault.empty()) f.fail(fault);
-}
-
 void euMembership() {
     for (Integer n = 1; n <= kPaletteSize; ++n) EUmem[n] = Ref<EUmemtype>::make();
     DataFile f("eus.txt", "", false);
@@ -57,7 +53,7 @@ void euMembership() {
         if (token.empty()) f.fail("no membership token after \":\"");
         if (token.find_first_of(" \t") != std::string_view::npos)
             f.fail("membership entry \"" + std::string(token) + "\" holds more than one token");
-        checkHistory(f, letterHistoryFault(token, false, LetterMoves::toggle));
+        f.failIf(letterHistoryFault(token, false, LetterMoves::toggle));
         EUmem[n]->evodata = token;
         f.guard([&] { appendEUToken(n, token); });
         ++stored;
@@ -101,7 +97,7 @@ void borders(ChangeBatch &batch) {
         if (id > kMaxBorderId) f.fail(at, "border id " + dec(id) + " above " + dec(kMaxBorderId));
         checkMapUnits(f, at + 1, rec[1], ' ', 4, "box");
         const bool sound = readSoundLetterHistory(rec[3], LetterMoves::border, tokens);
-        if (!sound) checkHistory(f, letterHistoryFault(rec[3], false, LetterMoves::border));
+        if (!sound) f.failIf(letterHistoryFault(rec[3], false, LetterMoves::border));
         ++stored;
         if (id > maxbdrID) maxbdrID = id;
         bdrinfo[id] = rec[0];
@@ -167,7 +163,7 @@ void regions(ChangeBatch &batch) {
         // a history is read once; the rules that name its fault read it again only when it is
         // not sound
         const bool sound = readSoundFillHistory(history, tokens);
-        if (!sound) checkHistory(f, fillHistoryFault(history, true));
+        if (!sound) f.failIf(fillHistoryFault(history, true));
         ptinfo[id] = info;
         ptact[id] = history;
         f.guard([&] {

@@ -274,17 +274,13 @@ std::string noPlaceReason() {
     return {};
 }
 
-void checkHistory(const DataFile &f, const std::string &fault) {
-    if (!fault.empty()) f.fail(fault);
-}
-
 void clickNames() {
     Integer k = 0;
     historyFile("cnam1.txt", [&](const DataFile &f, std::string_view line) {
         needRoom(f, f.line(), ++k, kMaxClickNames, "click-name lines");
         auto r = Ref<clicknametype>::make();
         r->evodata = afterColon(line);
-        checkHistory(f, clickHistoryFault(r->evodata, true));
+        f.failIf(clickHistoryFault(r->evodata, true));
         clicknames[k] = r;
         f.guard([&] { appendClickNameTokens(k, r->evodata); });
     });
@@ -302,7 +298,7 @@ void placeNames() {
             f.fail("place number " + dec(n) + " already has its history on line " +
                    dec(lineOf[n]));
         const std::string history(trim(line.substr(c + 1)));
-        checkHistory(f, letterHistoryFault(history, true, LetterMoves::toggle));
+        f.failIf(letterHistoryFault(history, true, LetterMoves::toggle));
         place[n]->evodata = history;
         f.guard([&] { appendPlaceNameTokens(n, history); });
     });

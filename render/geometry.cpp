@@ -33,15 +33,15 @@ template <typename T> struct Cached {
     std::vector<T> items;
 };
 
-// The parsed entries of one text array. Each write to the array starts a new generation, and an
-// entry parsed in an older one is parsed again on its next read; within a generation an entry is
-// handed out without reading its text.
 // The seed box of a region with the generation it was worked out in (0 never).
 struct BoxEntry {
     SeedBox box;
     std::uint32_t madeIn = 0;
 };
 
+// The parsed entries of one text array. Each write to the array starts a new generation, and an
+// entry parsed in an older one is parsed again on its next read; within a generation an entry is
+// handed out without reading its text.
 template <typename T> struct Cache {
     std::vector<Cached<T>> entries;
     std::vector<BoxEntry> boxes; // the seed cache's only: one a region, kept apart to stay small

@@ -5,10 +5,8 @@
 #include "render/qtext.h"
 #include "view.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include "render/qtext.h"
 #include "store/state.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 
 #include <cmath>

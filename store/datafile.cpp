@@ -170,12 +170,14 @@ bool soundLetterHistory(std::string_view history, LetterMoves moves,
     return sound;
 }
 
-bool soundFillHistory(std::string_view history) {
+bool soundFillHistory(std::string_view history, std::vector<FillToken> *out = nullptr) {
+    if (out) out->clear();
     if (history.empty()) return false;
     Integer last = -1;
     bool sound = true;
     forEachPiece(history, ' ', [&](std::string_view tok) {
         const FillToken t = readFillToken(tok);
+        if (out) out->push_back(t);
         sound = t.valid && t.date > last;
         last = t.date;
         return sound;
@@ -188,6 +190,10 @@ bool soundFillHistory(std::string_view history) {
 bool readSoundLetterHistory(std::string_view history, LetterMoves moves,
                             std::vector<LetterToken> &out) {
     return soundLetterHistory(history, moves, &out);
+}
+
+bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out) {
+    return soundFillHistory(history, &out);
 }
 
 std::string letterHistoryFault(std::string_view history, bool emptyIsFault, LetterMoves moves) {

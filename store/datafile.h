@@ -126,6 +126,9 @@ std::string fillHistoryFault(std::string_view history, bool emptyIsFault = false
 // read up to the first that is not sound.
 bool readSoundLetterHistory(std::string_view history, LetterMoves moves,
                             std::vector<LetterToken> &out);
+// The same for a fill-point history: true when fillHistoryFault finds no fault and the history
+// is not empty.
+bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out);
 std::string clickHistoryFault(std::string_view history, bool emptyIsFault = false);
 
 // The number fields of a number line split at single blanks, each read with intval. Fewer than

@@ -94,7 +94,6 @@ void appendChange(std::int64_t dateCode, std::string_view token) {
     s.push_back(' ');
 }
 
-
 bool readClickSource(std::string_view text, std::int64_t &out) {
     return plainNumber(text, -kMaxPeople, kMaxPlaces, out);
 }
@@ -174,10 +173,6 @@ private:
     std::size_t size_;
 };
 
-} // namespace
-
-namespace {
-
 // The change tokens of a history, each given to out(date code, pieces...) as the pieces of its
 // text.
 template <typename Out> void borderTokens(std::int64_t id, std::string_view history, Out &&out) {
@@ -249,21 +244,6 @@ void appendFillTokens(std::int64_t id, std::string_view history) {
     fillTokens(id, history, WriteToken{});
 }
 
-bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out) {
-    out.clear();
-    if (history.empty()) return false;
-    std::int64_t last = -1;
-    bool sound = true;
-    forEachPiece(history, ' ', [&](std::string_view tok) {
-        const FillToken t = readFillToken(tok);
-        sound = t.valid && t.date > last;
-        last = t.date;
-        out.push_back(t);
-        return sound;
-    });
-    return sound;
-}
-
 namespace {
 // The slot of a date code as a batch keeps it; IndexFailure, as the change list gives, for a date
 // code without one.
@@ -272,9 +252,7 @@ std::uint16_t checkedSlot(std::int64_t dateCode) {
     if (!DChanges.inRange(slot)) throw IndexFailure(DChanges.name(), slot, DChanges.capacity());
     return static_cast<std::uint16_t>(slot);
 }
-} // namespace
 
-namespace {
 // The texts of the palette indexes 0..kPaletteSize, as a sound history writes them.
 struct PaletteTexts {
     char text[kPaletteSize + 1][4] = {};

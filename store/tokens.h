@@ -121,11 +121,6 @@ bool validChapter(std::string_view chapter);
 // The tokens of a history split at every blank (an empty history has none).
 std::vector<std::string_view> historyTokens(std::string_view history);
 
-// Reads every token of a fill-point history into out (emptied first); true when the history is
-// sound: not empty, every token valid and each date after the one before. On false, out holds
-// the tokens read up to the first that is not sound.
-bool readSoundFillHistory(std::string_view history, std::vector<FillToken> &out);
-
 // ---- Change tokens gathered for many objects ---------------------------------------------------
 
 // The change tokens of many border and fill-point histories gathered, each token kept as its slot
@@ -137,8 +132,9 @@ public:
     // The tokens of a border history. A token whose date code has no slot throws IndexFailure,
     // as appendBorderTokens does; the tokens before it stay in the batch.
     void addBorder(std::int64_t id, std::string_view history);
-    // The tokens of a fill-point history read by readSoundFillHistory (every token valid; one
-    // that is not throws IndexFailure as a date code without slot, the tokens before it kept).
+    // The tokens of a fill-point history read by readSoundFillHistory (datafile.h; every token
+    // valid; one that is not throws IndexFailure as a date code without slot, the tokens before
+    // it kept).
     void addFill(std::int64_t id, const std::vector<FillToken> &history);
     // The tokens of a border history read by readSoundLetterHistory (every token valid; one
     // that is not throws IndexFailure as a date code without slot, the tokens before it kept).

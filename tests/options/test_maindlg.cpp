@@ -26,6 +26,7 @@
 namespace {
 
 using namespace varn2a;
+using varntest::pixelAt;
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
 
@@ -176,7 +177,7 @@ TEST_F(MainDlgTest, SelectingARowShowsItsDatesPageAndBox) {
               priDatesText(cellNumber(r.start), cellNumber(r.end)));
     EXPECT_EQ(dlg->QHTML().page(), "<body bgcolor='#ffffff'><br>" + r.description);
     // The overview shows the item box.
-    EXPECT_EQ(varntest::pixelAt(dlg->VuRegPic, vux(double(box.x1)), vuy(double(box.y1))), ctlgrey2);
+    EXPECT_EQ(pixelAt(dlg->VuRegPic, vux(double(box.x1)), vuy(double(box.y1))), ctlgrey2);
 }
 
 TEST_F(MainDlgTest, DescriptionScrollBarFollowsThePage) {
@@ -285,11 +286,11 @@ TEST_F(MainDlgTest, OverviewPaintsTheViewRectangle) {
     EXPECT_DOUBLE_EQ(dlg->aspect, 4980.0 / 6640.0);
     dlg->resize(707, 482);
     const QImage shown = dlg->VuReg->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(varntest::pixelAt(shown, 31, 43), kViewOuter);
-    EXPECT_EQ(varntest::pixelAt(shown, 71, 73), kViewOuter);
-    EXPECT_EQ(varntest::pixelAt(shown, 32, 44), kViewInner);
+    EXPECT_EQ(pixelAt(shown, 31, 43), kViewOuter);
+    EXPECT_EQ(pixelAt(shown, 71, 73), kViewOuter);
+    EXPECT_EQ(pixelAt(shown, 32, 44), kViewInner);
     const QImage base = GetPNGimage("vureg1.png").convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(varntest::pixelAt(shown, 50, 60), varntest::pixelAt(base, 50, 60));
+    EXPECT_EQ(pixelAt(shown, 50, 60), pixelAt(base, 50, 60));
 }
 
 TEST_F(MainDlgTest, DragOnTheOverviewZoomsToTheBoxSeen) {
@@ -374,8 +375,8 @@ TEST_F(MainDlgTest, AMissingOverviewPictureIsReportedOnceAndLeavesABlankOverview
     dlg->setViewRect(0, 0, 3320, 3320);
     dlg->VuReg->repaint();
     ASSERT_EQ(seam.messages, std::vector<std::string>{"Error: missing picture vureg3.png"});
-    EXPECT_EQ(varntest::pixelAt(dlg->VuRegPic, 100, 100), Color::hex(0xFFFFFF));
-    EXPECT_EQ(varntest::pixelAt(dlg->VuRegPic, 11, 13), kViewOuter);
+    EXPECT_EQ(pixelAt(dlg->VuRegPic, 100, 100), Color::hex(0xFFFFFF));
+    EXPECT_EQ(pixelAt(dlg->VuRegPic, 11, 13), kViewOuter);
 }
 
 // ---- Display options, colour schemes, full screen -----------------------------------------------

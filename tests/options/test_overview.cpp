@@ -8,6 +8,7 @@
 namespace {
 
 using namespace varn2a;
+using varntest::pixelAt;
 
 TEST(OverviewGeometry, Conversions) {
     EXPECT_EQ(vux(0), 11);
@@ -54,32 +55,32 @@ TEST_F(OverviewBoxes, ItemBoxAndViewRectangleInTheirColours) {
     const OverviewBox item{0, 0, 1660, 1660};
     const OverviewBox view{30 * 166, 40 * 166, 50 * 166, 60 * 166};
     const QImage pic = composeOverview(base, item, view);
-    EXPECT_EQ(varntest::pixelAt(pic, 11, 13), ctlgrey2);
-    EXPECT_EQ(varntest::pixelAt(pic, 21, 23), ctlgrey2);
-    EXPECT_EQ(varntest::pixelAt(pic, 12, 14), ctlgrey1);
-    EXPECT_EQ(varntest::pixelAt(pic, 20, 22), ctlgrey1);
-    EXPECT_EQ(varntest::pixelAt(pic, 13, 15), ground);
-    EXPECT_EQ(varntest::pixelAt(pic, 22, 13), ground);
-    EXPECT_EQ(varntest::pixelAt(pic, 41, 53), kViewOuter);
-    EXPECT_EQ(varntest::pixelAt(pic, 61, 73), kViewOuter);
-    EXPECT_EQ(varntest::pixelAt(pic, 42, 54), kViewInner);
-    EXPECT_EQ(varntest::pixelAt(pic, 50, 60), ground);
+    EXPECT_EQ(pixelAt(pic, 11, 13), ctlgrey2);
+    EXPECT_EQ(pixelAt(pic, 21, 23), ctlgrey2);
+    EXPECT_EQ(pixelAt(pic, 12, 14), ctlgrey1);
+    EXPECT_EQ(pixelAt(pic, 20, 22), ctlgrey1);
+    EXPECT_EQ(pixelAt(pic, 13, 15), ground);
+    EXPECT_EQ(pixelAt(pic, 22, 13), ground);
+    EXPECT_EQ(pixelAt(pic, 41, 53), kViewOuter);
+    EXPECT_EQ(pixelAt(pic, 61, 73), kViewOuter);
+    EXPECT_EQ(pixelAt(pic, 42, 54), kViewInner);
+    EXPECT_EQ(pixelAt(pic, 50, 60), ground);
     EXPECT_DOUBLE_EQ(viewAspect(view), 1.0);
 }
 
 TEST_F(OverviewBoxes, TinyBoxIsATwoByTwoOutline) {
     const QImage pic = composeOverview(base, OverviewBox{0, 0, 10, 10}, std::nullopt);
-    EXPECT_EQ(varntest::pixelAt(pic, 11, 13), ctlgrey2);
-    EXPECT_EQ(varntest::pixelAt(pic, 12, 14), ctlgrey2);
-    EXPECT_EQ(varntest::pixelAt(pic, 13, 13), ground);
-    EXPECT_EQ(varntest::pixelAt(pic, 11, 15), ground);
+    EXPECT_EQ(pixelAt(pic, 11, 13), ctlgrey2);
+    EXPECT_EQ(pixelAt(pic, 12, 14), ctlgrey2);
+    EXPECT_EQ(pixelAt(pic, 13, 13), ground);
+    EXPECT_EQ(pixelAt(pic, 11, 15), ground);
 }
 
 TEST_F(OverviewBoxes, MissingPictureGivesABlankOverview) {
     const QImage pic = composeOverview(QImage(), std::nullopt, OverviewBox{0, 0, 1660, 1660});
     ASSERT_EQ(pic.size(), QSize(kOverviewSize, kOverviewSize));
-    EXPECT_EQ(varntest::pixelAt(pic, 100, 100), Color::hex(0xFFFFFF));
-    EXPECT_EQ(varntest::pixelAt(pic, 11, 13), kViewOuter);
+    EXPECT_EQ(pixelAt(pic, 100, 100), Color::hex(0xFFFFFF));
+    EXPECT_EQ(pixelAt(pic, 11, 13), kViewOuter);
 }
 
 TEST(DragBox, NormalisedAndShapedByTheView) {

@@ -105,6 +105,14 @@ protected:
         AtlasTest::TearDown();
     }
     std::filesystem::path folder() const { return dir.path / "settings"; }
+    // An empty settings folder with what make puts in it, and no message yet; false when make
+    // cannot make it here (it needs root).
+    bool freshFolderWith(const std::function<bool()> &make) {
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        seam.messages.clear();
+        return make();
+    }
     varntest::TempDir dir;
 };
 
@@ -222,10 +230,7 @@ TEST_F(SettingsFileTest, ASpecialFileIsRefusedWithoutWaiting) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(folder());
-        fs::create_directories(folder());
-        if (!c.make()) continue;
-        seam.messages.clear();
+        if (!freshFolderWith(c.make)) continue;
         varn2a::x0 = 10500.0;
         const auto start = std::chrono::steady_clock::now();
         varn2a::readSettingsFile();
@@ -299,10 +304,7 @@ TEST_F(SettingsFileTest, TheSaveNeverReplacesADeviceOrPipe) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(folder());
-        fs::create_directories(folder());
-        if (!c.make()) continue;
-        seam.messages.clear();
+        if (!freshFolderWith(c.make)) continue;
         std::optional<varntest::PipeReader> reader;
         if (c.reader) reader.emplace(folder() / "fifo");
         const auto start = std::chrono::steady_clock::now();

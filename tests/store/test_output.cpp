@@ -34,6 +34,13 @@ bool temporaryLeft(const fs::path &dir) {
 
 class OutputTest : public ::testing::Test {
 protected:
+    // A folder of the case's own with what make puts in it.
+    fs::path caseFolder(const char *name, const std::function<void(const fs::path &)> &make) {
+        const fs::path d = dir.path / name;
+        fs::create_directories(d);
+        make(d);
+        return d;
+    }
     varntest::TempDir dir;
 };
 
@@ -79,9 +86,7 @@ TEST_F(OutputTest, RegularFilesAndLinksToThem) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path d = dir.path / c.name;
-        fs::create_directories(d);
-        c.make(d);
+        const fs::path d = caseFolder(c.name, c.make);
         OutputOptions options;
         options.followLinks = c.followLinks;
         EXPECT_EQ(writeOutput(d / "out", std::string_view("new bytes"), options), "");
@@ -131,9 +136,7 @@ TEST_F(OutputTest, FailuresAreReportedAndTouchNothing) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path d = dir.path / c.name;
-        fs::create_directories(d);
-        c.make(d);
+        const fs::path d = caseFolder(c.name, c.make);
         OutputOptions options;
         options.waitForReader = false;
         const auto start = std::chrono::steady_clock::now();

@@ -53,8 +53,14 @@ ExportSeams defaultSeams() {
         return dlg.exec() == QDialog::Accepted;
     };
     s.chooseFile = [](const QString &defaultName) {
-        return QFileDialog::getSaveFileName(desktop().mainWidget(), QString(), defaultName,
-                                            QStringLiteral("PNG (*.png)"));
+        // The dialog adds ".png" to a name typed without extension itself, so that its question
+        // before replacing a file asks about the file that is written.
+        QFileDialog dlg(desktop().mainWidget(), QString(), QString(), QStringLiteral("PNG (*.png)"));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix(QStringLiteral("png"));
+        dlg.selectFile(defaultName);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+        return dlg.selectedFiles().constFirst();
     };
     return s;
 }

@@ -65,7 +65,13 @@ fs::path temporaryName(const fs::path &target) {
         std::chrono::steady_clock::now().time_since_epoch().count());
     char tag[32];
     std::snprintf(tag, sizeof tag, "%x%x%llx", unsigned(::getpid()), counter++, now & 0xffffff);
-    return target.parent_path() / ("." + target.filename().string() + "." + tag + ".partial");
+    // Appended piece by piece: "." + name trips a false warning of GCC 12 at -O3.
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += tag;
+    name += ".partial";
+    return target.parent_path() / name;
 }
 
 // The bytes into a new file beside target, renamed over target once written and on the disk.

@@ -4,7 +4,6 @@
 #include "store/seam.h"
 #include "store/text.h"
 
-#include <QDir>
 #include <QStandardPaths>
 #include <QString>
 
@@ -31,8 +30,6 @@ std::string trimmedLower(std::string_view s) {
     for (char &c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
-
-QString qpath(const std::filesystem::path &p) { return QString::fromStdString(p.string()); }
 
 // The first 64 KiB of the settings file (a few lines; never more than such a file can sensibly
 // hold). Only a regular file is read: a pipe, a device or a folder under the settings name is
@@ -159,8 +156,10 @@ void SaveSettings() {
         seam().message("Possible problem (XSS): no folder for the settings file");
         return;
     }
-    if (!QDir().mkpath(qpath(folder))) {
-        seam().message("Possible problem (XSS): cannot create the settings folder");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        seam().message("Possible problem (XSS): cannot create the settings folder: " + ec.message());
         return;
     }
     // A pipe nobody reads is reported, never waited for: the program is quitting.

@@ -201,6 +201,7 @@ TEST_F(SettingsFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     varn2a::SaveSettings();
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_EQ(seam.messages[0].rfind("Possible problem (XSS): ", 0), 0u) << seam.messages[0];
+    EXPECT_NE(seam.messages[0].find(std::strerror(ENOTDIR)), std::string::npos) << "the reason in words";
     EXPECT_EQ(seam.messages[0].find("2025B"), std::string::npos) << "no file name in the report";
     EXPECT_EQ(varntest::readFile(file), "x0 = 5\n");
 }

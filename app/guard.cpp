@@ -43,19 +43,14 @@ std::string frameName(const char *frame) {
 // "Failure" ("varn2a::IndexFailure::IndexFailure(...)"), the capture of its stack, or the helper
 // of the data files that raises their failures.
 bool makesFailure(const std::string &frame) {
-    if (frame.rfind("varn2a::FailureStack::capture", 0) == 0) return true;
-    if (frame.rfind("varn2a::DataFile::fail", 0) == 0) return true;
+    if (frame.starts_with("varn2a::FailureStack::capture") ||
+        frame.starts_with("varn2a::DataFile::fail"))
+        return true;
     const std::string name = frame.substr(0, frame.find('('));
     const auto sep = name.rfind("::");
-    if (sep == std::string::npos || sep < 2) return false;
-    const std::string member = name.substr(sep + 2);
-    const std::string owner = name.substr(0, sep);
-    const std::string kSuffix = "Failure";
-    return member.size() >= kSuffix.size() &&
-           member.compare(member.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0 &&
-           owner.size() >= member.size() &&
-           owner.compare(owner.size() - member.size(), member.size(), member) == 0 &&
-           (owner.size() == member.size() || owner[owner.size() - member.size() - 1] == ':');
+    if (sep == std::string::npos) return false;
+    const std::string owner = name.substr(0, sep), member = name.substr(sep + 2);
+    return member.ends_with("Failure") && (owner == member || owner.ends_with("::" + member));
 }
 
 void showBox(std::string_view text) {
@@ -107,7 +102,7 @@ std::vector<std::string> stackNames(const void *const *frames, int n) {
 std::vector<std::string> failureStack(const AtlasFailure &failure) {
     std::vector<std::string> out = stackNames(failure.stack().frames(), failure.stack().size());
     // The frames that made the failure object are left out (and a sanitizer's frame before
-    // them): the first entry is the code that raised it.
+    // them; they lie among the first few): the first entry is the code that raised it.
     std::size_t first = 0;
     for (std::size_t i = 0; i < out.size() && i < 8; ++i)
         if (makesFailure(out[i])) first = i + 1;

@@ -3,6 +3,8 @@
 #include "store/loaders.h"
 #include "tests/store/loader_support.h"
 
+#include <algorithm>
+
 using namespace varn2a;
 using varntest::crlfText;
 using varntest::filledSlots;

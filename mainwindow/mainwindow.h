@@ -70,7 +70,7 @@ public:
     void setzoom(Integer n);
     void invalidateZoomControl();
     void invalidateOptionsButton();
-    // Full screen with the menu bar hidden, or back to the saved place.
+    // Full screen with the menu bar hidden, or back to the saved size and place.
     void enterFullScreen();
     void leaveFullScreen();
     void setWaitCursor(bool on);
@@ -78,6 +78,9 @@ public:
     // The window's place saved when full screen starts (0 until then).
     int saveLeft = 0;
     int saveTop = 0;
+    // Its windowed size, saved with the place (0 until then).
+    int saveWidth = 0;
+    int saveHeight = 0;
 
     // --- The handlers, by name: the controls' events call these, tests call them directly. ---
     void timeCtlPress(int x);

@@ -5,6 +5,9 @@ varn_test(texts_tests texts varn_atlastexts)
 # The desktop program's folders: widget tests with QTest.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 varn_test(app_tests app varn_desktop Qt6::Test)
+# The report of unhandled failures names the frames of the stack as the program does, which
+# exports its symbols.
+set_target_properties(app_tests PROPERTIES ENABLE_EXPORTS ON)
 varn_test(mainwindow_tests mainwindow varn_desktop Qt6::Test)
 varn_test(narration_tests narration varn_desktop Qt6::Test)
 varn_test(options_tests options varn_desktop Qt6::Test)

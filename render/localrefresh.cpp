@@ -442,31 +442,115 @@ void refillMarkedRegions(const PixelSurface &s) {
     somepaint = false;
 }
 
+// A piece of colour left outside a zone by earlier steps, which a full drawing would not show:
+// the four-neighbour area of (x, y) is at most kStalePiece pixels and holds no usable seed of an
+// active region. A new border can cut such a piece off the area its seed fills; the seam repair
+// must not carry its colour into a zone, where it would flood the neighbour the zone continues.
+constexpr std::size_t kStalePiece = 64;
+
+class StalePieces {
+public:
+    bool stale(const PixelSurface &s, int x, int y) {
+        if (!smallArea(s, x, y)) return false;
+        int x1 = x, y1 = y, x2 = x, y2 = y;
+        for (const auto &[px, py] : area_) {
+            x1 = std::min(x1, px);
+            y1 = std::min(y1, py);
+            x2 = std::max(x2, px);
+            y2 = std::max(y2, py);
+        }
+        const bool grid = useSeedGrid();
+        if (grid) seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0,
+                                    double(y2) + 1.0);
+        for (Integer m = 1; m <= NActivePts; ++m) {
+            const Integer id = std::as_const(ActivePt)[m];
+            if (grid && seedGrid.passOver(id)) continue;
+            bool seeded = false;
+            forEachUsableSeed(s, id, [&](int sx, int sy) {
+                if (seeded || sx < x1 || sx > x2 || sy < y1 || sy > y2) return;
+                for (const auto &[px, py] : area_)
+                    if (px == sx && py == sy) seeded = true;
+            });
+            if (seeded) return false;
+        }
+        return true;
+    }
+
+private:
+    // The area of (x, y) into area_ when it has at most kStalePiece pixels.
+    bool smallArea(const PixelSurface &s, int x, int y) {
+        const std::uint32_t c = s.at(x, y);
+        area_.assign(1, {x, y});
+        for (std::size_t i = 0; i < area_.size(); ++i) {
+            const auto [px, py] = area_[i];
+            for (const auto &[nx, ny] : {std::pair{px - 1, py}, std::pair{px + 1, py},
+                                          std::pair{px, py - 1}, std::pair{px, py + 1}}) {
+                if (!s.contains(nx, ny) || s.at(nx, ny) != c) continue;
+                if (std::find(area_.begin(), area_.end(), std::pair{nx, ny}) != area_.end())
+                    continue;
+                if (area_.size() == kStalePiece) return false;
+                area_.push_back({nx, ny});
+            }
+        }
+        return true;
+    }
+
+    std::vector<std::pair<int, int>> area_;
+};
+StalePieces stalePieces;
+
 // Pass 6: inside pixel (x, y) against its outside neighbour (x + dx, y + dy); pairs with a pixel
-// off the picture have nothing to repair.
-void repairPair(const PixelSurface &s, std::int64_t x, std::int64_t y, int dx, int dy) {
+// off the picture have nothing to repair. A blank inside pixel does not take the colour of a stale
+// piece outside: the pair is kept in later, and looked at again once the zone's edges are done.
+struct SeamPair {
+    std::int64_t x, y;
+    int dx, dy;
+};
+
+void repairPair(const PixelSurface &s, std::int64_t x, std::int64_t y, int dx, int dy,
+                std::vector<SeamPair> &later) {
     const std::int64_t tx = x + dx, ty = y + dy;
     if (!s.contains(x, y) || !s.contains(tx, ty)) return;
     const std::uint32_t in = s.at(int(x), int(y)), out = s.at(int(tx), int(ty));
     if (in == out || in == kPureRed.value || out == kPureRed.value || isStopColor(in) ||
         isStopColor(out))
         return;
-    if (in == blankgrey.value) floodFill(s, int(x), int(y), Color(out));
-    else floodFill(s, int(tx), int(ty), Color(in));
+    if (in == blankgrey.value) {
+        if (stalePieces.stale(s, int(tx), int(ty))) {
+            later.push_back({x, y, dx, dy});
+            return;
+        }
+        floodFill(s, int(x), int(y), Color(out));
+    } else {
+        floodFill(s, int(tx), int(ty), Color(in));
+    }
     localrefchanges = true;
 }
 
 void repairSeams(const PixelSurface &s) {
+    std::vector<SeamPair> later;
     for (Integer c = 1; c <= Nzones; ++c) {
         const zonetype &z = zone[c].get();
         const auto x1 = std::int64_t(z.x1), y1 = std::int64_t(z.y1);
         const auto x2 = std::int64_t(z.x2), y2 = std::int64_t(z.y2);
         // The top corners belong to the top edge only. Pairs with a pixel off the picture (a zone
         // edge on the picture's border) are left out: there is nothing beyond to repair.
-        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y1, 0, -1);     // top
-        for (std::int64_t y = y1 + 1; y <= y2; ++y) repairPair(s, x2, y, +1, 0); // right
-        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y2, 0, +1);     // bottom
-        for (std::int64_t y = y1 + 1; y <= y2; ++y) repairPair(s, x1, y, -1, 0); // left
+        later.clear();
+        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y1, 0, -1, later);     // top
+        for (std::int64_t y = y1 + 1; y <= y2; ++y) repairPair(s, x2, y, +1, 0, later); // right
+        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y2, 0, +1, later);     // bottom
+        for (std::int64_t y = y1 + 1; y <= y2; ++y) repairPair(s, x1, y, -1, 0, later); // left
+        // A stale piece joins what the inside became: blank land, or the colour it took from
+        // the land it continues outside.
+        for (const SeamPair &q : later) {
+            const std::int64_t tx = q.x + q.dx, ty = q.y + q.dy;
+            const std::uint32_t in = s.at(int(q.x), int(q.y)), out = s.at(int(tx), int(ty));
+            if (in == out || in == kPureRed.value || out == kPureRed.value || isStopColor(in) ||
+                isStopColor(out) || !stalePieces.stale(s, int(tx), int(ty)))
+                continue;
+            floodFill(s, int(tx), int(ty), Color(in));
+            localrefchanges = true;
+        }
     }
 }
 

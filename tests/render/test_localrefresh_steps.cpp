@@ -279,4 +279,49 @@ TEST_F(StepPixelTest, AreaWithSeedsOfTwoColoursSplitByANewBorder) {
     EXPECT_EQ(at(p1, 5, 20), political(1));
 }
 
+// A pocket that earlier steps left coloured (a full drawing would leave it blank) lies just above
+// a dirty zone, in a U of border 6 whose bottom is partly border 5. When border 5 ends, the
+// pocket opens into the zone, whose blank inside continues into region 19's land all around. The
+// repair gives the inside the colour of that land and the pocket joins it, as in a full drawing;
+// it does not carry the pocket's colour into the zone and on over the whole region. A small area
+// that holds a seed of its own (region 20, filled after 19) still colours the zone and the land
+// beyond, as the full drawing does.
+TEST_F(StepPixelTest, PocketBesideAZoneDoesNotRecolourTheLandAround) {
+    struct Case {
+        const char *what;
+        bool seeded;
+        varn2a::Color expected;
+    };
+    const Case cases[] = {{"pocket without a seed", false, political(1)},
+                          {"small area with a seed", true, political(3)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        NActiveBdrs = NActivePts = 0;
+        DChanges[slotOf(15001)].clear();
+        maindate = 1500.0;
+        border(5, at16("30,20 36,20"));                       // zone x 25..41, y 15..25
+        border(6, at16("30,20 24,20 24,10 38,10 38,20 36,20")); // the pocket: x 25..37, y 11..19
+        region(19, at16("50,35,5", true));
+        region(20, at16("30,12,5", true));
+        activeBorder(5);
+        activeBorder(6);
+        activeRegion(19, 1);
+        if (c.seeded) activeRegion(20, 3);
+        start();
+        // What earlier steps left in the pocket: a colour of its own.
+        if (!c.seeded)
+            for (int y = 11; y <= 19; ++y)
+                for (int x = 25; x <= 37; ++x) {
+                    ASSERT_EQ(at(p1, x, y), kGround);
+                    reinterpret_cast<std::uint32_t *>(p1.scanLine(y))[x] = political(2).value;
+                }
+        tokens(15001, "bo5");
+        stepForward();
+        EXPECT_EQ(at(p1, 50, 35), c.expected);
+        EXPECT_EQ(at(p1, 30, 12), c.expected);
+        EXPECT_EQ(at(p1, 30, 25), c.expected);
+        expectLikeFullDrawing("forward");
+    }
+}
+
 } // namespace

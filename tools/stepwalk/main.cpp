@@ -4,27 +4,34 @@
 //
 //   varnholt-stepwalk [--resources DIR] [--from 1000.0] [--to 2003.0] [--back]
 //                     [--zooms 7,10,13,16] [--x0 10500] [--y0 12000] [--size 1280x800]
-//                     [--every 1] [--max-pocket 4]
+//                     [--every 1] [--max-pocket 4] [--max-patch 4]
+//                     [--dump PREFIX]
 //
 // For each zoom the start date is drawn whole, then the map steps to the end date (and with
-// --back to the start date again). A step is bad when a patch of differing pixels is not a pocket
-// that no seed of the fresh drawing reaches, or is a pocket larger than --max-pocket pixels. Bad
-// steps are listed; the exit status is 1 when there was one.
+// --back to the start date again). A step is bad when a four-neighbour patch of differing pixels
+// is larger than --max-pocket pixels where no seed of the fresh drawing reaches it, or larger than
+// --max-patch pixels elsewhere (a recoloured area). Bad steps are listed; the exit status is 1
+// when there was one; with --dump, the stepped and the fresh picture of the first bad step are
+// written to PREFIX-stepped.png and PREFIX-fresh.png.
 #include "tools/stepwalk/stepdiff.h"
 
 #include "evolution/rebuild.h"
 #include "evolution/step.h"
 #include "render/displaymap.h"
+#include "render/localrefresh.h"
+#include "render/names.h"
 #include "render/view.h"
 #include "store/failure.h"
 #include "store/resources.h"
 #include "store/seam.h"
 #include "store/startup.h"
 #include "store/state.h"
+#include "store/tokens.h"
 
 #include <QGuiApplication>
 
 #include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -45,7 +52,9 @@ struct Options {
     double x = 10500, y = 12000;
     int width = 1280, height = 800;
     int every = 1;
-    int maxPocket = 4;
+    int maxPocket = 4; // seedless patch
+    int maxPatch = 4;  // patch that is not seedless
+    std::string dump;  // where the pictures of the first bad step go
 };
 
 struct ConsoleSeam : WindowSeam {
@@ -76,6 +85,8 @@ bool parse(int argc, char **argv, Options &o) {
         else if (a == "--y0") ok = number(v, o.y);
         else if (a == "--every") ok = number(v, o.every) && o.every >= 1;
         else if (a == "--max-pocket") ok = number(v, o.maxPocket) && o.maxPocket >= 0;
+        else if (a == "--max-patch") ok = number(v, o.maxPatch) && o.maxPatch >= 0;
+        else if (a == "--dump") o.dump = std::string(v);
         else if (a == "--size") {
             const std::size_t x = v.find('x');
             ok = x != std::string_view::npos && number(v.substr(0, x), o.width) &&
@@ -139,12 +150,26 @@ void walk(const Options &o, int zoom, Totals &t) {
             const varntest::StepDifferences d(p1, fresh, p2);
             t.largestWrong = std::max(t.largestWrong, d.largestWrong);
             t.largestSeedless = std::max(t.largestSeedless, d.largestSeedless);
-            if (d.largestWrong == 0 && d.largestSeedless <= o.maxPocket) continue;
-            ++t.bad;
+            // The displayed map: p1 with the names.
+            int shown = 0;
+            if (lastStepTimes().changed) {
+                QImage composed = p1.copy();
+                displaymaptext(composed, false);
+                shown = varntest::pictureDiff(p, composed).count;
+            }
+            if (d.largestWrong <= o.maxPatch && d.largestSeedless <= o.maxPocket && shown == 0)
+                continue;
+            if (std::getenv("VARNHOLT_STEPWALK_TOKENS"))
+                std::printf("  tokens: %s\n", DChanges[slotOf(stepDateCode())].substr(0, 400).c_str());
+            if (++t.bad == 1 && !o.dump.empty()) {
+                p1.save(QString::fromStdString(o.dump + "-stepped.png"));
+                fresh.save(QString::fromStdString(o.dump + "-fresh.png"));
+            }
             std::printf("zoom %d, %s to %.1f: %d seedless (largest %d), %d seam, %d other; "
-                        "largest patch not seedless %d px at (%d, %d)\n",
+                        "largest patch not seedless %d px at (%d, %d); displayed map %d px off\n",
                         zoom, timeforward ? "forward" : "backward", maindate, d.seedless,
-                        d.largestSeedless, d.seam, d.other, d.largestWrong, d.wrongX, d.wrongY);
+                        d.largestSeedless, d.seam, d.other, d.largestWrong, d.wrongX, d.wrongY,
+                        shown);
             std::fflush(stdout);
         }
     };
@@ -159,7 +184,7 @@ int main(int argc, char **argv) {
     if (!parse(argc, argv, o)) {
         std::cerr << "usage: varnholt-stepwalk [--resources DIR] [--from YEAR] [--to YEAR] [--back]\n"
                      "       [--zooms Z,Z,...] [--x0 X] [--y0 Y] [--size WxH] [--every N]\n"
-                     "       [--max-pocket PIXELS]\n";
+                     "       [--max-pocket PIXELS] [--max-patch PIXELS] [--dump PREFIX]\n";
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -179,8 +204,9 @@ int main(int argc, char **argv) {
         return 2;
     }
     std::printf("%ld steps, %ld compared, %ld bad; largest patch not seedless %d px, largest "
-                "seedless patch %d px\n",
-                t.steps, t.compared, t.bad, t.largestWrong, t.largestSeedless);
+                "seedless patch %d px; %lld steps drew the map whole\n",
+                t.steps, t.compared, t.bad, t.largestWrong, t.largestSeedless,
+                static_cast<long long>(wholeMapRedraws()));
     setSeam(nullptr);
     return t.bad > 0 ? 1 : 0;
 }

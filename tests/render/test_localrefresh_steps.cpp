@@ -4,6 +4,7 @@
 
 #include "evolution/step.h"
 #include "render/colorscheme.h"
+#include "render/localrefresh.h"
 #include "render/names.h"
 #include "store/state.h"
 
@@ -285,22 +286,31 @@ TEST_F(StepPixelTest, AreaWithSeedsOfTwoColoursSplitByANewBorder) {
 // repair gives the inside the colour of that land and the pocket joins it, as in a full drawing;
 // it does not carry the pocket's colour into the zone and on over the whole region. A small area
 // that holds a seed of its own (region 20, filled after 19) still colours the zone and the land
-// beyond, as the full drawing does.
+// beyond, as the full drawing does. A pocket too large to tell from land (its U reaches up to
+// row 2) does colour the zone, and the repair then fills the land far beyond the zone: the step
+// draws the map whole instead.
 TEST_F(StepPixelTest, PocketBesideAZoneDoesNotRecolourTheLandAround) {
     struct Case {
         const char *what;
         bool seeded;
+        int pocketTop; // the row of the U's top
+        int width, height;
         varn2a::Color expected;
+        std::int64_t wholeDrawings;
     };
-    const Case cases[] = {{"pocket without a seed", false, political(1)},
-                          {"small area with a seed", true, political(3)}};
+    const Case cases[] = {
+        {"pocket without a seed", false, 10, 60, 40, political(1), 0},
+        {"small area with a seed", true, 10, 60, 40, political(3), 0},
+        {"large pocket, land far beyond the zone", false, 2, 200, 120, political(1), 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        pictures(c.width, c.height);
         NActiveBdrs = NActivePts = 0;
         DChanges[slotOf(15001)].clear();
         maindate = 1500.0;
-        border(5, at16("30,20 36,20"));                       // zone x 25..41, y 15..25
-        border(6, at16("30,20 24,20 24,10 38,10 38,20 36,20")); // the pocket: x 25..37, y 11..19
+        const std::string top = std::to_string(c.pocketTop);
+        border(5, at16("30,20 36,20")); // zone x 25..41, y 15..25
+        border(6, at16("30,20 24,20 24," + top + " 38," + top + " 38,20 36,20"));
         region(19, at16("50,35,5", true));
         region(20, at16("30,12,5", true));
         activeBorder(5);
@@ -308,15 +318,17 @@ TEST_F(StepPixelTest, PocketBesideAZoneDoesNotRecolourTheLandAround) {
         activeRegion(19, 1);
         if (c.seeded) activeRegion(20, 3);
         start();
-        // What earlier steps left in the pocket: a colour of its own.
+        // What earlier steps left in the pocket (x 25..37 below the U's top): a colour of its own.
         if (!c.seeded)
-            for (int y = 11; y <= 19; ++y)
+            for (int y = c.pocketTop + 1; y <= 19; ++y)
                 for (int x = 25; x <= 37; ++x) {
                     ASSERT_EQ(at(p1, x, y), kGround);
                     reinterpret_cast<std::uint32_t *>(p1.scanLine(y))[x] = political(2).value;
                 }
         tokens(15001, "bo5");
+        const std::int64_t drawnWhole = wholeMapRedraws();
         stepForward();
+        EXPECT_EQ(wholeMapRedraws() - drawnWhole, c.wholeDrawings);
         EXPECT_EQ(at(p1, 50, 35), c.expected);
         EXPECT_EQ(at(p1, 30, 12), c.expected);
         EXPECT_EQ(at(p1, 30, 25), c.expected);

@@ -143,7 +143,11 @@ void walk(const Options &o, int zoom, Totals &t) {
         while (dateCodeOf(maindate) != goal) {
             timeforward = dateCodeOf(maindate) < goal;
             maindate += timeforward ? 0.1 : -0.1;
+            const std::int64_t whole = wholeMapRedraws();
             gotodate();
+            if (wholeMapRedraws() != whole)
+                std::printf("zoom %d, %s to %.1f: the map was drawn whole\n", zoom,
+                            timeforward ? "forward" : "backward", maindate);
             if (++t.steps % o.every != 0) continue;
             ++t.compared;
             const QImage fresh = freshP1();

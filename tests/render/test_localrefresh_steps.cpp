@@ -186,20 +186,34 @@ TEST_F(StepPixelTest, RunOfStepsKeepsTheFullDrawing) {
     }
 }
 
-// The two differences that lie in the redraw itself, kept as they are:
-
 // A new border is drawn over the picture as it is. When it cuts a piece off a filled area and no
-// seed lies in that piece, the piece keeps its colour, while a full drawing leaves it blank.
-TEST_F(StepPixelTest, PieceCutOffWithoutASeedKeepsItsColour) {
-    border(4, at16("50,0 59,9"));
-    activeRegion(10, 1);
-    const QImage fresh = stepOnto("bi4");
-    EXPECT_EQ(at(p1, 57, 1), political(1));
-    EXPECT_EQ(at(fresh, 57, 1), kGround);
-    const varntest::StepDifferences d(p1, fresh, p2);
-    EXPECT_GT(d.seedless, 0);
-    EXPECT_EQ(d.seam + d.other, 0);
+// seed lies in that piece, the piece goes back to the base map, as a full drawing leaves it; a
+// piece that holds a seed of the area keeps its colour.
+TEST_F(StepPixelTest, PieceCutOffWithoutASeedTurnsBlank) {
+    struct Case {
+        const char *what;
+        const char *seeds; // of region 10
+        varn2a::Color piece;
+    };
+    const Case cases[] = {{"no seed in the piece", "10,10,5", kGround},
+                          {"a seed in the piece", "10,10,5 57,1,5", political(1)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        NActiveBdrs = NActivePts = 0;
+        DChanges[slotOf(15001)].clear();
+        maindate = 1500.0;
+        border(4, at16("50,0 59,9"));
+        region(10, at16(c.seeds, true));
+        activeRegion(10, 1);
+        const QImage fresh = stepOnto("bi4");
+        EXPECT_EQ(at(p1, 57, 1), c.piece);
+        EXPECT_EQ(at(fresh, 57, 1), c.piece);
+        EXPECT_EQ(at(p1, 10, 10), political(1));
+        expectLikeFullDrawing("forward");
+    }
 }
+
+// The differences that lie in the redraw itself, kept as they are:
 
 // The seam repair gives a zone's top corners to its top edge only: the sideways neighbour of a
 // top corner is never compared. A one-pixel strip that enters the zone there, between two lines,
@@ -285,42 +299,41 @@ TEST_F(StepPixelTest, AreaWithSeedsOfTwoColoursSplitByANewBorder) {
 // pocket opens into the zone, whose blank inside continues into region 19's land all around. The
 // repair gives the inside the colour of that land and the pocket joins it, as in a full drawing;
 // it does not carry the pocket's colour into the zone and on over the whole region. A small area
-// that holds a seed of its own (region 20, filled after 19) still colours the zone and the land
-// beyond, as the full drawing does. A pocket too large to tell from land (its U reaches up to
-// row 2) does colour the zone, and the repair then fills the land far beyond the zone: the step
-// draws the map whole instead.
+// that holds a seed of its own (region 20) colours the zone and the land beyond when it is filled
+// after region 19, as the full drawing does. Filled before 19, the full drawing gives everything
+// 19's colour: on a map large enough, the repair's fill then reaches far beyond the zone and the
+// step draws the map whole instead.
 TEST_F(StepPixelTest, PocketBesideAZoneDoesNotRecolourTheLandAround) {
     struct Case {
         const char *what;
-        bool seeded;
-        int pocketTop; // the row of the U's top
+        int seeded; // 0: no seed in the pocket; 1: region 20 filled after 19; -1: before
         int width, height;
         varn2a::Color expected;
         std::int64_t wholeDrawings;
     };
     const Case cases[] = {
-        {"pocket without a seed", false, 10, 60, 40, political(1), 0},
-        {"small area with a seed", true, 10, 60, 40, political(3), 0},
-        {"large pocket, land far beyond the zone", false, 2, 200, 120, political(1), 1}};
+        {"pocket without a seed", 0, 60, 40, political(1), 0},
+        {"small area with a seed, filled last", 1, 60, 40, political(3), 0},
+        {"small area with a seed, filled first", -1, 200, 120, political(1), 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         pictures(c.width, c.height);
         NActiveBdrs = NActivePts = 0;
         DChanges[slotOf(15001)].clear();
         maindate = 1500.0;
-        const std::string top = std::to_string(c.pocketTop);
-        border(5, at16("30,20 36,20")); // zone x 25..41, y 15..25
-        border(6, at16("30,20 24,20 24," + top + " 38," + top + " 38,20 36,20"));
+        border(5, at16("30,20 36,20"));                       // zone x 25..41, y 15..25
+        border(6, at16("30,20 24,20 24,10 38,10 38,20 36,20")); // the pocket: x 25..37, y 11..19
         region(19, at16("50,35,5", true));
         region(20, at16("30,12,5", true));
         activeBorder(5);
         activeBorder(6);
+        if (c.seeded < 0) activeRegion(20, 3);
         activeRegion(19, 1);
-        if (c.seeded) activeRegion(20, 3);
+        if (c.seeded > 0) activeRegion(20, 3);
         start();
-        // What earlier steps left in the pocket (x 25..37 below the U's top): a colour of its own.
-        if (!c.seeded)
-            for (int y = c.pocketTop + 1; y <= 19; ++y)
+        // What earlier steps left in the pocket: a colour of its own.
+        if (c.seeded == 0)
+            for (int y = 11; y <= 19; ++y)
                 for (int x = 25; x <= 37; ++x) {
                     ASSERT_EQ(at(p1, x, y), kGround);
                     reinterpret_cast<std::uint32_t *>(p1.scanLine(y))[x] = political(2).value;

@@ -442,6 +442,34 @@ void drawBorder(const PixelSurface &s, Integer signedId,
     changedArea.add(drawn);
 }
 
+// Whether a usable seed of an active region lies in an area: its pixels, and a test of whether a
+// pixel is one of them. Only the regions with a seed near the area's box are read, where the seed
+// grid serves.
+template <typename In>
+bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &area, In in) {
+    if (area.empty()) return false;
+    int x1 = area[0].first, y1 = area[0].second, x2 = x1, y2 = y1;
+    for (const auto &[px, py] : area) {
+        x1 = std::min(x1, px);
+        y1 = std::min(y1, py);
+        x2 = std::max(x2, px);
+        y2 = std::max(y2, py);
+    }
+    const bool grid = useSeedGrid();
+    if (grid)
+        seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0, double(y2) + 1.0);
+    for (Integer m = 1; m <= NActivePts; ++m) {
+        const Integer id = std::as_const(ActivePt)[m];
+        if (grid && seedGrid.passOver(id)) continue;
+        bool found = false;
+        forEachUsableSeed(s, id, [&](int sx, int sy) {
+            found = found || (sx >= x1 && sx <= x2 && sy >= y1 && sy <= y2 && in(sx, sy));
+        });
+        if (found) return true;
+    }
+    return false;
+}
+
 // A border drawn over the picture can cut a piece off a filled area. When no usable seed lies in
 // the piece, a full drawing leaves it as the base map shows it; so does the redraw, for pieces of
 // up to kCutOffPiece pixels (a larger piece is left as it is: walking it would cost too much).
@@ -499,27 +527,10 @@ private:
     }
 
     // Whether a usable seed of an active region lies in the area just walked.
-    bool seeded(const PixelSurface &s, int w, std::uint32_t gen) {
-        int x1 = area_[0].first, y1 = area_[0].second, x2 = x1, y2 = y1;
-        for (const auto &[px, py] : area_) {
-            x1 = std::min(x1, px);
-            y1 = std::min(y1, py);
-            x2 = std::max(x2, px);
-            y2 = std::max(y2, py);
-        }
-        const bool grid = useSeedGrid();
-        if (grid) seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0,
-                                    double(y2) + 1.0);
-        for (Integer m = 1; m <= NActivePts; ++m) {
-            const Integer id = std::as_const(ActivePt)[m];
-            if (grid && seedGrid.passOver(id)) continue;
-            bool found = false;
-            forEachUsableSeed(s, id, [&](int sx, int sy) {
-                if (sx < w && stamp_[at(w, sx, sy)] == gen) found = true;
-            });
-            if (found) return true;
-        }
-        return false;
+    bool seeded(const PixelSurface &s, int w, std::uint32_t gen) const {
+        return seedInArea(s, area_, [&](int sx, int sy) {
+            return sx < w && stamp_[at(w, sx, sy)] == gen;
+        });
     }
 
     std::vector<std::uint32_t> stamp_;
@@ -570,28 +581,9 @@ class StalePieces {
 public:
     bool stale(const PixelSurface &s, int x, int y) {
         if (!smallArea(s, x, y)) return false;
-        int x1 = x, y1 = y, x2 = x, y2 = y;
-        for (const auto &[px, py] : area_) {
-            x1 = std::min(x1, px);
-            y1 = std::min(y1, py);
-            x2 = std::max(x2, px);
-            y2 = std::max(y2, py);
-        }
-        const bool grid = useSeedGrid();
-        if (grid) seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0,
-                                    double(y2) + 1.0);
-        for (Integer m = 1; m <= NActivePts; ++m) {
-            const Integer id = std::as_const(ActivePt)[m];
-            if (grid && seedGrid.passOver(id)) continue;
-            bool seeded = false;
-            forEachUsableSeed(s, id, [&](int sx, int sy) {
-                if (seeded || sx < x1 || sx > x2 || sy < y1 || sy > y2) return;
-                for (const auto &[px, py] : area_)
-                    if (px == sx && py == sy) seeded = true;
-            });
-            if (seeded) return false;
-        }
-        return true;
+        return !seedInArea(s, area_, [&](int sx, int sy) {
+            return std::find(area_.begin(), area_.end(), std::pair{sx, sy}) != area_.end();
+        });
     }
 
 private:

@@ -378,8 +378,7 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
 }
 
 // Pass 4: one border, its loose ends lengthened unless they already meet a line.
-void drawBorder(const PixelSurface &s, Integer signedId,
-                std::vector<std::pair<int, int>> &probes) {
+void drawBorder(const PixelSurface &s, Integer signedId) {
     const Integer id = signedId < 0 ? -signedId : signedId;
     const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, id);
     if (pts.size() < 2) return;
@@ -420,15 +419,6 @@ void drawBorder(const PixelSurface &s, Integer signedId,
             }
         }
         surfline(s, truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy), bordercolor);
-        // The land on either side of the segment's middle, two pixels off the line.
-        if (const double len = std::hypot(cx - ax, cy - ay); len >= 1.0) {
-            const double mx = (ax + cx) / 2, my = (ay + cy) / 2;
-            const double nx = -(cy - ay) / len * 2.0, ny = (cx - ax) / len * 2.0;
-            for (const double side : {1.0, -1.0}) {
-                const std::int64_t qx = truncPixel(mx + side * nx), qy = truncPixel(my + side * ny);
-                if (s.contains(qx, qy)) probes.push_back({int(qx), int(qy)});
-            }
-        }
         cover(truncPixel(ax), truncPixel(ay));
         cover(truncPixel(cx), truncPixel(cy));
         if (thick) {
@@ -470,87 +460,16 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
     return false;
 }
 
-// A border drawn over the picture can cut a piece off a filled area. When no usable seed lies in
-// the piece, a full drawing leaves it as the base map shows it; so does the redraw, for pieces of
-// up to kCutOffPiece pixels (a larger piece is left as it is: walking it would cost too much).
-constexpr std::size_t kCutOffPiece = 8192;
-
-class CutOffPieces {
-public:
-    void run(const PixelSurface &s, const PixelSurface &base,
-             const std::vector<std::pair<int, int>> &probes) {
-        const int w = std::min(s.width(), base.width()), h = std::min(s.height(), base.height());
-        const std::size_t n = std::size_t(w) * std::size_t(h);
-        if (stamp_.size() != n || generation_ > 0xFFFF0000u) {
-            stamp_.assign(n, 0);
-            generation_ = 0;
-        }
-        const std::uint32_t first = generation_ + 1;
-        for (const auto &[x, y] : probes) {
-            if (x >= w || y >= h || stamp_[at(w, x, y)] >= first) continue;
-            const std::uint32_t c = s.at(x, y);
-            if (isStopColor(c) || c == base.at(x, y)) continue;
-            const std::uint32_t gen = ++generation_;
-            if (!walk(s, w, h, x, y, c, gen, first) || seeded(s, w, gen)) continue;
-            PixelRect box;
-            for (const auto &[px, py] : area_) {
-                s.row(py)[px] = base.row(py)[px];
-                box.add(px, py, px, py);
-            }
-            changedArea.add(box);
-            localrefchanges = true;
-        }
-    }
-
-private:
-    static std::size_t at(int w, int x, int y) { return std::size_t(y) * std::size_t(w) + std::size_t(x); }
-
-    // The four-neighbour area of colour c from (x, y) into area_; false when it is larger than
-    // kCutOffPiece or joins an area walked before in this pass.
-    bool walk(const PixelSurface &s, int w, int h, int x, int y, std::uint32_t c,
-              std::uint32_t gen, std::uint32_t first) {
-        area_.assign(1, {x, y});
-        stamp_[at(w, x, y)] = gen;
-        for (std::size_t i = 0; i < area_.size(); ++i) {
-            const auto [px, py] = area_[i];
-            for (const auto &[nx, ny] : {std::pair{px - 1, py}, std::pair{px + 1, py},
-                                          std::pair{px, py - 1}, std::pair{px, py + 1}}) {
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h || s.at(nx, ny) != c) continue;
-                std::uint32_t &st = stamp_[at(w, nx, ny)];
-                if (st == gen) continue;
-                if (st >= first || area_.size() == kCutOffPiece) return false;
-                st = gen;
-                area_.push_back({nx, ny});
-            }
-        }
-        return true;
-    }
-
-    // Whether a usable seed of an active region lies in the area just walked.
-    bool seeded(const PixelSurface &s, int w, std::uint32_t gen) const {
-        return seedInArea(s, area_, [&](int sx, int sy) {
-            return sx < w && stamp_[at(w, sx, sy)] == gen;
-        });
-    }
-
-    std::vector<std::uint32_t> stamp_;
-    std::uint32_t generation_ = 0;
-    std::vector<std::pair<int, int>> area_;
-};
-CutOffPieces cutOffPieces;
-
 void drawMarkedBorders(const PixelSurface &s) {
     const double w = double(mapscreenwid), h = double(mapscreenht);
-    std::vector<std::pair<int, int>> probes;
     for (Integer j = 1; j <= NActiveBdrs; ++j) {
         if (!ActiveBdrawnow[j]) continue;
         const zonetype &b = ActiveBzone[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
-            drawBorder(s, std::as_const(ActiveBdr)[j], probes);
+            drawBorder(s, std::as_const(ActiveBdr)[j]);
         ActiveBdrawnow[j] = false;
     }
     somebdraw = false;
-    if (!probes.empty()) cutOffPieces.run(s, PixelSurface(p2), probes);
 }
 
 // Pass 5.

@@ -5,14 +5,13 @@
 //   varnholt-stepwalk [--resources DIR] [--from 1000.0] [--to 2003.0] [--back]
 //                     [--zooms 7,10,13,16] [--x0 10500] [--y0 12000] [--size 1280x800]
 //                     [--every 1] [--max-pocket 4] [--max-patch 4]
-//                     [--dump PREFIX]
 //
 // For each zoom the start date is drawn whole, then the map steps to the end date (and with
 // --back to the start date again). A step is bad when a four-neighbour patch of differing pixels
 // is larger than --max-pocket pixels where no seed of the fresh drawing reaches it, or larger than
 // --max-patch pixels elsewhere (a recoloured area). Bad steps are listed; the exit status is 1
-// when there was one; with --dump, the stepped and the fresh picture of the first bad step are
-// written to PREFIX-stepped.png and PREFIX-fresh.png.
+// when there was one. With VARNHOLT_STEPWALK_TOKENS set, the change tokens of each listed step
+// are shown too.
 #include "tools/stepwalk/stepdiff.h"
 
 #include "evolution/rebuild.h"
@@ -54,7 +53,6 @@ struct Options {
     int every = 1;
     int maxPocket = 4; // seedless patch
     int maxPatch = 4;  // patch that is not seedless
-    std::string dump;  // where the pictures of the first bad step go
 };
 
 struct ConsoleSeam : WindowSeam {
@@ -86,7 +84,6 @@ bool parse(int argc, char **argv, Options &o) {
         else if (a == "--every") ok = number(v, o.every) && o.every >= 1;
         else if (a == "--max-pocket") ok = number(v, o.maxPocket) && o.maxPocket >= 0;
         else if (a == "--max-patch") ok = number(v, o.maxPatch) && o.maxPatch >= 0;
-        else if (a == "--dump") o.dump = std::string(v);
         else if (a == "--size") {
             const std::size_t x = v.find('x');
             ok = x != std::string_view::npos && number(v.substr(0, x), o.width) &&
@@ -165,10 +162,7 @@ void walk(const Options &o, int zoom, Totals &t) {
                 continue;
             if (std::getenv("VARNHOLT_STEPWALK_TOKENS"))
                 std::printf("  tokens: %s\n", DChanges[slotOf(stepDateCode())].substr(0, 400).c_str());
-            if (++t.bad == 1 && !o.dump.empty()) {
-                p1.save(QString::fromStdString(o.dump + "-stepped.png"));
-                fresh.save(QString::fromStdString(o.dump + "-fresh.png"));
-            }
+            ++t.bad;
             std::printf("zoom %d, %s to %.1f: %d seedless (largest %d), %d seam, %d other; "
                         "largest patch not seedless %d px at (%d, %d); displayed map %d px off\n",
                         zoom, timeforward ? "forward" : "backward", maindate, d.seedless,
@@ -188,7 +182,7 @@ int main(int argc, char **argv) {
     if (!parse(argc, argv, o)) {
         std::cerr << "usage: varnholt-stepwalk [--resources DIR] [--from YEAR] [--to YEAR] [--back]\n"
                      "       [--zooms Z,Z,...] [--x0 X] [--y0 Y] [--size WxH] [--every N]\n"
-                     "       [--max-pocket PIXELS] [--max-patch PIXELS] [--dump PREFIX]\n";
+                     "       [--max-pocket PIXELS] [--max-patch PIXELS]\n";
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -359,14 +359,53 @@ private:
     std::vector<std::pair<Integer, Color>> colorsBefore_;
 };
 
-// p1 onto p over the map size, row by row.
-void copyMapOntoDisplay() {
-    const int w = std::min({int(mapscreenwid), p.width(), p1.width()});
-    const int h = std::min({int(mapscreenht), p.height(), p1.height()});
-    if (w <= 0 || h <= 0 || p.format() != p1.format()) return;
-    const std::size_t bytes = std::size_t(w) * std::size_t(p1.depth() / 8);
-    for (int y = 0; y < h; ++y) std::memcpy(p.scanLine(y), p1.constScanLine(y), bytes);
-}
+// The displayed map p is p1 with the names. A step that changed little copies back onto p only
+// what it changed in p1 and what the names covered at the last composition, and draws the names
+// again; p is then what a whole copy and the names give. That holds while nothing else wrote to p
+// since (its cache key is the one the composition left) and the map's size is the same; else p1
+// is copied whole.
+class Composition {
+public:
+    void compose() {
+        const std::vector<PixelRect> changed = takeChangedArea();
+        const int w = std::min({int(mapscreenwid), p.width(), p1.width()});
+        const int h = std::min({int(mapscreenht), p.height(), p1.height()});
+        if (w <= 0 || h <= 0 || p.format() != p1.format() || p.format() != QImage::Format_RGB32) {
+            valid_ = false;
+            return;
+        }
+        if (valid_ && p.cacheKey() == key_ && w == w_ && h == h_) {
+            for (const PixelRect &r : changed) copy(r, w, h);
+            for (const PixelRect &r : names_) copy(r, w, h);
+        } else {
+            copy({0, 0, w - 1, h - 1}, w, h);
+        }
+        names_.clear();
+        displaymaptext(p, false, &names_);
+        key_ = p.cacheKey();
+        w_ = w;
+        h_ = h;
+        valid_ = true;
+    }
+
+private:
+    // The pixels of r within the map, from p1 onto p.
+    static void copy(const PixelRect &r, int w, int h) {
+        const int x1 = std::max(0, r.x1), y1 = std::max(0, r.y1);
+        const int x2 = std::min(w - 1, r.x2), y2 = std::min(h - 1, r.y2);
+        if (x1 > x2 || y1 > y2) return;
+        const std::size_t bytes = std::size_t(x2 - x1 + 1) * sizeof(std::uint32_t);
+        for (int y = y1; y <= y2; ++y)
+            std::memcpy(reinterpret_cast<std::uint32_t *>(p.scanLine(y)) + x1,
+                        reinterpret_cast<const std::uint32_t *>(p1.constScanLine(y)) + x1, bytes);
+    }
+
+    bool valid_ = false;
+    qint64 key_ = 0;
+    int w_ = 0, h_ = 0;
+    std::vector<PixelRect> names_;
+};
+Composition composition;
 
 } // namespace
 
@@ -412,8 +451,7 @@ void gotodate() {
     times.redraw = secondsSince(t0);
     if (localrefchanges && !p.isNull()) {
         t0 = std::chrono::steady_clock::now();
-        copyMapOntoDisplay();
-        displaymaptext(p, false);
+        composition.compose();
         seam().repaintMapNow();
         times.compose = secondsSince(t0);
         times.changed = true;

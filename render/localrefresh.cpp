@@ -1,5 +1,6 @@
 #include "localrefresh.h"
 
+#include "render/displaymap.h"
 #include "render/geometry.h"
 #include "render/pixels.h"
 #include "render/view.h"
@@ -24,24 +25,31 @@ constexpr double kThickScale = 0.03;   // thick borders get two more strokes abo
 constexpr double kShortest = 0.001;    // a shorter end segment is not lengthened
 constexpr Color kPureRed = Color::hex(0xFF0000);
 
-// The part of p1 that blankRegion gave back to the base map since the last redraw (a box of
-// pixels, empty when x1 > x2).
-struct PixelBox {
-    int x1 = 1, y1 = 1, x2 = 0, y2 = 0;
-    bool empty() const { return x1 > x2; }
-    bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-    void add(int ax, int ay, int bx, int by) {
-        if (empty()) {
-            *this = {ax, ay, bx, by};
+// The part of p1 that blankRegion gave back to the base map since the last redraw.
+PixelRect restored;
+
+// What the redraw and blankRegion changed in p1 since the last takeChangedArea: a few
+// rectangles, merged into the box of them all when there are many.
+class ChangedArea {
+public:
+    void add(const PixelRect &r) {
+        if (r.empty()) return;
+        if (rects_.size() < kMost) {
+            rects_.push_back(r);
             return;
         }
-        x1 = std::min(x1, ax);
-        y1 = std::min(y1, ay);
-        x2 = std::max(x2, bx);
-        y2 = std::max(y2, by);
+        PixelRect all = r;
+        for (const PixelRect &q : rects_) all.add(q.x1, q.y1, q.x2, q.y2);
+        rects_.assign(1, all);
     }
+    std::vector<PixelRect> take() { return std::exchange(rects_, {}); }
+
+private:
+    static constexpr std::size_t kMost = 64;
+    std::vector<PixelRect> rects_;
 };
-PixelBox restored;
+ChangedArea changedArea;
+std::int64_t wholeRedraws = 0;
 
 bool usable(const QImage &img) { return !img.isNull() && img.format() == QImage::Format_RGB32; }
 
@@ -81,7 +89,8 @@ void eraseZones() {
         const zonetype &z = zone[c].get();
         const int x1 = std::max(0, int(z.x1)), y1 = std::max(0, int(z.y1));
         const int x2 = std::min(w - 1, int(z.x2)), y2 = std::min(h - 1, int(z.y2));
-        if (x1 > x2) continue;
+        if (x1 > x2 || y1 > y2) continue;
+        changedArea.add({x1, y1, x2, y2});
         for (int y = y1; y <= y2; ++y) {
             auto *dst = reinterpret_cast<std::uint32_t *>(p1.scanLine(y));
             const auto *src = reinterpret_cast<const std::uint32_t *>(p2.constScanLine(y));
@@ -379,6 +388,12 @@ void drawBorder(const PixelSurface &s, Integer signedId) {
     const bool thick = signedId < 0 && scale > kThickScale;
     double px = screenxR(double(pts[0].x), double(pts[0].y));
     double py = screenyR(double(pts[0].x), double(pts[0].y));
+    PixelRect drawn;
+    const auto cover = [&](std::int64_t x, std::int64_t y) {
+        const int cx = int(std::clamp<std::int64_t>(x, -1, s.width()));
+        const int cy = int(std::clamp<std::int64_t>(y, -1, s.height()));
+        drawn.add(cx - (thick ? 1 : 0), cy - (thick ? 1 : 0), cx, cy);
+    };
     for (std::size_t i = 1; i <= n; ++i) {
         double ax = px, ay = py;
         double cx = screenxR(double(pts[i].x), double(pts[i].y));
@@ -404,6 +419,8 @@ void drawBorder(const PixelSurface &s, Integer signedId) {
             }
         }
         surfline(s, truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy), bordercolor);
+        cover(truncPixel(ax), truncPixel(ay));
+        cover(truncPixel(cx), truncPixel(cy));
         if (thick) {
             surfline(s, truncPixel(ax - 1.0), truncPixel(ay), truncPixel(cx - 1.0), truncPixel(cy),
                      bordercolor);
@@ -412,6 +429,35 @@ void drawBorder(const PixelSurface &s, Integer signedId) {
         }
         localrefchanges = true;
     }
+    changedArea.add(drawn);
+}
+
+// Whether a usable seed of an active region lies in an area: its pixels, and a test of whether a
+// pixel is one of them. Only the regions with a seed near the area's box are read, where the seed
+// grid serves.
+template <typename In>
+bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &area, In in) {
+    if (area.empty()) return false;
+    int x1 = area[0].first, y1 = area[0].second, x2 = x1, y2 = y1;
+    for (const auto &[px, py] : area) {
+        x1 = std::min(x1, px);
+        y1 = std::min(y1, py);
+        x2 = std::max(x2, px);
+        y2 = std::max(y2, py);
+    }
+    const bool grid = useSeedGrid();
+    if (grid)
+        seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0, double(y2) + 1.0);
+    for (Integer m = 1; m <= NActivePts; ++m) {
+        const Integer id = std::as_const(ActivePt)[m];
+        if (grid && seedGrid.passOver(id)) continue;
+        bool found = false;
+        forEachUsableSeed(s, id, [&](int sx, int sy) {
+            found = found || (sx >= x1 && sx <= x2 && sy >= y1 && sy <= y2 && in(sx, sy));
+        });
+        if (found) return true;
+    }
+    return false;
 }
 
 void drawMarkedBorders(const PixelSurface &s) {
@@ -434,7 +480,9 @@ void refillMarkedRegions(const PixelSurface &s) {
         forEachUsableSeed(s, std::as_const(ActivePt)[i], [&](int x, int y) {
             const std::uint32_t c = s.at(x, y);
             if (c == fill || isStopColor(c)) return;
-            floodFill(s, x, y, Color(fill));
+            PixelRect filled;
+            floodFill(s, x, y, Color(fill), &filled);
+            changedArea.add(filled);
             localrefchanges = true;
         });
         ActivePtnow[i] = false;
@@ -442,32 +490,121 @@ void refillMarkedRegions(const PixelSurface &s) {
     somepaint = false;
 }
 
+// A piece of colour left outside a zone by earlier steps, which a full drawing would not show:
+// the four-neighbour area of (x, y) is at most kStalePiece pixels and holds no usable seed of an
+// active region. A new border can cut such a piece off the area its seed fills; the seam repair
+// must not carry its colour into a zone, where it would flood the neighbour the zone continues.
+constexpr std::size_t kStalePiece = 64;
+
+class StalePieces {
+public:
+    bool stale(const PixelSurface &s, int x, int y) {
+        if (!smallArea(s, x, y)) return false;
+        return !seedInArea(s, area_, [&](int sx, int sy) {
+            return std::find(area_.begin(), area_.end(), std::pair{sx, sy}) != area_.end();
+        });
+    }
+
+private:
+    // The area of (x, y) into area_ when it has at most kStalePiece pixels.
+    bool smallArea(const PixelSurface &s, int x, int y) {
+        const std::uint32_t c = s.at(x, y);
+        area_.assign(1, {x, y});
+        for (std::size_t i = 0; i < area_.size(); ++i) {
+            const auto [px, py] = area_[i];
+            for (const auto &[nx, ny] : {std::pair{px - 1, py}, std::pair{px + 1, py},
+                                          std::pair{px, py - 1}, std::pair{px, py + 1}}) {
+                if (!s.contains(nx, ny) || s.at(nx, ny) != c) continue;
+                if (std::find(area_.begin(), area_.end(), std::pair{nx, ny}) != area_.end())
+                    continue;
+                if (area_.size() == kStalePiece) return false;
+                area_.push_back({nx, ny});
+            }
+        }
+        return true;
+    }
+
+    std::vector<std::pair<int, int>> area_;
+};
+StalePieces stalePieces;
+
 // Pass 6: inside pixel (x, y) against its outside neighbour (x + dx, y + dy); pairs with a pixel
-// off the picture have nothing to repair.
-void repairPair(const PixelSurface &s, std::int64_t x, std::int64_t y, int dx, int dy) {
+// off the picture have nothing to repair. A blank inside pixel does not take the colour of a stale
+// piece outside: the pair is kept in later, and looked at again once the zone's edges are done.
+struct SeamPair {
+    std::int64_t x, y;
+    int dx, dy;
+};
+
+// How far beyond its zone a repair may fill. A fill that reaches further joins land the zone does
+// not account for (a colour that no seed near the zone gives), and the step draws the map whole.
+constexpr int kSeamReach = 32;
+
+struct SeamRepair {
+    const PixelSurface &s;
+    PixelRect reach; // the zone widened by kSeamReach
+    std::vector<SeamPair> later;
+    bool tooFar = false;
+
+    void fill(int x, int y, std::uint32_t colour) {
+        PixelRect filled;
+        floodFill(s, x, y, Color(colour), &filled);
+        changedArea.add(filled);
+        if (!filled.empty() && !(reach.holds(filled.x1, filled.y1) && reach.holds(filled.x2, filled.y2)))
+            tooFar = true;
+        localrefchanges = true;
+    }
+    void pair(std::int64_t x, std::int64_t y, int dx, int dy);
+};
+
+void SeamRepair::pair(std::int64_t x, std::int64_t y, int dx, int dy) {
     const std::int64_t tx = x + dx, ty = y + dy;
     if (!s.contains(x, y) || !s.contains(tx, ty)) return;
     const std::uint32_t in = s.at(int(x), int(y)), out = s.at(int(tx), int(ty));
     if (in == out || in == kPureRed.value || out == kPureRed.value || isStopColor(in) ||
         isStopColor(out))
         return;
-    if (in == blankgrey.value) floodFill(s, int(x), int(y), Color(out));
-    else floodFill(s, int(tx), int(ty), Color(in));
-    localrefchanges = true;
+    if (in == blankgrey.value) {
+        if (stalePieces.stale(s, int(tx), int(ty))) {
+            later.push_back({x, y, dx, dy});
+            return;
+        }
+        fill(int(x), int(y), out);
+    } else {
+        fill(int(tx), int(ty), in);
+    }
 }
 
-void repairSeams(const PixelSurface &s) {
+// Returns false when a fill reached far beyond its zone.
+bool repairSeams(const PixelSurface &s) {
+    bool near = true;
     for (Integer c = 1; c <= Nzones; ++c) {
         const zonetype &z = zone[c].get();
         const auto x1 = std::int64_t(z.x1), y1 = std::int64_t(z.y1);
         const auto x2 = std::int64_t(z.x2), y2 = std::int64_t(z.y2);
+        SeamRepair r{s, {int(x1) - kSeamReach, int(y1) - kSeamReach, int(x2) + kSeamReach,
+                         int(y2) + kSeamReach},
+                     {},
+                     false};
         // The top corners belong to the top edge only. Pairs with a pixel off the picture (a zone
         // edge on the picture's border) are left out: there is nothing beyond to repair.
-        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y1, 0, -1);     // top
-        for (std::int64_t y = y1 + 1; y <= y2; ++y) repairPair(s, x2, y, +1, 0); // right
-        for (std::int64_t x = x1; x <= x2; ++x) repairPair(s, x, y2, 0, +1);     // bottom
-        for (std::int64_t y = y1 + 1; y <= y2; ++y) repairPair(s, x1, y, -1, 0); // left
+        for (std::int64_t x = x1; x <= x2; ++x) r.pair(x, y1, 0, -1);     // top
+        for (std::int64_t y = y1 + 1; y <= y2; ++y) r.pair(x2, y, +1, 0); // right
+        for (std::int64_t x = x1; x <= x2; ++x) r.pair(x, y2, 0, +1);     // bottom
+        for (std::int64_t y = y1 + 1; y <= y2; ++y) r.pair(x1, y, -1, 0); // left
+        // A stale piece joins what the inside became: blank land, or the colour it took from
+        // the land it continues outside.
+        for (const SeamPair &q : r.later) {
+            const std::int64_t tx = q.x + q.dx, ty = q.y + q.dy;
+            const std::uint32_t in = s.at(int(q.x), int(q.y)), out = s.at(int(tx), int(ty));
+            if (in == out || in == kPureRed.value || out == kPureRed.value || isStopColor(in) ||
+                isStopColor(out) || !stalePieces.stale(s, int(tx), int(ty)))
+                continue;
+            r.fill(int(tx), int(ty), in);
+        }
+        near = near && !r.tooFar;
     }
+    return near;
 }
 
 // Gives every pixel of p1 that has colour c and is connected to (x, y) through left, right, upper
@@ -475,11 +612,11 @@ void repairSeams(const PixelSurface &s) {
 // pixel is taken once, whatever p2 holds there.
 class AreaRestore {
 public:
-    PixelBox run(const PixelSurface &dst, const PixelSurface &base, int x, int y,
+    PixelRect run(const PixelSurface &dst, const PixelSurface &base, int x, int y,
                  std::uint32_t c) {
         const int w = std::min(dst.width(), base.width()),
                   h = std::min(dst.height(), base.height());
-        PixelBox box;
+        PixelRect box;
         if (x < 0 || y < 0 || x >= w || y >= h) return box;
         const std::size_t n = std::size_t(w) * std::size_t(h);
         if (stamp_.size() != n || ++generation_ == 0) { // a byte a pixel: cleared every 255 runs
@@ -532,6 +669,10 @@ void clearMarks() {
 
 } // namespace
 
+std::vector<PixelRect> takeChangedArea() { return changedArea.take(); }
+
+std::int64_t wholeMapRedraws() { return wholeRedraws; }
+
 void blankRegion(Integer regionId, Color shown) {
     if (!usable(p1) || !usable(p2) || !ptinfo.inRange(regionId)) return;
     const std::uint32_t color = shown.value;
@@ -539,9 +680,10 @@ void blankRegion(Integer regionId, Color shown) {
     const PixelSurface s(p1), base(p2);
     forEachUsableSeed(s, regionId, [&](int x, int y) {
         if (s.at(x, y) != color) return;
-        const PixelBox box = areaRestore.run(s, base, x, y, color);
+        const PixelRect box = areaRestore.run(s, base, x, y, color);
         if (box.empty()) return;
         restored.add(box.x1, box.y1, box.x2, box.y2);
+        changedArea.add(box);
         localrefchanges = true;
     });
 }
@@ -551,12 +693,12 @@ void localrefresh() {
         // No map pictures (headless): the step's work is dropped.
         clearMarks();
         clearZones();
-        restored = PixelBox{};
+        restored = PixelRect{};
         return;
     }
     PixelSurface s(p1);
     if (!restored.empty()) markRegionsOnRestored(s, PixelSurface(p2));
-    restored = PixelBox{};
+    restored = PixelRect{};
     if (Nzones > 0) {
         eraseZones();
         const ZoneSet zones;
@@ -565,8 +707,15 @@ void localrefresh() {
     }
     if (somebdraw) drawMarkedBorders(s);
     if (somepaint) refillMarkedRegions(s);
-    repairSeams(s);
+    const bool near = repairSeams(s);
     clearZones();
+    if (!near && !p.isNull() && p.size() == p1.size()) {
+        // A repair filled land far beyond its zone: what it gave that land cannot be trusted, so
+        // the map is drawn whole, as a jump to this date draws it.
+        displaymap(p, true);
+        localrefchanges = true;
+        ++wholeRedraws;
+    }
 }
 
 } // namespace varn2a

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -36,8 +37,12 @@ struct Layer {
     // Both null when there is no GUI application: then only crosses are drawn.
     std::unique_ptr<QFont> font;
     std::unique_ptr<QPainter> painter;
+    // Where the layer drew, when asked: rectangles that hold every pixel it touched.
+    std::vector<PixelRect> *drawn = nullptr;
+    double ascent = 0, descent = 0, pad = 0;
 
-    Layer(QImage &target, double w, double h) : pic(target), surface(target), W(w), H(h) {
+    Layer(QImage &target, double w, double h, std::vector<PixelRect> *where)
+        : pic(target), surface(target), W(w), H(h), drawn(where) {
         if (!canDrawText()) return;
         font = std::make_unique<QFont>(QStringLiteral("Times"));
         painter = std::make_unique<QPainter>(&pic);
@@ -49,13 +54,32 @@ struct Layer {
         font->setPixelSize(px);
         painter->setFont(*font);
         painter->setPen(qcolor(c));
-        return QFontMetricsF(*font);
+        QFontMetricsF fm(*font);
+        ascent = fm.ascent();
+        descent = fm.descent();
+        pad = 3.0 + double(px) / 3.0; // overhangs and the smoothing of the glyphs' edges
+        return fm;
     }
     // The advance of s (whose bytes are key) in the font at pixel size px, which the metrics fm
     // measure. Shaping a text is the dear part of the layer and the same names come back at
     // every drawing, so widths are kept per size.
     double advance(const QFontMetricsF &fm, int px, std::string_view key, const QString &s);
-    void text(double x, double y, const QString &s) { painter->drawText(QPointF(x, y), s); }
+    // s with its baseline starting at (x, y); w is its advance.
+    void text(double x, double y, double w, const QString &s) {
+        painter->drawText(QPointF(x, y), s);
+        note(x - pad, y - ascent - pad, x + w + pad, y + descent + pad);
+    }
+    void line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color c) {
+        surfline(surface, x1, y1, x2, y2, c);
+        note(double(std::min(x1, x2)), double(std::min(y1, y2)), double(std::max(x1, x2)),
+             double(std::max(y1, y2)));
+    }
+    void note(double x1, double y1, double x2, double y2) {
+        if (!drawn) return;
+        const auto px = [](double v) { return int(std::clamp(v, -1.0e6, 1.0e6)); };
+        drawn->push_back({px(std::floor(x1)), px(std::floor(y1)), px(std::ceil(x2)),
+                          px(std::ceil(y2))});
+    }
     // A sample off the picture reads as the border colour: a name keeps to the picture as it
     // keeps clear of borders.
     std::uint32_t sample(double t, double u) const {
@@ -123,7 +147,7 @@ void drawPlaceNames(Layer &layer) {
             const QString s = qtext(l);
             const double w = layer.advance(*fm, c, l, s);
             const double x = sx - w / 2;
-            if (x < layer.W && sx + w / 2 > 0 && y < layer.H && y + h > 0) layer.text(x, y, s);
+            if (x < layer.W && sx + w / 2 > 0 && y < layer.H && y + h > 0) layer.text(x, y, w, s);
             y += h;
         }
     }
@@ -170,10 +194,10 @@ void drawCities(Layer &layer) {
         if (!(ct.date1 <= D && D <= ct.date2)) continue;
         const double cx = screenxR(ct.x, ct.y), cy = screenyR(ct.x, ct.y);
         if (!(-200 < cx && cx < layer.W + 200 && -50 < cy && cy < layer.H + 50)) continue;
-        surfline(layer.surface, truncPixel(cx - V), truncPixel(cy), truncPixel(cx + V),
-                 truncPixel(cy), citynamecolor);
-        surfline(layer.surface, truncPixel(cx), truncPixel(cy - V), truncPixel(cx),
-                 truncPixel(cy + V), citynamecolor);
+        layer.line(truncPixel(cx - V), truncPixel(cy), truncPixel(cx + V), truncPixel(cy),
+                   citynamecolor);
+        layer.line(truncPixel(cx), truncPixel(cy - V), truncPixel(cx), truncPixel(cy + V),
+                   citynamecolor);
         if (!names) continue;
         const QString name = qtext(ct.name);
         const double tw = std::trunc(layer.advance(*fm, px, ct.name, name));
@@ -185,7 +209,7 @@ void drawCities(Layer &layer) {
         if (scores[0] != 1)
             for (int k = 1; k < 4; ++k) scores[k] = nameScore(layer, cx + dx[k], cy + dy[k], tw, th);
         const int chosen = chooseCityCandidate(scores) - 1;
-        layer.text(cx + dx[chosen], cy + dy[chosen], name);
+        layer.text(cx + dx[chosen], cy + dy[chosen], tw, name);
     }
 }
 
@@ -225,12 +249,12 @@ int chooseCityCandidate(const int scores[4]) {
     return chosen;
 }
 
-void displaymaptext(QImage &pic, bool useTargetSize) {
+void displaymaptext(QImage &pic, bool useTargetSize, std::vector<PixelRect> *drawn) {
     if (!countrynameson && !citieson) return;
     if (pic.isNull()) return;
     const double W = useTargetSize ? pic.width() : double(mapscreenwid);
     const double H = useTargetSize ? pic.height() : double(mapscreenht);
-    Layer layer(pic, W, H);
+    Layer layer(pic, W, H, drawn);
     if (countrynameson) drawPlaceNames(layer);
     if (citieson) drawCities(layer);
 }

@@ -2,6 +2,8 @@
 // and the placement of their names.
 #pragma once
 
+#include "render/pixels.h"
+
 #include <QImage>
 
 #include <string>
@@ -13,8 +15,9 @@ namespace varn2a {
 // Draws the names of the active places (countrynameson) and the cities shown at maindate
 // (citieson, names when citynameson) onto pic. With useTargetSize the layout is bounded by pic's
 // own size, otherwise by mapscreenwid x mapscreenht. Changes no state; draws only text and
-// crosses.
-void displaymaptext(QImage &pic, bool useTargetSize);
+// crosses. With drawn given, rectangles that hold every pixel drawn are appended to it (they may
+// reach past the picture).
+void displaymaptext(QImage &pic, bool useTargetSize, std::vector<PixelRect> *drawn = nullptr);
 
 // The lines a place name shows on the map: cut at the first "^" after the first byte, a leading
 // "^" and then a leading ":" dropped, split at every "]".

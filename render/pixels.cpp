@@ -226,7 +226,7 @@ inline int findOld(const std::uint32_t *row, int i, int end, std::uint32_t old) 
 
 } // namespace
 
-std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c) {
+std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c, PixelRect *filled) {
     if (!s.contains(x, y)) return 0;
     const std::uint32_t old = s.at(x, y), nv = c.value;
     if (old == nv) return 0;
@@ -240,12 +240,15 @@ std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c) {
     thread_local std::vector<Seg> stack;
     stack.clear();
     std::int64_t count = 0;
+    int minX = x, maxX = x, minY = y, maxY = y;
 
     {
         std::uint32_t *row = s.row(y);
         const int r = paintRight(row, x, W, old, nv) - 1;
         const int l = paintLeft(row, x - 1, 0, old, nv);
         count += r - l + 1;
+        minX = l;
+        maxX = r;
         if (y > 0) stack.push_back({y - 1, l, r, -1});
         if (y + 1 < H) stack.push_back({y + 1, l, r, 1});
     }
@@ -264,6 +267,10 @@ std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c) {
             const int r = paintRight(row, i, W, old, nv) - 1;
             const int l = paintLeft(row, i - 1, 0, old, nv);
             count += r - l + 1;
+            minX = std::min(minX, l);
+            maxX = std::max(maxX, r);
+            minY = std::min(minY, seg.y);
+            maxY = std::max(maxY, seg.y);
             const int ahead = seg.y + seg.dy, back = seg.y - seg.dy;
             if (ahead >= 0 && ahead < H) stack.push_back({ahead, l, r, seg.dy});
             // The run may reach past the span it came from: look back at those parts too.
@@ -272,6 +279,7 @@ std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c) {
             i = r + 2;
         }
     }
+    if (filled) filled->add(minX, minY, maxX, maxY);
     return count;
 }
 

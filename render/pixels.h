@@ -70,10 +70,28 @@ bool HitABorder(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::in
 bool HitABorder(QImage &surface, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                 std::int64_t y2);
 
+// A rectangle of pixels, both ends included; empty while x1 > x2. add() grows it to cover another.
+struct PixelRect {
+    int x1 = 1, y1 = 1, x2 = 0, y2 = 0;
+    bool empty() const { return x1 > x2 || y1 > y2; }
+    bool holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+    void add(int ax, int ay, int bx, int by) {
+        if (empty()) {
+            *this = {ax, ay, bx, by};
+            return;
+        }
+        x1 = ax < x1 ? ax : x1;
+        y1 = ay < y1 ? ay : y1;
+        x2 = bx > x2 ? bx : x2;
+        y2 = by > y2 ? by : y2;
+    }
+};
+
 // Gives colour c to every pixel that has exactly the colour of pixel (x, y) and is connected to
 // it through left, right, upper and lower neighbours. A seed off the surface, or one that already
-// has colour c, fills nothing. Iterative, by spans of scanlines. Returns the pixels filled.
-std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c);
+// has colour c, fills nothing. Iterative, by spans of scanlines. Returns the pixels filled; with
+// filled given, the box of the filled pixels is added to it.
+std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c, PixelRect *filled = nullptr);
 std::int64_t floodFill(QImage &img, int x, int y, Color c);
 
 } // namespace varn2a

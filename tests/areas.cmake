@@ -1,5 +1,7 @@
 varn_test(evolution_tests evolution varn_all)
 varn_test(render_tests render varn_all)
+# The steps on the shipped atlas.
+add_dependencies(render_tests atlas-real)
 varn_test(tools_tests tools varn_all)
 varn_test(texts_tests texts varn_atlastexts)
 # The desktop program's folders: widget tests with QTest.

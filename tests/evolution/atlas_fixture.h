@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace varntest {
 
@@ -18,13 +19,20 @@ inline std::filesystem::path generatedAtlas() {
     return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated";
 }
 
-class GeneratedAtlasTest : public AtlasTest {
+// The shipped atlas, imported from the real data into Resources/ beside bin/.
+inline std::filesystem::path shippedAtlas() {
+    return std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+}
+
+// Loads the atlas of a folder as the program does; the test skips when the folder holds none.
+class FolderAtlasTest : public AtlasTest {
 protected:
+    explicit FolderAtlasTest(std::filesystem::path folder) : folder_(std::move(folder)) {}
     void SetUp() override {
         AtlasTest::SetUp();
-        if (!std::filesystem::exists(generatedAtlas() / "bdr2.txt"))
-            GTEST_SKIP() << "no generated atlas in " << generatedAtlas();
-        varn2a::setResourceFolder(generatedAtlas());
+        if (!std::filesystem::exists(folder_ / "bdr2.txt"))
+            GTEST_SKIP() << "no atlas in " << folder_;
+        varn2a::setResourceFolder(folder_);
         varn2a::StartupHooks hooks;
         hooks.random = std::make_shared<varn2a::RandomGenerator>(1);
         hooks.readSettings = [] { varn2a::LanguageTag = "en"; };
@@ -36,6 +44,19 @@ protected:
         varn2a::openMapView(w, h, w - 40, h - 40);
         varn2a::NarrWinOpen = false;
     }
+
+private:
+    std::filesystem::path folder_;
+};
+
+class GeneratedAtlasTest : public FolderAtlasTest {
+protected:
+    GeneratedAtlasTest() : FolderAtlasTest(generatedAtlas()) {}
+};
+
+class ShippedAtlasTest : public FolderAtlasTest {
+protected:
+    ShippedAtlasTest() : FolderAtlasTest(shippedAtlas()) {}
 };
 
 } // namespace varntest

@@ -4,6 +4,7 @@
 
 #include "evolution/step.h"
 #include "render/colorscheme.h"
+#include "render/localrefresh.h"
 #include "render/names.h"
 #include "store/state.h"
 
@@ -277,6 +278,61 @@ TEST_F(StepPixelTest, AreaWithSeedsOfTwoColoursSplitByANewBorder) {
     EXPECT_EQ(at(fresh, 45, 20), political(3));
     EXPECT_EQ(at(p1, 45, 20), political(1));
     EXPECT_EQ(at(p1, 5, 20), political(1));
+}
+
+// A pocket that earlier steps left coloured (a full drawing would leave it blank) lies just above
+// a dirty zone, in a U of border 6 whose bottom is partly border 5. When border 5 ends, the
+// pocket opens into the zone, whose blank inside continues into region 19's land all around. The
+// repair gives the inside the colour of that land and the pocket joins it, as in a full drawing;
+// it does not carry the pocket's colour into the zone and on over the whole region. A small area
+// that holds a seed of its own (region 20) colours the zone and the land beyond when it is filled
+// after region 19, as the full drawing does. Filled before 19, the full drawing gives everything
+// 19's colour: on a map large enough, the repair's fill then reaches far beyond the zone and the
+// step draws the map whole instead.
+TEST_F(StepPixelTest, PocketBesideAZoneDoesNotRecolourTheLandAround) {
+    struct Case {
+        const char *what;
+        int seeded; // 0: no seed in the pocket; 1: region 20 filled after 19; -1: before
+        int width, height;
+        varn2a::Color expected;
+        std::int64_t wholeDrawings;
+    };
+    const Case cases[] = {
+        {"pocket without a seed", 0, 60, 40, political(1), 0},
+        {"small area with a seed, filled last", 1, 60, 40, political(3), 0},
+        {"small area with a seed, filled first", -1, 200, 120, political(1), 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        pictures(c.width, c.height);
+        NActiveBdrs = NActivePts = 0;
+        DChanges[slotOf(15001)].clear();
+        maindate = 1500.0;
+        border(5, at16("30,20 36,20"));                       // zone x 25..41, y 15..25
+        border(6, at16("30,20 24,20 24,10 38,10 38,20 36,20")); // the pocket: x 25..37, y 11..19
+        region(19, at16("50,35,5", true));
+        region(20, at16("30,12,5", true));
+        activeBorder(5);
+        activeBorder(6);
+        if (c.seeded < 0) activeRegion(20, 3);
+        activeRegion(19, 1);
+        if (c.seeded > 0) activeRegion(20, 3);
+        start();
+        // What earlier steps left in the pocket: a colour of its own.
+        if (c.seeded == 0)
+            for (int y = 11; y <= 19; ++y)
+                for (int x = 25; x <= 37; ++x) {
+                    ASSERT_EQ(at(p1, x, y), kGround);
+                    reinterpret_cast<std::uint32_t *>(p1.scanLine(y))[x] = political(2).value;
+                }
+        tokens(15001, "bo5");
+        const std::int64_t drawnWhole = wholeMapRedraws();
+        stepForward();
+        EXPECT_EQ(wholeMapRedraws() - drawnWhole, c.wholeDrawings);
+        EXPECT_EQ(at(p1, 50, 35), c.expected);
+        EXPECT_EQ(at(p1, 30, 12), c.expected);
+        EXPECT_EQ(at(p1, 30, 25), c.expected);
+        expectLikeFullDrawing("forward");
+    }
 }
 
 } // namespace

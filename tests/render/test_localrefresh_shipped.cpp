@@ -1,0 +1,92 @@
+// One-tenth steps on the shipped atlas, at several zooms across the date range: after every step
+// p1 is the p1 a full drawing of the same date gives, apart from pockets that no seed reaches
+// (which the atlas's geometry decides), and p is p1 with the names. The first three runs are
+// single steps after a jump that once repainted a whole polity in another's colour.
+#include "tests/evolution/atlas_fixture.h"
+#include "tests/evolution/step_fixture.h"
+
+#include "evolution/rebuild.h"
+#include "evolution/step.h"
+#include "render/displaymap.h"
+#include "render/names.h"
+#include "render/view.h"
+#include "store/state.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace varn2a;
+
+struct ShippedRun {
+    double start; // drawn whole first
+    int tenths;   // steps: forward when positive, backward when negative; then as many back
+    int zoom;     // zoom table entry
+    int width, height;
+};
+
+class StepsOnShippedAtlas : public varntest::ShippedAtlasTest,
+                            public ::testing::WithParamInterface<ShippedRun> {};
+
+// A differing patch of at most this many pixels where a seed reaches is a seam the repair does
+// not compare (a zone's top corners); a recoloured area is far larger.
+constexpr int kMostPatch = 4;
+
+TEST_P(StepsOnShippedAtlas, StepsKeepTheFullDrawing) {
+    const ShippedRun r = GetParam();
+    scaleindex = r.zoom;
+    openMapView(r.width + 40, r.height + 40, r.width, r.height);
+    NarrWinOpen = false;
+    maindate = r.start;
+    jumptodate();
+    displaymap(p, true);
+    int bad = 0, largestPocket = 0;
+    auto step = [&](bool forward) {
+        maindate += forward ? 0.1 : -0.1;
+        timeforward = forward;
+        gotodate();
+        const QImage stepped = p1.copy(), shown = p.copy(), keepP2 = p2.copy();
+        const bool changed = lastStepTimes().changed;
+        displaymap(p, true);
+        const QImage fresh = p1.copy();
+        p = shown;
+        p1 = stepped;
+        p2 = keepP2;
+        const varntest::StepDifferences d(stepped, fresh, p2);
+        largestPocket = std::max(largestPocket, d.largestSeedless);
+        int shownOff = 0;
+        if (changed) {
+            QImage composed = p1.copy();
+            displaymaptext(composed, false);
+            shownOff = varntest::pictureDiff(p, composed).count;
+        }
+        if (d.largestWrong <= kMostPatch && shownOff == 0) return;
+        if (++bad <= 3)
+            ADD_FAILURE() << (forward ? "forward" : "backward") << " to " << dateText(maindate)
+                          << ": a patch of " << d.largestWrong << " pixels at (" << d.wrongX
+                          << ", " << d.wrongY << ") differs from the full drawing; p is "
+                          << shownOff << " pixels off";
+    };
+    const bool forward = r.tenths > 0;
+    const int n = std::abs(r.tenths);
+    for (int i = 0; i < n; ++i) step(forward);
+    for (int i = 0; i < n; ++i) step(!forward);
+    EXPECT_EQ(bad, 0);
+    RecordProperty("largest_pocket", largestPocket);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, StepsOnShippedAtlas,
+    ::testing::Values(ShippedRun{1530.0, -1, 13, 1280, 800}, ShippedRun{1879.9, 1, 16, 1280, 800},
+                      ShippedRun{1815.0, -1, 16, 1280, 800}, ShippedRun{1100.0, 12, 7, 640, 400},
+                      ShippedRun{1300.0, 12, 10, 640, 400}, ShippedRun{1450.0, 12, 13, 640, 400},
+                      ShippedRun{1620.0, 12, 16, 640, 400}, ShippedRun{1790.0, 12, 10, 640, 400},
+                      ShippedRun{1914.0, 12, 13, 640, 400}, ShippedRun{1990.0, 12, 16, 640, 400}),
+    [](const ::testing::TestParamInfo<ShippedRun> &run) {
+        return "From" + std::to_string(int(run.param.start * 10)) + "Zoom" +
+               std::to_string(run.param.zoom) + (run.param.tenths > 0 ? "Forward" : "Backward");
+    });
+
+} // namespace

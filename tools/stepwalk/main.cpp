@@ -1,0 +1,210 @@
+// varnholt-stepwalk: walks the map through one-tenth steps, as the time animation moves it, and
+// compares the stepped picture with a fresh full drawing of the same date after every step (or
+// every n-th).
+//
+//   varnholt-stepwalk [--resources DIR] [--from 1000.0] [--to 2003.0] [--back]
+//                     [--zooms 7,10,13,16] [--x0 10500] [--y0 12000] [--size 1280x800]
+//                     [--every 1] [--max-pocket 4] [--max-patch 4]
+//
+// For each zoom the start date is drawn whole, then the map steps to the end date (and with
+// --back to the start date again). A step is bad when a four-neighbour patch of differing pixels
+// is larger than --max-pocket pixels where no seed of the fresh drawing reaches it, or larger than
+// --max-patch pixels elsewhere (a recoloured area). Bad steps are listed; the exit status is 1
+// when there was one. With VARNHOLT_STEPWALK_TOKENS set, the change tokens of each listed step
+// are shown too.
+#include "tools/stepwalk/stepdiff.h"
+
+#include "evolution/rebuild.h"
+#include "evolution/step.h"
+#include "render/displaymap.h"
+#include "render/localrefresh.h"
+#include "render/names.h"
+#include "render/view.h"
+#include "store/failure.h"
+#include "store/resources.h"
+#include "store/seam.h"
+#include "store/startup.h"
+#include "store/state.h"
+#include "store/tokens.h"
+
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace varn2a;
+
+namespace {
+
+struct Options {
+    std::optional<std::filesystem::path> resources;
+    double from = 1000.0, to = 2003.0;
+    bool back = false;
+    std::vector<int> zooms{7, 10, 13, 16};
+    double x = 10500, y = 12000;
+    int width = 1280, height = 800;
+    int every = 1;
+    int maxPocket = 4; // seedless patch
+    int maxPatch = 4;  // patch that is not seedless
+};
+
+struct ConsoleSeam : WindowSeam {
+    void message(std::string_view text) override {
+        std::cerr << "varnholt-stepwalk: " << text << "\n";
+    }
+};
+
+template <typename T> bool number(std::string_view s, T &out) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool parse(int argc, char **argv, Options &o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--back") {
+            o.back = true;
+            continue;
+        }
+        if (i + 1 >= argc) return false;
+        const std::string_view v = argv[++i];
+        bool ok = true;
+        if (a == "--resources") o.resources = std::filesystem::path(std::string(v));
+        else if (a == "--from") ok = number(v, o.from) && o.from >= 1000.0 && o.from <= 2003.0;
+        else if (a == "--to") ok = number(v, o.to) && o.to >= 1000.0 && o.to <= 2003.0;
+        else if (a == "--x0") ok = number(v, o.x);
+        else if (a == "--y0") ok = number(v, o.y);
+        else if (a == "--every") ok = number(v, o.every) && o.every >= 1;
+        else if (a == "--max-pocket") ok = number(v, o.maxPocket) && o.maxPocket >= 0;
+        else if (a == "--max-patch") ok = number(v, o.maxPatch) && o.maxPatch >= 0;
+        else if (a == "--size") {
+            const std::size_t x = v.find('x');
+            ok = x != std::string_view::npos && number(v.substr(0, x), o.width) &&
+                 number(v.substr(x + 1), o.height) && o.width > 0 && o.height > 0 &&
+                 o.width <= 8192 && o.height <= 8192;
+        } else if (a == "--zooms") {
+            o.zooms.clear();
+            std::size_t start = 0;
+            while (ok && start <= v.size()) {
+                const std::size_t comma = std::min(v.find(',', start), v.size());
+                int z = 0;
+                ok = number(v.substr(start, comma - start), z) && z >= 1 && z <= 30;
+                o.zooms.push_back(z);
+                start = comma + 1;
+            }
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::cerr << "varnholt-stepwalk: bad option " << a << " " << v << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The p1 of a fresh full drawing; the pictures are left as they were.
+QImage freshP1() {
+    const QImage keepP = p.copy(), keepP1 = p1.copy(), keepP2 = p2.copy();
+    displaymap(p, true);
+    QImage fresh = p1.copy();
+    p = keepP;
+    p1 = keepP1;
+    p2 = keepP2;
+    return fresh;
+}
+
+struct Totals {
+    long steps = 0, compared = 0, bad = 0;
+    int largestWrong = 0, largestSeedless = 0;
+};
+
+void walk(const Options &o, int zoom, Totals &t) {
+    scaleindex = zoom;
+    openMapView(o.width + 40, o.height + 40, o.width, o.height);
+    NarrWinOpen = false;
+    x0 = o.x;
+    varn2a::y0 = o.y;
+    maindate = o.from;
+    jumptodate();
+    displaymap(p, true);
+    const auto stepTo = [&](double target) {
+        const Integer goal = dateCodeOf(target);
+        while (dateCodeOf(maindate) != goal) {
+            timeforward = dateCodeOf(maindate) < goal;
+            maindate += timeforward ? 0.1 : -0.1;
+            const std::int64_t whole = wholeMapRedraws();
+            gotodate();
+            if (wholeMapRedraws() != whole)
+                std::printf("zoom %d, %s to %.1f: the map was drawn whole\n", zoom,
+                            timeforward ? "forward" : "backward", maindate);
+            if (++t.steps % o.every != 0) continue;
+            ++t.compared;
+            const QImage fresh = freshP1();
+            const varntest::StepDifferences d(p1, fresh, p2);
+            t.largestWrong = std::max(t.largestWrong, d.largestWrong);
+            t.largestSeedless = std::max(t.largestSeedless, d.largestSeedless);
+            // The displayed map: p1 with the names.
+            int shown = 0;
+            if (lastStepTimes().changed) {
+                QImage composed = p1.copy();
+                displaymaptext(composed, false);
+                shown = varntest::pictureDiff(p, composed).count;
+            }
+            if (d.largestWrong <= o.maxPatch && d.largestSeedless <= o.maxPocket && shown == 0)
+                continue;
+            if (std::getenv("VARNHOLT_STEPWALK_TOKENS"))
+                std::printf("  tokens: %s\n", DChanges[slotOf(stepDateCode())].substr(0, 400).c_str());
+            ++t.bad;
+            std::printf("zoom %d, %s to %.1f: %d seedless (largest %d), %d seam, %d other; "
+                        "largest patch not seedless %d px at (%d, %d); displayed map %d px off\n",
+                        zoom, timeforward ? "forward" : "backward", maindate, d.seedless,
+                        d.largestSeedless, d.seam, d.other, d.largestWrong, d.wrongX, d.wrongY,
+                        shown);
+            std::fflush(stdout);
+        }
+    };
+    stepTo(o.to);
+    if (o.back) stepTo(o.from);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::cerr << "usage: varnholt-stepwalk [--resources DIR] [--from YEAR] [--to YEAR] [--back]\n"
+                     "       [--zooms Z,Z,...] [--x0 X] [--y0 Y] [--size WxH] [--every N]\n"
+                     "       [--max-pocket PIXELS] [--max-patch PIXELS]\n";
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qargc = 1;
+    QGuiApplication app(qargc, argv);
+    ConsoleSeam console;
+    setSeam(&console);
+    if (o.resources) setResourceFolder(*o.resources);
+    Totals t;
+    try {
+        StartupHooks hooks;
+        hooks.readSettings = [] { LanguageTag = "en"; };
+        startCore(hooks);
+        for (const int zoom : o.zooms) walk(o, zoom, t);
+    } catch (const AtlasFailure &f) {
+        std::cerr << "varnholt-stepwalk: " << f.what() << "\n";
+        return 2;
+    }
+    std::printf("%ld steps, %ld compared, %ld bad; largest patch not seedless %d px, largest "
+                "seedless patch %d px; %lld steps drew the map whole\n",
+                t.steps, t.compared, t.bad, t.largestWrong, t.largestSeedless,
+                static_cast<long long>(wholeMapRedraws()));
+    setSeam(nullptr);
+    return t.bad > 0 ? 1 : 0;
+}

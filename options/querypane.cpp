@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 namespace varn2a {
 
 namespace {
@@ -43,9 +45,23 @@ public:
         view_->verticalScrollBar()->setValue(y);
     }
     void repaintPane() override { view_->viewport()->update(); }
+    void setScrollBar(QScrollBar *bar) override {
+        bar_ = bar;
+        if (bar) QObject::connect(bar, &QScrollBar::valueChanged, view_, [this](int v) { setYbase(v); });
+    }
+    void updateArea() override {
+        if (!bar_) return;
+        const QSignalBlocker quiet(bar_);
+        bar_->setSingleStep(1);
+        bar_->setMaximum(std::max(0, ytext() - view_->height() / 2));
+        bar_->setPageStep(view_->height());
+        bar_->setValue(ybase_);
+        setYbase(bar_->value());
+    }
 
 private:
     QTextBrowser *view_;
+    QScrollBar *bar_ = nullptr;
     std::string page_;
     int ybase_ = 0;
 };
@@ -56,9 +72,6 @@ class ViewerPane final : public QueryPane {
 public:
     explicit ViewerPane(QWidget *parent) : view_(new HTMLvu(parent)) {
         view_->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(view_, &HTMLvu::released, view_, [this] {
-            if (clickEnded) clickEnded();
-        });
     }
     QWidget *widget() override { return view_; }
     void setFontSize(int size) override { view_->fontsize = size; }
@@ -69,6 +82,8 @@ public:
     int ybase() const override { return view_->ybase; }
     void setYbase(int y) override { view_->ybase = y; }
     void repaintPane() override { view_->update(); }
+    void setScrollBar(QScrollBar *bar) override { view_->setScrollBar(bar); }
+    void updateArea() override { view_->updateArea(); }
 
 private:
     HTMLvu *view_;

@@ -52,8 +52,8 @@ QImage picture(int w, int h) {
 void openMapView(int screenW, int screenH, int canvasW, int canvasH, bool rebuildAndDraw) {
     fillScales();
     scale = scales[scaleindex];
-    scaleicloseup = 7;
-    scaleiwideview = 22;
+    scaleicloseup = kScaleCloseUp;
+    scaleiwideview = kScaleWideView;
     speedi = 4;
     ctlgrey1 = Color::hex(0xB0B0B0);
     ctlgrey2 = Color::hex(0xFDFDFD);

@@ -105,8 +105,8 @@ void MainWindow::createControls() {
     place(ctlCanvas, {0, 0, 998, 54, L | T | R});
     NewEditDate = new EditDateClass(ctlCanvas);
     place(NewEditDate, {21, 14, 60, 22, 0});
-    auto button = [&](DesignRect d, bool focus) {
-        auto *b = new StripButton(&BStatus, ctlCanvas);
+    auto button = [&](DesignRect d, bool focus, bool clearsHover = false) {
+        auto *b = new StripButton(&hover_, clearsHover, ctlCanvas);
         b->setFocusPolicy(focus ? Qt::StrongFocus : Qt::NoFocus);
         place(b, d);
         return b;
@@ -114,12 +114,13 @@ void MainWindow::createControls() {
     TimeCtl = button({120, 14, 101, 25, L | T}, true);
     ZoomCtl = button({835, 14, 98, 25, T | R}, true);
     IncDecCtl = button({10, 18, 11, 22, 0}, true);
-    SwapCtl = button({36, 39, 28, 14, 0}, true);
-    JmpBtn = button({88, 14, 20, 12, 0}, true);
+    // The swap, jump and window buttons put the hover out at their release.
+    SwapCtl = button({36, 39, 28, 14, 0}, true, true);
+    JmpBtn = button({88, 14, 20, 12, 0}, true, true);
     GoBtn = button({88, 26, 20, 12, 0}, true);
-    DlgB = button({807, 30, 16, 12, T | R}, true);
-    NarrB = button({807, 10, 16, 12, T | R}, true);
-    HelpB = button({782, 19, 16, 13, T | R}, false);
+    DlgB = button({807, 30, 16, 12, T | R}, true, true);
+    NarrB = button({807, 10, 16, 12, T | R}, true, true);
+    HelpB = button({782, 19, 16, 13, T | R}, false, true);
 
     rollerCanvas = new RollerCanvas(w);
     rollerCanvas->setFocusPolicy(Qt::StrongFocus);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mainwindow/layout.h"
+#include "mainwindow/stripbutton.h"
 #include "mainwindow/timeplayer.h"
 #include "store/state.h"
 
@@ -75,10 +76,6 @@ public:
     void leaveFullScreen();
     void setWaitCursor(bool on);
 
-    // The window's place saved when full screen starts (0 until then).
-    int saveLeft = 0;
-    int saveTop = 0;
-
     // --- The handlers, by name: the controls' events call these, tests call them directly. ---
     void timeCtlPress(int x);
     void timeCtlRelease();
@@ -107,8 +104,26 @@ public:
     // The language keys' route (the desktop's language switch); replaceable in tests.
     std::function<void(const std::string &tag)> switchLanguage;
 
-    // The shared hover flag of the custom buttons, and the opening's end.
-    int BStatus = 0;
+    EvoTimer &evoTimer() { return evo_; }
+    QTimer &otherTimer() { return other_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The tests' view of the controls and fields below.
+    friend struct MainWindowParts;
+
+    void createControls();
+    void wireButtons();
+    // The date field's leaving rules, before a button reads the typed date.
+    void leaveDateField(QWidget *newFocus);
+
+    // The window's place saved when full screen starts (0 until then).
+    int saveLeft = 0;
+    int saveTop = 0;
+    // The custom buttons light up together; the opening's end; the hidden map switch.
+    HoverGroup hover_;
     bool allowresize = false;
     bool showciamap = false;
 
@@ -136,18 +151,6 @@ public:
     EdgeStrip *rightedge = nullptr;
     EdgeStrip *lowedge = nullptr;
     HeadStrip *Head = nullptr;
-
-    EvoTimer &evoTimer() { return evo_; }
-    QTimer &otherTimer() { return other_; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void createControls();
-    void wireButtons();
-    // The date field's leaving rules, before a button reads the typed date.
-    void leaveDateField(QWidget *newFocus);
 
     struct Placed {
         QWidget *widget;

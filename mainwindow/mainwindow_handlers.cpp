@@ -41,7 +41,6 @@ void MainWindow::swapRelease(QPoint at) {
         std::swap(maindate, swapdate);
         jumpdate();
     }
-    BStatus = 0;
     SwapCtl->update();
 }
 
@@ -56,7 +55,6 @@ void MainWindow::leaveDateField(QWidget *newFocus) {
 
 void MainWindow::jumpRelease() {
     leaveDateField(JmpBtn);
-    BStatus = 0;
     JmpBtn->update();
     jumpToTyped(NewEditDate->EditText());
 }
@@ -73,18 +71,15 @@ void MainWindow::goRelease() {
 void MainWindow::dlgRelease() {
     DlgB->update();
     desktop().showOptions();
-    BStatus = 0;
     DlgB->update();
 }
 
 void MainWindow::narrRelease() {
     desktop().showNarration(true);
-    BStatus = 0;
     NarrB->update();
 }
 
 void MainWindow::helpRelease() {
-    BStatus = 0;
     desktop().showHelp();
     HelpB->update();
 }

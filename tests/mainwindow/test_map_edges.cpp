@@ -5,6 +5,7 @@
 #include "app/desktop.h"
 #include "mainwindow/edgestrip.h"
 #include "mainwindow/mainwindow.h"
+#include "tests/mainwindow/window_parts.h"
 
 #include <QEnterEvent>
 #include <QPointer>
@@ -86,8 +87,8 @@ TEST_F(EdgeStripTest, LeavingFullScreenRestoresTheSavedPlace) {
     window->show();
     desktop().setFullScreen(true);
     ASSERT_TRUE(desktop().isFullScreen());
-    window->saveLeft = 40;
-    window->saveTop = 30;
+    MainWindowParts{*window}.saveLeft = 40;
+    MainWindowParts{*window}.saveTop = 30;
     EXPECT_TRUE(strips[2]->pressed()); // the right strip
     EXPECT_FALSE(desktop().isFullScreen());
     EXPECT_EQ(window->pos(), QPoint(40, 30));

@@ -8,6 +8,7 @@
 #include "mainwindow/editdateclass.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/stripbutton.h"
+#include "tests/mainwindow/window_parts.h"
 #include "narration/narrwin.h"
 #include "options/maindlg.h"
 
@@ -40,21 +41,23 @@ protected:
         delete varn2a::desktop().mainDlgIfOpen();
         GeneratedAtlasTest::TearDown();
     }
+    // The window's private controls and fields.
+    varn2a::MainWindowParts parts() const { return {*win}; }
     // The date shown by the date field.
-    std::string field() const { return win->NewEditDate->EditText(); }
+    std::string field() const { return parts().NewEditDate->EditText(); }
     // Types into the date field as the user does: a press on it, then the keys.
     void type(const char *keys) {
-        win->NewEditDate->setFocus();
-        if (!win->NewEditDate->editfocus) win->NewEditDate->gainFocus();
+        parts().NewEditDate->setFocus();
+        if (!parts().NewEditDate->editfocus) parts().NewEditDate->gainFocus();
         for (const char *k = keys; *k; ++k) {
             const int qtKey = *k == '.' ? Qt::Key_Period : Qt::Key_0 + (*k - '0');
-            QTest::keyClick(win->NewEditDate, static_cast<Qt::Key>(qtKey));
+            QTest::keyClick(parts().NewEditDate, static_cast<Qt::Key>(qtKey));
         }
     }
     void clearField() {
-        win->NewEditDate->setFocus();
-        if (!win->NewEditDate->editfocus) win->NewEditDate->gainFocus();
-        QTest::keyClick(win->NewEditDate, Qt::Key_Delete);
+        parts().NewEditDate->setFocus();
+        if (!parts().NewEditDate->editfocus) parts().NewEditDate->gainFocus();
+        QTest::keyClick(parts().NewEditDate, Qt::Key_Delete);
     }
 
     varn2a::MainWindow *win = nullptr;

@@ -34,8 +34,6 @@ public:
     ~MainDlg() override;
 
     // --- What other windows use. ---
-    // The export resolution SaveMap reads: 0 or 1 as displayed, 2 finer, 3 finest.
-    Integer resolution = 0;
     // Exports the current view at resolution: 0 print, 1 clipboard, 2 PNG file.
     void SaveMap(int mode);
     // The same at a resolution of the caller's (the menu commands), leaving the dialog's own
@@ -51,53 +49,9 @@ public:
     // Ticks or unticks the full-screen box without running its handler.
     void setFullScreenBox(bool ticked);
 
-    // --- The controls, by their names. ---
-    QListWidget *QListBox = nullptr;
-    QComboBox *Qtype = nullptr;
-    QComboBox *QSortOrder = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QFrame *Separator2 = nullptr;
-    QPushButton *PushButton2 = nullptr;
-    QPushButton *PushButton3 = nullptr;
-    QWidget *Canvas1 = nullptr;
-    QRadioButton *res1 = nullptr;
-    QRadioButton *res2 = nullptr;
-    QRadioButton *res3 = nullptr;
-    QPushButton *PrintBtn = nullptr;
-    QPushButton *SaveBtn = nullptr;
-    QLabel *StaticText4 = nullptr;
-    QPushButton *ClipBtn = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    OverviewCanvas *VuReg = nullptr;
-    QFrame *Separator1 = nullptr;
-    QCheckBox *CheckBox3 = nullptr;
-    QCheckBox *CheckBox4 = nullptr;
-    QCheckBox *CheckBox5 = nullptr;
-    QCheckBox *CheckBox6 = nullptr;
-    QComboBox *SelectReg = nullptr;
-    QLabel *StaticText6 = nullptr;
-    QFrame *Separator3 = nullptr;
-    QLabel *PriDates = nullptr;
-    QToolButton *PopupArrow1 = nullptr;
-    QScrollBar *QScroll = nullptr;
-    QComboBox *SelectCS = nullptr;
     // The description pane (the HTML viewer).
     QueryPane &QHTML() { return *pane_; }
     QWidget *QHTMLWidget() const;
-
-    // --- Fields. ---
-    Integer wid = 0, ht = 0;
-    bool sortup = false;
-    Integer vqx1 = 0, vqy1 = 0, vqx2 = 0, vqy2 = 0;
-    Integer vmx1 = 0, vmx2 = 0, vmy1 = 0, vmy2 = 0;
-    Integer vdragx = 0, vdragy = 0;
-    Integer vlastx = 0, vlasty = 0;
-    double aspect = 0.0;
-    // The overview's picture with its boxes, composed whenever they or the scheme change.
-    QImage VuRegPic;
-    // The facing code of the sort-direction arrow: 0 at creation, 2 descending, 3 ascending.
-    int arrowFacing = 0;
 
     // --- Handlers, callable directly. ---
     void QListBox_Change();
@@ -139,6 +93,57 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The tests' view of the controls and fields below.
+    friend struct MainDlgParts;
+
+    // --- The controls, by their names. ---
+    QListWidget *QListBox = nullptr;
+    QComboBox *Qtype = nullptr;
+    QComboBox *QSortOrder = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QFrame *Separator2 = nullptr;
+    QPushButton *PushButton2 = nullptr;
+    QPushButton *PushButton3 = nullptr;
+    QWidget *Canvas1 = nullptr;
+    QRadioButton *res1 = nullptr;
+    QRadioButton *res2 = nullptr;
+    QRadioButton *res3 = nullptr;
+    QPushButton *PrintBtn = nullptr;
+    QPushButton *SaveBtn = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QPushButton *ClipBtn = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    OverviewCanvas *VuReg = nullptr;
+    QFrame *Separator1 = nullptr;
+    QCheckBox *CheckBox3 = nullptr;
+    QCheckBox *CheckBox4 = nullptr;
+    QCheckBox *CheckBox5 = nullptr;
+    QCheckBox *CheckBox6 = nullptr;
+    QComboBox *SelectReg = nullptr;
+    QLabel *StaticText6 = nullptr;
+    QFrame *Separator3 = nullptr;
+    QLabel *PriDates = nullptr;
+    QToolButton *PopupArrow1 = nullptr;
+    QScrollBar *QScroll = nullptr;
+    QComboBox *SelectCS = nullptr;
+
+    // --- Fields. ---
+    // The size of the last export picture.
+    Integer wid = 0, ht = 0;
+    bool sortup = false;
+    Integer vqx1 = 0, vqy1 = 0, vqx2 = 0, vqy2 = 0;
+    Integer vmx1 = 0, vmx2 = 0, vmy1 = 0, vmy2 = 0;
+    Integer vdragx = 0, vdragy = 0;
+    Integer vlastx = 0, vlasty = 0;
+    double aspect = 0.0;
+    // The overview's picture with its boxes, composed whenever they or the scheme change.
+    QImage VuRegPic;
+    // The facing code of the sort-direction arrow: 0 at creation, 2 descending, 3 ascending.
+    int arrowFacing = 0;
+    // The export resolution SaveMap reads: 0 or 1 as displayed, 2 finer, 3 finest.
+    Integer resolution = 0;
+
     void createControls();
     void Event_Open();
     void selectFirstRow();

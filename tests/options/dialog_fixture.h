@@ -9,6 +9,7 @@
 #include "store/resources.h"
 #include "store/startup.h"
 #include "store/state.h"
+#include "tests/options/dialog_parts.h"
 #include "tests/support.h"
 
 #include <filesystem>
@@ -53,6 +54,8 @@ protected:
         dlg = std::make_unique<varn2a::MainDlg>();
         varn2a::desktop().adopt(dlg.get());
     }
+    // The dialog's private controls and fields.
+    varn2a::MainDlgParts parts() const { return {*dlg}; }
     std::unique_ptr<varn2a::MainDlg> dlg;
 };
 

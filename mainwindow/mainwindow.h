@@ -147,6 +147,7 @@ protected:
 
 private:
     void createControls();
+    void createHiddenControls();
     void wireButtons();
     // The date field's leaving rules, before a button reads the typed date.
     void leaveDateField(QWidget *newFocus);

@@ -2,7 +2,6 @@
 // window's keys.
 #include "mainwindow.h"
 
-#include "app/desktop.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/editdateclass.h"
 #include "mainwindow/mapcanvas.h"
@@ -11,6 +10,7 @@
 #include "render/fadeid.h"
 #include "render/headline.h"
 #include "render/pending.h"
+#include "services/routes.h"
 
 #include <utility>
 
@@ -71,20 +71,20 @@ void MainWindow::goRelease() {
 
 void MainWindow::dlgRelease() {
     DlgB->update();
-    desktop().showOptions();
+    routes().showOptions();
     BStatus = 0;
     DlgB->update();
 }
 
 void MainWindow::narrRelease() {
-    desktop().showNarration(true);
+    routes().showNarration(true);
     BStatus = 0;
     NarrB->update();
 }
 
 void MainWindow::helpRelease() {
     BStatus = 0;
-    desktop().showHelp();
+    routes().showHelp();
     HelpB->update();
 }
 
@@ -148,7 +148,7 @@ bool MainWindow::keyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_Help:
     case Qt::Key_F1:
-        desktop().showHelp();
+        routes().showHelp();
         break;
     case Qt::Key_Left:
         pan(25, 0);

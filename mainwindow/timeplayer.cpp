@@ -5,6 +5,7 @@
 #include "render/displaymap.h"
 #include "render/pending.h"
 #include "store/seam.h"
+#include "store/text.h"
 
 #include <algorithm>
 #include <cmath>

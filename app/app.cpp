@@ -2,10 +2,10 @@
 
 #include "app/commands.h"
 #include "app/desktop.h"
-#include "app/guard.h"
 #include "app/menubar.h"
 #include "app/settings.h"
 #include "app/splash.h"
+#include "services/guard.h"
 #include "store/startup.h"
 #include "store/state.h"
 

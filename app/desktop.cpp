@@ -1,6 +1,5 @@
 #include "desktop.h"
 
-#include "app/guard.h"
 #include "app/menubar.h"
 #include "app/settings.h"
 #include "app/splash.h"
@@ -8,8 +7,11 @@
 #include "mainwindow/mainwindow.h"
 #include "narration/narrwin.h"
 #include "options/maindlg.h"
+#include "options/mapexport.h"
 #include "render/displaymap.h"
 #include "render/qtext.h"
+#include "render/view.h"
+#include "services/guard.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -160,6 +162,8 @@ void Desktop::showHelp() {
     w.Update("help.htm#home");
 }
 
+void Desktop::placeNarrationBeside(const QRect &frame) { narrWin().placeBeside(frame); }
+
 void Desktop::showOptions() {
     MainDlg &d = mainDlg();
     d.show();
@@ -197,32 +201,27 @@ void Desktop::invalidateOptionsButton() {
 }
 
 void Desktop::setLocation(double x1, double y1, double x2, double y2, bool draw) {
-    mainDlg().SetLocation(x1, y1, x2, y2);
+    fitToBox(x1, y1, x2, y2, viewCanvasWidth(), viewCanvasHeight());
     invalidateZoomControl();
     if (draw) {
         displaymap(p, true);
-        invalidateMap();
+        seam().invalidateMap();
     }
 }
 
 void Desktop::exportMap(int mode, int resolution) {
     if (mainWindow_) mainWindow_->setWaitCursor(true);
-    const double savedScale = scale, savedXc = xc, savedYc = yc;
     std::string failure;
     try {
+        const KeepExportView keep;
         saveMap(mode, resolution);
     } catch (const std::exception &e) {
         failure = e.what();
         if (failure.empty()) failure = "export failed";
     }
-    if (!failure.empty()) {
-        scale = savedScale;
-        xc = savedXc;
-        yc = savedYc;
-        if (mainWindow_ && !p.isNull()) {
-            displaymap(p, true);
-            invalidateMap();
-        }
+    if (!failure.empty() && mainWindow_ && !p.isNull()) {
+        displaymap(p, true);
+        invalidateMap();
     }
     if (mainWindow_) mainWindow_->setWaitCursor(false);
     if (!failure.empty()) message("Possible problem (export): " + failure);
@@ -286,6 +285,7 @@ Desktop &desktop() {
     static Desktop *d = [] {
         auto *made = new Desktop();
         setSeam(made);
+        setRoutes(made);
         return made;
     }();
     return *d;

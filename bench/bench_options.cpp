@@ -3,9 +3,11 @@
 // 1920 x 1080 map canvas. Peak memory is the process's high-water mark after each benchmark.
 #include "app/desktop.h"
 #include "bench/large_atlas.h"
+#include "evolution/rebuild.h"
 #include "options/maindlg.h"
 #include "options/mapexport.h"
 #include "options/querylist.h"
+#include "render/displaymap.h"
 #include "render/view.h"
 #include "store/state.h"
 
@@ -39,7 +41,9 @@ bool atlasReady() {
     static const bool ready = [] {
         if (!varnbench::startLargeAtlas()) return false;
         // The map pictures of a screen whose map canvas is 1920 x 1080.
-        openMapView(kCanvasW + 40, kCanvasH + 40, kCanvasW, kCanvasH, true);
+        openMapView(kCanvasW + 40, kCanvasH + 40, kCanvasW, kCanvasH);
+        jumptodate();
+        displaymap(p, true);
         NarrWinOpen = false;
         return true;
     }();

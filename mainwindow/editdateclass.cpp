@@ -1,10 +1,10 @@
 #include "editdateclass.h"
 
-#include "app/guard.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/timeplayer.h"
 #include "render/pending.h"
 #include "render/qtext.h"
+#include "services/guard.h"
 #include "store/state.h"
 
 #include <QFontMetricsF>

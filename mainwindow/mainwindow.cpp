@@ -1,7 +1,5 @@
 #include "mainwindow.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/edgestrip.h"
 #include "mainwindow/editdateclass.h"
@@ -11,9 +9,10 @@
 #include "mainwindow/strip.h"
 #include "mainwindow/stripbutton.h"
 #include "mainwindow/viewrules.h"
-#include "narration/narrwin.h"
 #include "render/displaymap.h"
 #include "render/view.h"
+#include "services/guard.h"
+#include "services/routes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +74,7 @@ void EvoTimer::start(int periodMs) {
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), evo_([this] { animationTick(); }) {
     setWindowTitle(QStringLiteral("Varnholt Atlas of Political History"));
-    switchLanguage = [](const std::string &tag) { desktop().languageSwitch(tag); };
+    switchLanguage = [](const std::string &tag) { routes().languageSwitch(tag); };
     auto *content = new ContentArea(this);
     content_ = content;
     setCentralWidget(content);
@@ -126,26 +125,7 @@ void MainWindow::createControls() {
     rollerCanvas->setFocusPolicy(Qt::StrongFocus);
     place(rollerCanvas, {946, 0, 54, 54, T | R});
 
-    EditingMenu = new QComboBox(w);
-    for (const char *row : kModeRows) EditingMenu->addItem(QString::fromLatin1(row));
-    EditingMenu->setCurrentIndex(0);
-    EditingMenu->setFont(QFont(QStringLiteral("System"), 12));
-    EditingMenu->hide();
-    place(EditingMenu, {71, 576, 120, 19, L | B});
-    connect(EditingMenu, &QComboBox::currentIndexChanged, this,
-            [](int row) { mouseaction = row; });
-    CheckBox1 = new QCheckBox(QStringLiteral("cia"), w);
-    CheckBox1->setFont(QFont(QStringLiteral("System"), 12));
-    CheckBox1->hide();
-    place(CheckBox1, {209, 577, 35, 18, L | B});
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { showciamap = on; });
-    SaveBtn = new QPushButton(QStringLiteral("---"), w);
-    SaveBtn->setFocusPolicy(Qt::NoFocus);
-    SaveBtn->hide();
-    place(SaveBtn, {21, 578, 32, 17, L | B});
-    StaticText1 = new QLabel(w);
-    StaticText1->hide();
-    place(StaticText1, {256, 578, 723, 14, L | R | B});
+    createHiddenControls();
 
     mapCanvas = new MapCanvas(w);
     place(mapCanvas, {20, 54, 959, 515, L | T | R | B});
@@ -167,6 +147,32 @@ void MainWindow::createControls() {
     place(Head, {15, 571, 969, 24, L | R | B});
 
     wireButtons();
+}
+
+// The hidden controls: the mode menu, the "cia" box, the "---" button and the status label. They
+// are created hidden, placed with the others, and nothing ever shows them.
+void MainWindow::createHiddenControls() {
+    QWidget *w = content_;
+    EditingMenu = new QComboBox(w);
+    for (const char *row : kModeRows) EditingMenu->addItem(QString::fromLatin1(row));
+    EditingMenu->setCurrentIndex(0);
+    EditingMenu->setFont(QFont(QStringLiteral("System"), 12));
+    EditingMenu->hide();
+    placed_.push_back({EditingMenu, {71, 576, 120, 19, L | B}});
+    connect(EditingMenu, &QComboBox::currentIndexChanged, this,
+            [](int row) { mouseaction = row; });
+    CheckBox1 = new QCheckBox(QStringLiteral("cia"), w);
+    CheckBox1->setFont(QFont(QStringLiteral("System"), 12));
+    CheckBox1->hide();
+    placed_.push_back({CheckBox1, {209, 577, 35, 18, L | B}});
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { showciamap = on; });
+    SaveBtn = new QPushButton(QStringLiteral("---"), w);
+    SaveBtn->setFocusPolicy(Qt::NoFocus);
+    SaveBtn->hide();
+    placed_.push_back({SaveBtn, {21, 578, 32, 17, L | B}});
+    StaticText1 = new QLabel(w);
+    StaticText1->hide();
+    placed_.push_back({StaticText1, {256, 578, 723, 14, L | R | B}});
 }
 
 void MainWindow::wireButtons() {
@@ -237,13 +243,13 @@ void MainWindow::open() {
     layoutControls(target);
 
     // The view, pictures and colours of the map; then the controls' own pictures and colours.
-    openMapView(sw, sh, mapCanvas->width(), mapCanvas->height(), false);
+    openMapView(sw, sh, mapCanvas->width(), mapCanvas->height());
     NewEditDate->setColours(ctlbackcolor, ctlgrey2, ctlbackcolor);
     for (StripButton *b : {TimeCtl, ZoomCtl, IncDecCtl, SwapCtl, JmpBtn, GoBtn, DlgB, NarrB, HelpB})
         b->makePicture();
 
     NarrWinOpen = true;
-    desktop().narrWin().placeBeside(frameGeometry());
+    routes().placeNarrationBeside(frameGeometry());
     jumptodate();
     displaymap(p, true);
     // Everything painted before the colours existed is painted again.

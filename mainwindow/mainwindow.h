@@ -115,6 +115,7 @@ private:
     friend struct MainWindowParts;
 
     void createControls();
+    void createHiddenControls();
     void wireButtons();
     // The date field's leaving rules, before a button reads the typed date.
     void leaveDateField(QWidget *newFocus);

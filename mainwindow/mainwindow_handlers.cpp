@@ -2,7 +2,6 @@
 // window's keys.
 #include "mainwindow.h"
 
-#include "app/desktop.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/editdateclass.h"
 #include "mainwindow/mapcanvas.h"
@@ -12,6 +11,7 @@
 #include "render/fadeid.h"
 #include "render/headline.h"
 #include "render/pending.h"
+#include "services/routes.h"
 
 #include <utility>
 
@@ -70,17 +70,17 @@ void MainWindow::goRelease() {
 
 void MainWindow::dlgRelease() {
     DlgB->update();
-    desktop().showOptions();
+    routes().showOptions();
     DlgB->update();
 }
 
 void MainWindow::narrRelease() {
-    desktop().showNarration(true);
+    routes().showNarration(true);
     NarrB->update();
 }
 
 void MainWindow::helpRelease() {
-    desktop().showHelp();
+    routes().showHelp();
     HelpB->update();
 }
 
@@ -137,7 +137,7 @@ bool MainWindow::keyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_Help:
     case Qt::Key_F1:
-        desktop().showHelp();
+        routes().showHelp();
         break;
     case Qt::Key_Left:
         keyPan(-1, 0);

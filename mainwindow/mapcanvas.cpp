@@ -1,13 +1,13 @@
 #include "mapcanvas.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
 #include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
 #include "render/identify.h"
 #include "render/pending.h"
 #include "render/preview.h"
 #include "render/view.h"
+#include "services/guard.h"
+#include "services/routes.h"
 #include "store/seam.h"
 #include "store/state.h"
 #include "store/strings.h"
@@ -70,7 +70,6 @@ LabelCanvas *MapCanvas::labelCanvas() {
     if (!label_) label_ = findChild<LabelCanvas *>(QString(), Qt::FindDirectChildrenOnly);
     return label_;
 }
-void MapCanvas::setLabelCanvas(LabelCanvas *label) { label_ = label; }
 
 int MapCanvas::windowWidth() const { return width() + kWindowExtraW; }
 int MapCanvas::windowHeight() const { return height() + kWindowExtraH; }
@@ -106,7 +105,7 @@ void MapCanvas::press(int X, int Y, Qt::KeyboardModifiers keys) {
     if (mouseaction != 0) return;
     if (keys & Qt::ControlModifier) {
         centreOn(X, Y);
-        desktop().setzoom((keys & Qt::ShiftModifier) ? 1 : -1);
+        routes().setzoom((keys & Qt::ShiftModifier) ? 1 : -1);
         return;
     }
     if (keys & Qt::AltModifier) {
@@ -161,7 +160,7 @@ void MapCanvas::release(int X, int Y) {
 void MapCanvas::wheel(int deltaY) {
     if (deltaY == 0) return;
     wheelZoom(deltaY, windowWidth(), windowHeight());
-    desktop().invalidateZoomControl();
+    routes().invalidateZoomControl();
     update();
 }
 

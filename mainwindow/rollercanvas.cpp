@@ -1,10 +1,10 @@
 #include "rollercanvas.h"
 
-#include "app/guard.h"
 #include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
 #include "render/pending.h"
 #include "render/pixels.h"
+#include "services/guard.h"
 #include "store/resources.h"
 #include "store/seam.h"
 #include "store/state.h"

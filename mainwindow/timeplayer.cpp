@@ -6,6 +6,7 @@
 #include "render/pending.h"
 #include "store/seam.h"
 #include "store/strings.h"
+#include "store/text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "htmlvu.h"
 
-#include "app/guard.h"
 #include "narration/linkbrowser.h"
 #include "narration/processcmd.h"
+#include "services/guard.h"
 #include "store/resources.h"
 #include "store/state.h"
 #include "store/strings.h"

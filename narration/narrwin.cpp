@@ -1,7 +1,7 @@
 #include "narrwin.h"
 
-#include "app/guard.h"
 #include "narration/htmlvu.h"
+#include "services/guard.h"
 #include "store/state.h"
 
 #include <QCloseEvent>

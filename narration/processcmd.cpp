@@ -1,8 +1,8 @@
 #include "processcmd.h"
 
-#include "app/desktop.h"
 #include "evolution/rebuild.h"
 #include "render/colorscheme.h"
+#include "services/routes.h"
 #include "store/seam.h"
 #include "store/text.h"
 
@@ -88,7 +88,7 @@ void ProcessCMD(std::string_view target) {
     for (int k = 0; k < link.dateKeys; ++k) seam().message("Anomaly in ProcessCMD -- 'd' found.");
     if (link.box) {
         const auto &b = *link.box;
-        desktop().setLocation(b[0], b[1], b[2], b[3], false);
+        routes().setLocation(b[0], b[1], b[2], b[3], false);
     }
     if (link.scheme) useColorScheme(*link.scheme);
     jumpdate();

@@ -1,7 +1,5 @@
 #include "maindlg.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/viewrules.h"
 #include "narration/processcmd.h"
@@ -12,6 +10,8 @@
 #include "render/displaymap.h"
 #include "render/names.h"
 #include "render/qtext.h"
+#include "services/guard.h"
+#include "services/routes.h"
 #include "store/resources.h"
 #include "store/seam.h"
 #include "store/strings.h"
@@ -101,8 +101,6 @@ MainDlg::MainDlg(QWidget *parent) : QWidget(parent, Qt::Window) {
 }
 
 MainDlg::~MainDlg() = default;
-
-QWidget *MainDlg::QHTMLWidget() const { return pane_->widget(); }
 
 void MainDlg::createControls() {
     QFont arial(QStringLiteral("Arial"));
@@ -237,7 +235,7 @@ void MainDlg::Event_Open() {
     const int size = LanguageTag == "el" ? s - 2 : s - 1;
     if (size != s) setTextSize(size);
 
-    CheckBox1->setChecked(desktop().isFullScreen());
+    CheckBox1->setChecked(routes().isFullScreen());
     CheckBox3->setChecked(countrynameson);
     CheckBox4->setChecked(citieson);
     CheckBox5->setChecked(citynameson);
@@ -396,17 +394,8 @@ void MainDlg::setViewRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std
     refreshOverview();
 }
 
-void MainDlg::SetLocation(double x1, double y1, double x2, double y2) {
-    fitToBox(x1, y1, x2, y2, exportCanvasWidth(), exportCanvasHeight());
-}
-
 void MainDlg::SetLocation(double x1, double y1, double x2, double y2, bool redraw) {
-    SetLocation(x1, y1, x2, y2);
-    if (redraw) {
-        displaymap(p, true);
-        seam().invalidateMap();
-    }
-    desktop().invalidateZoomControl();
+    routes().setLocation(x1, y1, x2, y2, redraw);
 }
 
 void MainDlg::VuReg_MouseDown(int x, int y) {
@@ -486,7 +475,7 @@ void MainDlg::SetColor() { setColor(); }
 
 // Entering saves the main window's place, hides the narration window and this dialog and the
 // menu bar; leaving restores the place (the switchboard's one route for both).
-void MainDlg::CheckBox1_Action() { desktop().setFullScreen(CheckBox1->isChecked()); }
+void MainDlg::CheckBox1_Action() { routes().setFullScreen(CheckBox1->isChecked()); }
 
 void MainDlg::setFullScreenBox(bool ticked) { CheckBox1->setChecked(ticked); }
 

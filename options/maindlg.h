@@ -41,17 +41,15 @@ public:
     void SaveMap(int mode, Integer res);
     // The part of the map the main canvas shows (vmx1..vmy2); the overview repaints.
     void setViewRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
-    // Fits the main map to a box in map units (x0, y0, scale, scaleindex); draws nothing.
-    void SetLocation(double x1, double y1, double x2, double y2);
-    // The same, then with redraw the map drawn at once and the map canvas repainted; the zoom
-    // control shows the new step.
+    // Fits the main map to a box in map units (x0, y0, scale, scaleindex), with redraw the map
+    // drawn at once and the map canvas repainted; the zoom control shows the new step. The
+    // desktop's one fit (its routes' setLocation).
     void SetLocation(double x1, double y1, double x2, double y2, bool redraw);
     // Ticks or unticks the full-screen box without running its handler.
     void setFullScreenBox(bool ticked);
 
     // The description pane (the HTML viewer).
     QueryPane &QHTML() { return *pane_; }
-    QWidget *QHTMLWidget() const;
 
     // --- Handlers, callable directly. ---
     void QListBox_Change();

@@ -1,10 +1,11 @@
 #include "mapexport.h"
 
-#include "app/desktop.h"
 #include "evolution/rebuild.h"
 #include "render/displaymap.h"
 #include "render/pixels.h"
 #include "render/qtext.h"
+#include "render/view.h"
+#include "services/routes.h"
 #include "store/seam.h"
 #include "store/text.h"
 
@@ -25,35 +26,19 @@ namespace varn2a {
 
 namespace {
 
-// Keeps scale, xc and yc and puts them back, in this order, when it goes.
-class KeepExportView {
-public:
-    KeepExportView() : scale_(scale), xc_(xc), yc_(yc) {}
-    ~KeepExportView() {
-        scale = scale_;
-        xc = xc_;
-        yc = yc_;
-    }
-    KeepExportView(const KeepExportView &) = delete;
-    KeepExportView &operator=(const KeepExportView &) = delete;
-
-private:
-    double scale_, xc_, yc_;
-};
-
 ExportSeams defaultSeams() {
     ExportSeams s;
     s.makePrinter = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
     s.pageSetup = [](QPrinter &printer) {
-        QPageSetupDialog dlg(&printer, desktop().mainWidget());
+        QPageSetupDialog dlg(&printer, routes().mainWidget());
         return dlg.exec() == QDialog::Accepted;
     };
     s.printDialog = [](QPrinter &printer) {
-        QPrintDialog dlg(&printer, desktop().mainWidget());
+        QPrintDialog dlg(&printer, routes().mainWidget());
         return dlg.exec() == QDialog::Accepted;
     };
     s.chooseFile = [](const QString &defaultName) {
-        return QFileDialog::getSaveFileName(desktop().mainWidget(), QString(), defaultName,
+        return QFileDialog::getSaveFileName(routes().mainWidget(), QString(), defaultName,
                                             QStringLiteral("PNG (*.png)"));
     };
     return s;
@@ -80,15 +65,6 @@ ExportPlan exportPlan(Integer resolution, int canvasW, int canvasH) {
     plan.width = plan.f * canvasW;
     plan.height = plan.f * canvasH;
     return plan;
-}
-
-int exportCanvasWidth() {
-    const int w = seam().mapCanvasWidth();
-    return w < 0 ? int(mapscreenwid) - 40 : w;
-}
-int exportCanvasHeight() {
-    const int h = seam().mapCanvasHeight();
-    return h < 0 ? int(mapscreenht) - 40 : h;
 }
 
 Integer exportYear(double date) {
@@ -189,7 +165,7 @@ ExportPlan saveMap(int mode, Integer resolution) {
             return {};
         }
     }
-    const ExportPlan plan = exportPlan(resolution, exportCanvasWidth(), exportCanvasHeight());
+    const ExportPlan plan = exportPlan(resolution, viewCanvasWidth(), viewCanvasHeight());
     QImage pic = makeExportPicture(plan, exportCaption(maindate));
     // The view is back: the screen map is drawn at once, so that whatever runs during the dialogs
     // and messages below sees the screen's own view.

@@ -20,6 +20,23 @@ namespace varn2a {
 
 enum ExportMode : int { kExportPrint = 0, kExportClipboard = 1, kExportFile = 2 };
 
+// The view of the screen map during an export: keeps scale, xc and yc and puts them back, in this
+// order, when it goes, whether the export ends or fails.
+class KeepExportView {
+public:
+    KeepExportView() : scale_(scale), xc_(xc), yc_(yc) {}
+    ~KeepExportView() {
+        scale = scale_;
+        xc = xc_;
+        yc = yc_;
+    }
+    KeepExportView(const KeepExportView &) = delete;
+    KeepExportView &operator=(const KeepExportView &) = delete;
+
+private:
+    double scale_, xc_, yc_;
+};
+
 // Size and scale of an export picture.
 struct ExportPlan {
     int f = 1;          // 1 as displayed, 2 finer, 4 finest
@@ -32,10 +49,6 @@ struct ExportPlan {
 // canvasW x canvasH: the displayed scale, or the zoom-table entry 3 or 6 steps closer than
 // scaleindex (never before entry 1), capped at 0.5.
 ExportPlan exportPlan(Integer resolution, int canvasW, int canvasH);
-
-// The map canvas's size, or the map pictures' size less the margins when there is no canvas.
-int exportCanvasWidth();
-int exportCanvasHeight();
 
 // The year of the caption and the file name: the date to the nearest whole year, halves upward.
 Integer exportYear(double date);

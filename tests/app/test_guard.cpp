@@ -2,8 +2,8 @@
 // the three places that catch: the guard, the application's event dispatch and the start-up.
 #include "app/app.h"
 #include "app/desktop.h"
-#include "app/guard.h"
 #include "app/settings.h"
+#include "services/guard.h"
 #include "store/resources.h"
 #include "store/state.h"
 #include "tests/support.h"

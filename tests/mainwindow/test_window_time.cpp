@@ -4,6 +4,7 @@
 
 #include "evolution/rebuild.h"
 #include "mainwindow/timeplayer.h"
+#include "store/text.h"
 
 #include <cmath>
 

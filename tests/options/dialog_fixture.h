@@ -3,8 +3,10 @@
 #pragma once
 
 #include "app/desktop.h"
+#include "evolution/rebuild.h"
 #include "options/maindlg.h"
 #include "options/mapexport.h"
+#include "render/displaymap.h"
 #include "render/view.h"
 #include "store/resources.h"
 #include "store/startup.h"
@@ -46,7 +48,9 @@ protected:
         hooks.readSettings = [lang] { varn2a::LanguageTag = lang; };
         varn2a::startCore(hooks);
         ASSERT_TRUE(seam.messages.empty()) << seam.messages.front();
-        varn2a::openMapView(w, h, w - 40, h - 40, true);
+        varn2a::openMapView(w, h, w - 40, h - 40);
+        varn2a::jumptodate();
+        varn2a::displaymap(varn2a::p, true);
         varn2a::NarrWinOpen = false;
         makeDialog();
     }

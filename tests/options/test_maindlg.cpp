@@ -184,7 +184,7 @@ TEST_F(MainDlgTest, SelectingARowShowsItsDatesPageAndBox) {
 TEST_F(MainDlgTest, DescriptionScrollBarFollowsThePage) {
     start();
     if (IsSkipped()) return;
-    const int paneH = dlg->QHTMLWidget()->height();
+    const int paneH = dlg->QHTML().widget()->height();
     EXPECT_EQ(parts().QScroll->maximum(), std::max(dlg->QHTML().ytext() - paneH / 2, 0));
     EXPECT_EQ(parts().QScroll->pageStep(), paneH);
     EXPECT_EQ(parts().QScroll->value(), dlg->QHTML().ybase());

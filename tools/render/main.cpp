@@ -20,6 +20,7 @@
 #include "store/seam.h"
 #include "store/startup.h"
 #include "store/state.h"
+#include "store/text.h"
 
 #include <QGuiApplication>
 #include <QBuffer>

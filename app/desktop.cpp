@@ -209,7 +209,7 @@ void Desktop::setLocation(double x1, double y1, double x2, double y2, bool draw)
     }
 }
 
-void Desktop::exportMap(int mode, int resolution) {
+void Desktop::exportMap(ExportMode mode, int resolution) {
     if (mainWindow_) mainWindow_->setWaitCursor(true);
     std::string failure;
     try {
@@ -227,7 +227,7 @@ void Desktop::exportMap(int mode, int resolution) {
     if (!failure.empty()) message("Possible problem (export): " + failure);
 }
 
-void Desktop::saveMap(int mode, int resolution) {
+void Desktop::saveMap(ExportMode mode, int resolution) {
     // The command's resolution goes to this export only: the dialog keeps its own choice.
     mainDlg().SaveMap(mode, resolution);
 }

@@ -4,6 +4,7 @@
 // window asks its routes, never another window.
 #pragma once
 
+#include "options/mapexport.h"
 #include "services/routes.h"
 #include "store/seam.h"
 #include "store/state.h"
@@ -100,7 +101,7 @@ public:
     // standard cursor again. A failure of the export (printer, clipboard, file) does not end the
     // program: it is shown in a message, the view (scale, xc, yc) is put back (KeepExportView)
     // and the screen map drawn again, the cursor restored.
-    virtual void exportMap(int mode, int resolution);
+    virtual void exportMap(ExportMode mode, int resolution);
     // The settings file written (SaveSettings).
     virtual void saveSettings();
     // The main window to the front.
@@ -134,7 +135,7 @@ public:
 protected:
     // MainDlg.resolution and MainDlg.SaveMap of the options dialog (created hidden when there is
     // none).
-    virtual void saveMap(int mode, int resolution);
+    virtual void saveMap(ExportMode mode, int resolution);
 
 private:
     QPointer<MenuBarOSX> menuBar_;

@@ -488,9 +488,9 @@ void MainDlg::PrintBtn_Action() { SaveMap(kExportPrint); }
 void MainDlg::SaveBtn_Action() { SaveMap(kExportFile); }
 void MainDlg::ClipBtn_Action() { SaveMap(kExportClipboard); }
 
-void MainDlg::SaveMap(int mode) { SaveMap(mode, resolution); }
+void MainDlg::SaveMap(ExportMode mode) { SaveMap(mode, resolution); }
 
-void MainDlg::SaveMap(int mode, Integer res) {
+void MainDlg::SaveMap(ExportMode mode, Integer res) {
     const ExportPlan plan = saveMap(mode, res);
     if (plan.width > 0) {
         wid = plan.width;

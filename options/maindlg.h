@@ -2,6 +2,7 @@
 // display options, full screen and the export of the map.
 #pragma once
 
+#include "options/mapexport.h"
 #include "options/overview.h"
 #include "options/querylist.h"
 #include "store/state.h"
@@ -34,11 +35,11 @@ public:
     ~MainDlg() override;
 
     // --- What other windows use. ---
-    // Exports the current view at resolution: 0 print, 1 clipboard, 2 PNG file.
-    void SaveMap(int mode);
+    // Exports the current view at resolution to the printer, the clipboard or a PNG file.
+    void SaveMap(ExportMode mode);
     // The same at a resolution of the caller's (the menu commands), leaving the dialog's own
     // choice as it is.
-    void SaveMap(int mode, Integer res);
+    void SaveMap(ExportMode mode, Integer res);
     // The part of the map the main canvas shows (vmx1..vmy2); the overview repaints.
     void setViewRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     // Fits the main map to a box in map units (x0, y0, scale, scaleindex), with redraw the map

@@ -155,7 +155,7 @@ ExportSeams &exportSeams() {
 
 void resetExportSeams() { exportSeams() = defaultSeams(); }
 
-ExportPlan saveMap(int mode, Integer resolution) {
+ExportPlan saveMap(ExportMode mode, Integer resolution) {
     ExportSeams &io = exportSeams();
     std::unique_ptr<QPrinter> printer;
     if (mode == kExportPrint) {

@@ -18,6 +18,7 @@ class QPrinter;
 
 namespace varn2a {
 
+// Where an export goes: the printer, the clipboard or a PNG file.
 enum ExportMode : int { kExportPrint = 0, kExportClipboard = 1, kExportFile = 2 };
 
 // The view of the screen map during an export: keeps scale, xc and yc and puts them back, in this
@@ -93,12 +94,12 @@ inline constexpr const char *kPrintFailed = "The map could not be printed.";
 inline constexpr const char *kCopyFailed = "The map could not be copied to the clipboard.";
 inline constexpr const char *kSaveFailed = "The map could not be saved: ";
 
-// The export: mode 0 prints (page setup and print dialog first), 1 copies, any other mode saves a
-// PNG file chosen in the save dialog. The screen map is drawn anew as soon as the picture is made,
+// The export: kExportPrint prints (page setup and print dialog first), kExportClipboard copies,
+// kExportFile saves a PNG file chosen in the save dialog. The screen map is drawn anew as soon as the picture is made,
 // before any dialog or message, so that the view is back whatever happens next. After a
 // successful output string-table text 26, 27 or 28 is shown unless it is empty; a failed one
 // shows its failure text. Returns the plan of the picture made (zero sizes when cancelled before
 // drawing).
-ExportPlan saveMap(int mode, Integer resolution);
+ExportPlan saveMap(ExportMode mode, Integer resolution);
 
 } // namespace varn2a

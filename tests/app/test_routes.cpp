@@ -25,7 +25,7 @@ public:
     std::function<void()> during;
 
 protected:
-    void saveMap(int mode, int resolution) override {
+    void saveMap(varn2a::ExportMode mode, int resolution) override {
         saves.emplace_back(mode, resolution);
         if (during) during();
     }
@@ -53,8 +53,8 @@ protected:
 };
 
 TEST_F(RoutesTest, AnExportPassesModeAndResolution) {
-    d.exportMap(2, 3);
-    d.exportMap(1, 1);
+    d.exportMap(varn2a::kExportFile, 3);
+    d.exportMap(varn2a::kExportClipboard, 1);
     ASSERT_EQ(d.saves.size(), 2u);
     EXPECT_EQ(d.saves[0], std::make_pair(2, 3));
     EXPECT_EQ(d.saves[1], std::make_pair(1, 1));
@@ -73,7 +73,7 @@ TEST_F(RoutesTest, AFailedExportIsReportedRestoresTheViewAndGoesOn) {
         varn2a::yc = 600.0;
         throw std::runtime_error("printer on fire");
     };
-    EXPECT_NO_THROW(d.exportMap(0, 2));
+    EXPECT_NO_THROW(d.exportMap(varn2a::kExportPrint, 2));
     EXPECT_EQ(varn2a::scale, 0.25);
     EXPECT_EQ(varn2a::xc, 400.0);
     EXPECT_EQ(varn2a::yc, 300.0);
@@ -82,7 +82,7 @@ TEST_F(RoutesTest, AFailedExportIsReportedRestoresTheViewAndGoesOn) {
     EXPECT_TRUE(quits.empty());
     // The next export works as before.
     d.during = nullptr;
-    d.exportMap(1, 1);
+    d.exportMap(varn2a::kExportClipboard, 1);
     EXPECT_EQ(d.saves.size(), 2u);
     EXPECT_EQ(shown.size(), 1u);
 }

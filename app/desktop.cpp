@@ -12,6 +12,7 @@
 #include "render/qtext.h"
 #include "render/view.h"
 #include "services/guard.h"
+#include "store/strings.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -256,7 +257,7 @@ bool Desktop::languageSwitch(std::string_view tag) {
     s.raise();
     s.Timer1.stop();
     saveSettings();
-    message(varnstring[64]);
+    message(varnstring[kStrLanguageChange]);
     if (quit) quit(0);
     return true;
 }

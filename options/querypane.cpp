@@ -19,7 +19,6 @@ public:
     const std::string &page() const override { return view_->pageText(); }
     int ytext() const override { return view_->ytext(); }
     int ybase() const override { return view_->ybase; }
-    void setYbase(int y) override { view_->ybase = y; }
     void repaintPane() override { view_->update(); }
     void setScrollBar(QScrollBar *bar) override { view_->setScrollBar(bar); }
     void updateArea() override { view_->updateArea(); }

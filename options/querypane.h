@@ -26,7 +26,6 @@ public:
     // Height of the laid-out text and the scroll offset, in pixels.
     virtual int ytext() const = 0;
     virtual int ybase() const = 0;
-    virtual void setYbase(int y) = 0;
     virtual void repaintPane() = 0;
     // The scroll bar beside the pane, which the pane keeps in line with its page.
     virtual void setScrollBar(QScrollBar *bar) = 0;

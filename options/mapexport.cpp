@@ -7,6 +7,7 @@
 #include "render/view.h"
 #include "services/routes.h"
 #include "store/seam.h"
+#include "store/strings.h"
 #include "store/text.h"
 
 #include <QClipboard>
@@ -75,10 +76,10 @@ Integer exportYear(double date) {
 }
 
 std::string exportCaption(double date) {
-    return varnstring[46] + dec(exportYear(date)) + ".   Drawn with Varnholt.";
+    return varnstring[kStrExportName] + dec(exportYear(date)) + ".   Drawn with Varnholt.";
 }
 
-std::string exportFileName(double date) { return varnstring[46] + dec(exportYear(date)) + ".png"; }
+std::string exportFileName(double date) { return varnstring[kStrExportName] + dec(exportYear(date)) + ".png"; }
 
 void drawFrameAndBand(QImage &pic, int f, const QString &caption) {
     const int w = pic.width(), h = pic.height(), band = 13 * f;
@@ -171,16 +172,16 @@ ExportPlan saveMap(ExportMode mode, Integer resolution) {
     // and messages below sees the screen's own view.
     displaymap(p, true);
     if (mode == kExportPrint) {
-        if (printPicture(pic, *printer)) tell(varnstring[26]);
+        if (printPicture(pic, *printer)) tell(varnstring[kStrPrinted]);
         else tell(kPrintFailed);
     } else if (mode == kExportClipboard) {
-        if (copyPicture(pic)) tell(varnstring[27]);
+        if (copyPicture(pic)) tell(varnstring[kStrCopied]);
         else tell(kCopyFailed);
     } else {
         const QString path = io.chooseFile(qtext(exportFileName(maindate)));
         if (!path.isEmpty()) {
             const QString error = savePng(pic, path);
-            if (error.isEmpty()) tell(varnstring[28]);
+            if (error.isEmpty()) tell(varnstring[kStrSaved]);
             else tell(kSaveFailed + error.toStdString());
         }
     }

@@ -53,9 +53,9 @@ ExportPlan exportPlan(Integer resolution, int canvasW, int canvasH);
 
 // The year of the caption and the file name: the date to the nearest whole year, halves upward.
 Integer exportYear(double date);
-// String-table text 46, the year, then ".   " and the closing sentence.
+// String-table text kStrExportName, the year, then ".   " and the closing sentence.
 std::string exportCaption(double date);
-// String-table text 46, the year, ".png".
+// String-table text kStrExportName, the year, ".png".
 std::string exportFileName(double date);
 
 // The export picture: the map of the current view and date drawn at the plan's scale with the
@@ -95,11 +95,11 @@ inline constexpr const char *kCopyFailed = "The map could not be copied to the c
 inline constexpr const char *kSaveFailed = "The map could not be saved: ";
 
 // The export: kExportPrint prints (page setup and print dialog first), kExportClipboard copies,
-// kExportFile saves a PNG file chosen in the save dialog. The screen map is drawn anew as soon as the picture is made,
-// before any dialog or message, so that the view is back whatever happens next. After a
-// successful output string-table text 26, 27 or 28 is shown unless it is empty; a failed one
-// shows its failure text. Returns the plan of the picture made (zero sizes when cancelled before
-// drawing).
+// kExportFile saves a PNG file chosen in the save dialog. The screen map is drawn anew as soon as
+// the picture is made, before any dialog or message, so that the view is back whatever happens
+// next. After a successful output string-table text kStrPrinted, kStrCopied or kStrSaved is shown
+// unless it is empty; a failed one shows its failure text. Returns the plan of the picture made
+// (zero sizes when cancelled before drawing).
 ExportPlan saveMap(ExportMode mode, Integer resolution);
 
 } // namespace varn2a

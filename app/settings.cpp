@@ -59,7 +59,7 @@ SettingsValues parseSettings(std::string_view text) {
         } else if (key == "scalei") {
             const Integer i = intval(value);
             // Only the zoom controls' range; outside it the opening zoom.
-            v.scaleindex = (i >= 7 && i <= 22) ? i : 13;
+            v.scaleindex = (i >= kScaleCloseUp && i <= kScaleWideView) ? i : kScaleStart;
         } else if (key == "lang") {
             // Only a language the atlas ships; anything else keeps the one before.
             if (value == "en" || value == "de" || value == "el") v.lang = value;

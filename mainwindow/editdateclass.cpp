@@ -84,12 +84,7 @@ bool EditDateClass::key(int code) {
     if (r == DateKeyResult::Jump) {
         if (focusAway) focusAway();
         if (editfocus) loseFocus();
-        const double v = dateValue(state_.text);
-        if (std::fabs(v - maindate) > 0.01) {
-            drawPendingNow();
-            maindate = v;
-            jumpdate();
-        }
+        jumpToFieldValue(dateValue(state_.text));
         state_.caret = std::clamp(state_.caret, 0, static_cast<int>(state_.text.size()));
     }
     relayout();

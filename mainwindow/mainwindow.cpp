@@ -8,6 +8,7 @@
 #include "mainwindow/rollercanvas.h"
 #include "mainwindow/strip.h"
 #include "mainwindow/stripbutton.h"
+#include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
 #include "render/view.h"
 #include "services/guard.h"
@@ -179,13 +180,13 @@ void MainWindow::wireButtons() {
                std::uint64_t(std::clamp<Integer>(speedi, 0, 255)) << 2;
     };
     TimeCtl->draw = [this](QImage &pic, bool lit) {
-        speedbandx = drawTimeCtl(pic, {lit, evo_.running(), timeforward, speedi});
+        drawTimeCtl(pic, {lit, evo_.running(), timeforward, speedi});
     };
     TimeCtl->onPress = [this](QPoint at) { timeCtlPress(at.x()); };
     TimeCtl->onRelease = [this](QPoint) { timeCtlRelease(); };
 
     ZoomCtl->look = [] { return static_cast<std::uint64_t>(scaleindex + 1000); };
-    ZoomCtl->draw = [this](QImage &pic, bool lit) { zoomx = drawZoomCtl(pic, lit, scaleindex); };
+    ZoomCtl->draw = [](QImage &pic, bool lit) { drawZoomCtl(pic, lit, scaleindex); };
     ZoomCtl->onRelease = [this](QPoint at) { zoomCtlRelease(at.x()); };
 
     IncDecCtl->draw = drawStepButton;
@@ -271,14 +272,7 @@ int MainWindow::mapCanvasWidth() const { return mapCanvas->width(); }
 int MainWindow::mapCanvasHeight() const { return mapCanvas->height(); }
 
 void MainWindow::setzoom(Integer n) {
-    if (n > 0) {
-        scaleindex = std::min(scaleindex + 1, scaleiwideview);
-    } else {
-        scaleindex = std::max(scaleindex - 1, scaleicloseup);
-    }
-    scale = scales[scaleindex];
-    displaymap(p, true);
-    mapCanvas->update();
+    zoomStep(n);
     ZoomCtl->update();
 }
 

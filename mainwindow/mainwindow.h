@@ -107,10 +107,8 @@ public:
     // The language keys' route (the desktop's language switch); replaceable in tests.
     std::function<void(const std::string &tag)> switchLanguage;
 
-    // The shared hover flag of the custom buttons, the zoom marker as last drawn, and the
-    // opening's end.
+    // The shared hover flag of the custom buttons, and the opening's end.
     int BStatus = 0;
-    Integer zoomx = 0;
     bool allowresize = false;
     bool showciamap = false;
 
@@ -151,7 +149,6 @@ private:
     void wireButtons();
     // The date field's leaving rules, before a button reads the typed date.
     void leaveDateField(QWidget *newFocus);
-    void pan(double dx, double dy);
 
     struct Placed {
         QWidget *widget;

@@ -6,6 +6,7 @@
 #include "mainwindow/editdateclass.h"
 #include "mainwindow/mapcanvas.h"
 #include "mainwindow/stripbutton.h"
+#include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
 #include "render/fadeid.h"
 #include "render/headline.h"
@@ -24,7 +25,7 @@ void MainWindow::timeCtlPress(int x) {
 void MainWindow::timeCtlRelease() { TimeCtl->update(); }
 
 void MainWindow::zoomCtlRelease(int x) {
-    setzoom(x < zoomx ? 1 : -1);
+    setzoom(zoomDirectionAt(x, ZoomCtl->width(), scaleindex));
     mapCanvas->setFocus(Qt::OtherFocusReason);
 }
 
@@ -101,13 +102,6 @@ void MainWindow::housekeepingTick() {
     mapCanvas->housekeepingTick();
 }
 
-void MainWindow::pan(double dx, double dy) {
-    x0 -= dx / scale;
-    y0 -= dy / scale;
-    displaymap(p, true);
-    mapCanvas->update();
-}
-
 bool MainWindow::keyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (NewEditDate->editfocus) return true;
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -151,16 +145,16 @@ bool MainWindow::keyDown(int key, Qt::KeyboardModifiers modifiers) {
         routes().showHelp();
         break;
     case Qt::Key_Left:
-        pan(25, 0);
+        keyPan(-1, 0);
         break;
     case Qt::Key_Right:
-        pan(-25, 0);
+        keyPan(1, 0);
         break;
     case Qt::Key_Up:
-        pan(0, 25);
+        keyPan(0, -1);
         break;
     case Qt::Key_Down:
-        pan(0, -25);
+        keyPan(0, 1);
         break;
     default:
         break;

@@ -120,7 +120,6 @@ public:
     void CheckBox6_Action();
     void SelectReg_Change();
     void PopupArrow1_MouseUp();
-    void QScroll_ValueChanged();
     void SelectCS_Change();
 
     // --- Methods. ---
@@ -141,8 +140,6 @@ private:
     void createControls();
     void Event_Open();
     void selectFirstRow();
-    // The description's scroll bar sized to the page shown and set to its offset.
-    void alignScroll();
     void showRows();
     void setTextSize(int size);
 

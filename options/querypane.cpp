@@ -11,9 +11,6 @@ class ViewerPane final : public QueryPane {
 public:
     explicit ViewerPane(QWidget *parent) : view_(new HTMLvu(parent)) {
         view_->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(view_, &HTMLvu::released, view_, [this] {
-            if (clickEnded) clickEnded();
-        });
     }
     QWidget *widget() override { return view_; }
     void setFontSize(int size) override { view_->fontsize = size; }
@@ -24,6 +21,8 @@ public:
     int ybase() const override { return view_->ybase; }
     void setYbase(int y) override { view_->ybase = y; }
     void repaintPane() override { view_->update(); }
+    void setScrollBar(QScrollBar *bar) override { view_->setScrollBar(bar); }
+    void updateArea() override { view_->updateArea(); }
 
 private:
     HTMLvu *view_;

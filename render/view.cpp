@@ -77,8 +77,8 @@ void fitToBox(double x1, double y1, double x2, double y2, int canvasW, int canva
 void openMapView(int screenW, int screenH, int canvasW, int canvasH) {
     fillScales();
     scale = scales[scaleindex];
-    scaleicloseup = 7;
-    scaleiwideview = 22;
+    scaleicloseup = kScaleCloseUp;
+    scaleiwideview = kScaleWideView;
     speedi = 4;
     ctlgrey1 = Color::hex(0xB0B0B0);
     ctlgrey2 = Color::hex(0xFDFDFD);

@@ -96,12 +96,18 @@ e2e_log "overview drag: $zoomed map pixels changed"
 png="$E2E_DIR/finest.png"
 e2e_click "$dlg" 556 102
 e2e_click "$dlg" 460 77
-e2e_settle 3
+# A busy machine can take seconds to open the save dialog: type only once it is there.
+e2e_wait_window --name 'Save' --timeout 60 >/dev/null
+e2e_settle 1
 e2e_shot save-dialog >/dev/null
 xdotool key --delay 60 ctrl+a
 xdotool type --delay 30 "$png"
 xdotool key Return
-e2e_settle 8
+for _ in $(seq 1 $((120 * E2E_SLOW))); do
+    [ -s "$png" ] && break
+    sleep 0.5
+done
+e2e_settle 2
 e2e_shot saved-message >/dev/null
 xdotool key Return
 e2e_settle 2

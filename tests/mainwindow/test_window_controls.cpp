@@ -4,6 +4,7 @@
 
 #include "evolution/rebuild.h"
 #include "mainwindow/mapcanvas.h"
+#include "mainwindow/viewrules.h"
 #include "tests/render/map_fixture.h"
 
 #include <cmath>
@@ -120,8 +121,7 @@ TEST_F(Controls, TimeControlPressesRunTheCommands) {
     click(win->TimeCtl, {70, 3});
     EXPECT_TRUE(win->evoTimer().running());
     EXPECT_EQ(win->evoTimer().period(), 400);
-    win->TimeCtl->drawnPicture(); // the band as shown
-    EXPECT_EQ(speedbandx, 64);
+    EXPECT_EQ(speedBandX(timeforward, speedi), 64); // the band as shown
     click(win->TimeCtl, {80, 20});
     EXPECT_EQ(speedi, 4);
     EXPECT_EQ(win->evoTimer().period(), 150);
@@ -133,36 +133,30 @@ TEST_F(Controls, TimeControlPressesRunTheCommands) {
 
 TEST_F(Controls, ZoomControlAgainstItsMarkerAndItsLimits) {
     ASSERT_EQ(scaleindex, 13);
-    win->ZoomCtl->drawnPicture();
-    EXPECT_EQ(win->zoomx, 39);
+    const auto marker = [this] { return zoomMarkerX(win->ZoomCtl->width(), scaleindex); };
+    EXPECT_EQ(marker(), 39);
     win->zoomCtlRelease(39); // on the marker: closer
     EXPECT_EQ(scaleindex, 12);
     EXPECT_EQ(scale, scales[12]);
-    win->ZoomCtl->drawnPicture();
-    EXPECT_EQ(win->zoomx, 42);
+    EXPECT_EQ(marker(), 42);
     win->zoomCtlRelease(41); // left of it: wider
     EXPECT_EQ(scaleindex, 13);
     EXPECT_EQ(win->focusWidget(), win->mapCanvas);
     scaleindex = 22;
-    win->ZoomCtl->drawnPicture();
     win->zoomCtlRelease(-40); // released far left of the control
     EXPECT_EQ(scaleindex, 22);
     scaleindex = 7;
-    win->ZoomCtl->drawnPicture();
     click(win->ZoomCtl, {67, 12});
     EXPECT_EQ(scaleindex, 7);
     // An index from the settings outside 7..22: the marker lies outside the control.
     scaleindex = 3;
-    win->ZoomCtl->drawnPicture();
-    EXPECT_EQ(win->zoomx, 69);
+    EXPECT_EQ(marker(), 69);
     win->zoomCtlRelease(60);
     EXPECT_EQ(scaleindex, 4);
     scaleindex = 25;
-    win->ZoomCtl->drawnPicture();
     win->zoomCtlRelease(3);
     EXPECT_EQ(scaleindex, 24);
     scaleindex = 25;
-    win->ZoomCtl->drawnPicture();
     win->zoomCtlRelease(2);
     EXPECT_EQ(scaleindex, 22);
 }

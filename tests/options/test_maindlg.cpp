@@ -192,6 +192,28 @@ TEST_F(MainDlgTest, DescriptionScrollBarFollowsThePage) {
     EXPECT_EQ(dlg->QHTML().ybase(), 7);
 }
 
+// Every description starts at its top: a page shorter than half the pane keeps the range at 0
+// and the offset with it, never above the page's start.
+TEST_F(MainDlgTest, EveryDescriptionStartsAtItsTop) {
+    start();
+    if (IsSkipped()) return;
+    for (const int type : {int(kQueryPeople), int(kQueryPlaces), int(kQueryEvents)}) {
+        dlg->Qtype->setCurrentIndex(type);
+        dlg->Qtype_Change();
+        int shortPages = 0;
+        for (int i = 0; i < int(dlg->rows().size()); ++i) {
+            dlg->QListBox->setCurrentRow(i);
+            SCOPED_TRACE(dlg->rows()[std::size_t(i)].name);
+            ASSERT_EQ(dlg->QHTML().ybase(), 0);
+            ASSERT_EQ(dlg->QScroll->minimum(), 0);
+            ASSERT_EQ(dlg->QScroll->value(), 0);
+            if (dlg->QScroll->maximum() == 0) ++shortPages;
+        }
+        // The shipped lists hold short descriptions of every type.
+        EXPECT_GT(shortPages, 0) << "type " << type;
+    }
+}
+
 TEST_F(MainDlgTest, LocationFitsTheMapToTheItem) {
     start();
     if (IsSkipped()) return;

@@ -1,16 +1,20 @@
 #include "settings.h"
 
+#include "store/output.h"
 #include "store/seam.h"
 #include "store/text.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace varn2a {
 
@@ -27,7 +31,33 @@ std::string trimmedLower(std::string_view s) {
     return out;
 }
 
-QString qpath(const std::filesystem::path &p) { return QString::fromStdString(p.string()); }
+// The first 64 KiB of the settings file (a few lines; never more than such a file can sensibly
+// hold). Only a regular file is read: a pipe, a device or a folder under the settings name is
+// refused without waiting on it. Returns an empty text, or the reason.
+std::string readSettingsBytes(const std::filesystem::path &file, std::string &bytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return folder ? "a folder, not a file" : "not a regular file (a pipe, socket or device)";
+    }
+    constexpr std::size_t kMax = 64 * 1024;
+    bytes.resize(kMax);
+    std::size_t got = 0;
+    int error = 0;
+    while (got < kMax) {
+        const ssize_t n = ::read(fd, bytes.data() + got, kMax - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return error ? std::strerror(error) : std::string();
+}
 
 } // namespace
 
@@ -109,20 +139,15 @@ std::filesystem::path chooseSettingsFile(const std::filesystem::path &folder) {
 void readSettingsFile() {
     const std::filesystem::path file = chooseSettingsFile(settingsFolder());
     if (file.empty()) return;
-    QFile f(qpath(file));
     const std::string name = file.filename().string();
     const std::string shortName = name.size() > 9 ? name.substr(name.size() - 9) : name;
-    if (!f.open(QIODevice::ReadOnly)) {
-        seam().message("Possible problem (INI): " + shortName + " : " + f.errorString().toStdString());
+    std::string bytes;
+    const std::string error = readSettingsBytes(file, bytes);
+    if (!error.empty()) {
+        seam().message("Possible problem (INI): " + shortName + " : " + error);
         return;
     }
-    // The file is a few lines: read whole, but never more than a settings file can sensibly hold.
-    const QByteArray bytes = f.read(64 * 1024);
-    if (f.error() != QFileDevice::NoError) {
-        seam().message("Possible problem (INI): " + shortName + " : " + f.errorString().toStdString());
-        return;
-    }
-    applySettings(parseSettings(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    applySettings(parseSettings(bytes));
 }
 
 void SaveSettings() {
@@ -131,18 +156,19 @@ void SaveSettings() {
         seam().message("Possible problem (XSS): no folder for the settings file");
         return;
     }
-    if (!QDir().mkpath(qpath(folder))) {
-        seam().message("Possible problem (XSS): cannot create the settings folder");
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        seam().message("Possible problem (XSS): cannot create the settings folder: " + ec.message());
         return;
     }
-    QSaveFile f(qpath(folder / settingsFileNames().front()));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        seam().message("Possible problem (XSS): " + f.errorString().toStdString());
-        return;
-    }
-    const std::string text = formatSettings(x0, y0, maindate, scaleindex, LanguageTag);
-    f.write(text.data(), static_cast<qint64>(text.size()));
-    if (!f.commit()) seam().message("Possible problem (XSS): " + f.errorString().toStdString());
+    // A pipe nobody reads is reported, never waited for: the program is quitting.
+    OutputOptions options;
+    options.waitForReader = false;
+    const std::string error =
+        writeOutput(folder / settingsFileNames().front(),
+                    formatSettings(x0, y0, maindate, scaleindex, LanguageTag), options);
+    if (!error.empty()) seam().message("Possible problem (XSS): " + error);
 }
 
 } // namespace varn2a

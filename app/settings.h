@@ -50,12 +50,15 @@ std::filesystem::path chooseSettingsFile(const std::filesystem::path &folder);
 // The reader of the start-up: the chosen file of settingsFolder() applied to the atlas state. No
 // folder or no file leaves every value as it is. A file that cannot be read is reported as
 // "Possible problem (INI): " + the last 9 characters of its name + " : " + the reason, and the
-// start-up goes on.
+// start-up goes on; so is anything there that is not a regular file (a pipe, a device, a folder),
+// which is never waited on.
 void readSettingsFile();
 
-// SaveSettings: the file of the newest name written from the atlas state, through a temporary
-// file renamed over the old one, so that a failed save leaves the old file whole. A failure is
-// reported as "Possible problem (XSS): " + the reason, and the caller goes on.
+// SaveSettings: the file of the newest name written from the atlas state with writeOutput
+// (store/output.h): through a temporary file renamed over the old one, so that a failed save
+// (a full disk) leaves the old file whole; a device or pipe at the name (or a link to one) is
+// written into, never replaced, and a pipe nobody reads is not waited for. A failure is reported
+// as "Possible problem (XSS): " + the reason, and the caller goes on.
 void SaveSettings();
 
 } // namespace varn2a

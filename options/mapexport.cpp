@@ -6,6 +6,7 @@
 #include "render/qtext.h"
 #include "render/view.h"
 #include "services/routes.h"
+#include "store/output.h"
 #include "store/seam.h"
 #include "store/strings.h"
 #include "store/text.h"
@@ -13,15 +14,14 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace varn2a {
 
@@ -39,8 +39,14 @@ ExportSeams defaultSeams() {
         return dlg.exec() == QDialog::Accepted;
     };
     s.chooseFile = [](const QString &defaultName) {
-        return QFileDialog::getSaveFileName(routes().mainWidget(), QString(), defaultName,
-                                            QStringLiteral("PNG (*.png)"));
+        // The dialog adds ".png" to a name typed without extension itself, so that its question
+        // before replacing a file asks about the file that is written.
+        QFileDialog dlg(routes().mainWidget(), QString(), QString(), QStringLiteral("PNG (*.png)"));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix(QStringLiteral("png"));
+        dlg.selectFile(defaultName);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+        return dlg.selectedFiles().constFirst();
     };
     return s;
 }
@@ -138,15 +144,21 @@ bool copyPicture(const QImage &pic) {
 }
 
 QString savePng(const QImage &pic, const QString &path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(pic)) {
-        file.cancelWriting();
-        return writer.errorString();
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    QByteArray png;
+    const std::string encodeError = encodePng(pic, png);
+    if (!encodeError.empty()) return QString::fromStdString(encodeError);
+    // A pipe nobody reads is reported, never waited for: the window would hang.
+    OutputOptions options;
+    options.waitForReader = false;
+    return QString::fromStdString(writeOutput(std::filesystem::path(path.toStdString()), png, options));
+}
+
+QString withPngExtension(const QString &path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    if (name.isEmpty() || (name.contains(QLatin1Char('.')) && !name.endsWith(QLatin1Char('.'))))
+        return path;
+    return path + (name.endsWith(QLatin1Char('.')) ? QStringLiteral("png") : QStringLiteral(".png"));
 }
 
 ExportSeams &exportSeams() {
@@ -178,7 +190,7 @@ ExportPlan saveMap(ExportMode mode, Integer resolution) {
         if (copyPicture(pic)) tell(varnstring[kStrCopied]);
         else tell(kCopyFailed);
     } else {
-        const QString path = io.chooseFile(qtext(exportFileName(maindate)));
+        const QString path = withPngExtension(io.chooseFile(qtext(exportFileName(maindate))));
         if (!path.isEmpty()) {
             const QString error = savePng(pic, path);
             if (error.isEmpty()) tell(varnstring[kStrSaved]);

@@ -72,10 +72,15 @@ void drawFrameAndBand(QImage &pic, int f, const QString &caption);
 QRectF printTarget(QSizeF page, QSize picture);
 
 // The destinations. Each returns whether the picture got there; savePng gives the error text,
-// empty on success.
+// empty on success. savePng encodes the picture in memory and writes it with writeOutput
+// (store/output.h): a failed write (a full disk) leaves the file that was there whole; a device
+// or pipe at the path is written into, never replaced; a folder is refused.
 bool printPicture(const QImage &pic, QPrinter &printer);
 bool copyPicture(const QImage &pic);
 QString savePng(const QImage &pic, const QString &path);
+// The path chosen in the save dialog with ".png" added when its name has no extension ("map" and
+// "map." become "map.png" and "map.png"; "map.PNG", "a.b" and an empty path stay).
+QString withPngExtension(const QString &path);
 
 // The dialogs and the printer of an export. The defaults show Qt's page-setup, print and save
 // dialogs; tests replace them.

@@ -8,6 +8,7 @@
 // Each file is written to a new temporary file beside it and renamed over its name only when
 // every byte has been written and the file closed, so a failure leaves no partial file. Every
 // failure names its path and ends the run with exit code 1.
+#include "store/output.h"
 #include "store/resources.h"
 #include "store/scramble_mask.h"
 
@@ -113,40 +114,14 @@ void makeFolders(const fs::path &root, const fs::path &relDir) {
     }
 }
 
-// Writes bytes to a new file beside path, then renames it to path (which replaces a file or a
-// link there, never writing through it). On any failure the new file is removed.
+// Writes bytes as path through writeOutput (store/output.h): a new file beside it, renamed over
+// the name once every byte is on the disk, which replaces a file or a link there without writing
+// through the link; a device or pipe at the name itself is written into.
 void writeFile(const fs::path &path, const std::string &bytes) {
-    std::string tempName = ".";
-    tempName += path.filename().string();
-    tempName += ".partial";
-    const fs::path temp = path.parent_path() / tempName;
-    ::unlink(temp.c_str()); // a leftover of an earlier run (or a link): never written through
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) fail(path, "cannot be written: " + errnoText(errno));
-    const auto failWith = [&](const std::string &what) {
-        ::unlink(temp.c_str());
-        fail(path, what);
-    };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int e = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            failWith("write failed after " + std::to_string(done) + " of " +
-                     std::to_string(bytes.size()) + " bytes: " + errnoText(e));
-        }
-        done += std::size_t(n);
-    }
-    if (::fsync(fd) != 0) {
-        const int e = errno;
-        ::close(fd);
-        failWith("write failed: " + errnoText(e));
-    }
-    if (::close(fd) != 0) failWith("write failed at close: " + errnoText(errno));
-    if (::rename(temp.c_str(), path.c_str()) != 0)
-        failWith("cannot be replaced: " + errnoText(errno));
+    varn2a::OutputOptions options;
+    options.followLinks = false;
+    const std::string error = varn2a::writeOutput(path, bytes, options);
+    if (!error.empty()) fail(path, "write failed: " + error);
 }
 
 int convert(const fs::path &from, const fs::path &to) {

@@ -2,13 +2,18 @@
 // user's folder, the atomic save and the reports of failures.
 #include "app/settings.h"
 #include "store/state.h"
+#include "tests/io_support.h"
 #include "tests/support.h"
 
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -100,6 +105,14 @@ protected:
         AtlasTest::TearDown();
     }
     std::filesystem::path folder() const { return dir.path / "settings"; }
+    // An empty settings folder with what make puts in it, and no message yet; false when make
+    // cannot make it here (it needs root).
+    bool freshFolderWith(const std::function<bool()> &make) {
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        seam.messages.clear();
+        return make();
+    }
     varntest::TempDir dir;
 };
 
@@ -188,8 +201,123 @@ TEST_F(SettingsFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     varn2a::SaveSettings();
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_EQ(seam.messages[0].rfind("Possible problem (XSS): ", 0), 0u) << seam.messages[0];
+    EXPECT_NE(seam.messages[0].find(std::strerror(ENOTDIR)), std::string::npos) << "the reason in words";
     EXPECT_EQ(seam.messages[0].find("2025B"), std::string::npos) << "no file name in the report";
     EXPECT_EQ(varntest::readFile(file), "x0 = 5\n");
+}
+
+// Anything at the settings name that is not a regular file is refused at once, never waited on
+// (a pipe nobody writes would block the start for ever): reported, and the start goes on with
+// its start values.
+TEST_F(SettingsFileTest, ASpecialFileIsRefusedWithoutWaiting) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder() / varn2a::settingsFileNames()[0];
+    const struct {
+        const char *name;
+        std::function<bool()> make; // false: the case cannot be made here (needs root)
+        const char *reason;
+    } cases[] = {
+        {"a pipe", [&] { return ::mkfifo(file.c_str(), 0644) == 0; },
+         "not a regular file (a pipe, socket or device)"},
+        {"a link to a pipe",
+         [&] { return ::mkfifo((folder() / "fifo").c_str(), 0644) == 0 &&
+                      (fs::create_symlink("fifo", file), true); },
+         "not a regular file (a pipe, socket or device)"},
+        {"a link to a device",
+         [&] { return varntest::makeDeviceNode(folder() / "zero", 1, 5) &&
+                      (fs::create_symlink("zero", file), true); },
+         "not a regular file (a pipe, socket or device)"},
+        {"a folder", [&] { return fs::create_directories(file); }, "a folder, not a file"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!freshFolderWith(c.make)) continue;
+        varn2a::x0 = 10500.0;
+        const auto start = std::chrono::steady_clock::now();
+        varn2a::readSettingsFile();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_EQ(varn2a::x0, 10500.0);
+        EXPECT_EQ(seam.messages,
+                  std::vector<std::string>{std::string("Possible problem (INI): 2025B.txt : ") + c.reason});
+    }
+}
+
+// A full disk (a small tmpfs, as root): the save says so in words and the old file stays whole;
+// the next start reads the old values.
+TEST_F(SettingsFileTest, ASaveOnAFullDiskIsReportedAndLosesNothing) {
+    varntest::SmallDisk disk(dir.path / "disk", 64);
+    if (!disk.ok()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    varn2a::setSettingsFolder(disk.path);
+    const auto file = disk.path / varn2a::settingsFileNames()[0];
+    const std::string old = "x0 = 9000\ny0 = 11000\ndate = 15005\nscalei = 15\nlang = en\n";
+    varntest::writeFile(file, old);
+    disk.fill();
+    varn2a::x0 = 1234.0;
+    varn2a::SaveSettings();
+    EXPECT_EQ(seam.messages,
+              std::vector<std::string>{std::string("Possible problem (XSS): ") + std::strerror(ENOSPC)});
+    EXPECT_EQ(varntest::readFile(file), old);
+    for (const auto &e : std::filesystem::directory_iterator(disk.path))
+        EXPECT_TRUE(e.path() == file || e.path().filename() == "filler") << e.path();
+    varn2a::x0 = 0.0;
+    varn2a::readSettingsFile();
+    EXPECT_EQ(varn2a::x0, 9000.0);
+}
+
+// What stands at the settings name decides how the save writes: a device or pipe (or a link to
+// one) is written into and never replaced, a pipe nobody reads is not waited for, a folder is
+// refused naming it.
+TEST_F(SettingsFileTest, TheSaveNeverReplacesADeviceOrPipe) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder() / varn2a::settingsFileNames()[0];
+    const std::string text = "x0 = 10500\ny0 = 12000\ndate = 18309\nscalei = 13\nlang = de\n";
+    varn2a::x0 = 10500.0;
+    varn2a::y0 = 12000.0;
+    varn2a::maindate = 1830.9;
+    varn2a::scaleindex = 13;
+    varn2a::LanguageTag = "de";
+    const struct {
+        const char *name;
+        std::function<bool()> make; // false: the case cannot be made here (needs root)
+        bool reader;                // a program reads the pipe "fifo" meanwhile
+        std::string message;        // "" no message
+        std::function<bool()> stands; // what must still stand at the name
+    } cases[] = {
+        {"a link to a full device",
+         [&] { return varntest::makeDeviceNode(folder() / "full", 1, 7) &&
+                      (fs::create_symlink("full", file), true); },
+         false, std::string("Possible problem (XSS): ") + std::strerror(ENOSPC),
+         [&] { return fs::is_symlink(file) && varntest::isCharDevice(folder() / "full"); }},
+        {"a link to the null device",
+         [&] { return varntest::makeDeviceNode(folder() / "null", 1, 3) &&
+                      (fs::create_symlink("null", file), true); },
+         false, "", [&] { return varntest::isCharDevice(folder() / "null"); }},
+        {"a pipe nobody reads", [&] { return ::mkfifo((folder() / "fifo").c_str(), 0644) == 0 &&
+                                             (fs::create_symlink("fifo", file), true); },
+         false, "Possible problem (XSS): a pipe that no program reads",
+         [&] { return varntest::isFifo(folder() / "fifo"); }},
+        {"a pipe that is read", [&] { return ::mkfifo(file.c_str(), 0644) == 0 &&
+                                             (fs::create_symlink(file.filename(), folder() / "fifo"), true); },
+         true, "", [&] { return varntest::isFifo(file); }},
+        {"a folder", [&] { return fs::create_directories(file); }, false,
+         "Possible problem (XSS): " + file.string() + " is a folder, not a file",
+         [&] { return fs::is_directory(file); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!freshFolderWith(c.make)) continue;
+        std::optional<varntest::PipeReader> reader;
+        if (c.reader) reader.emplace(folder() / "fifo");
+        const auto start = std::chrono::steady_clock::now();
+        varn2a::SaveSettings();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        if (c.reader) {
+            EXPECT_EQ(reader->take(), text);
+        }
+        EXPECT_EQ(seam.messages, c.message.empty() ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{c.message});
+        EXPECT_TRUE(c.stands());
+    }
 }
 
 TEST(SettingsFolder, IsTheUsersApplicationDataFolder) {

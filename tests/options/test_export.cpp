@@ -2,6 +2,7 @@
 // the three destinations through their seams (no dialog ever opens).
 #include "options/mapexport.h"
 #include "render/view.h"
+#include "tests/io_support.h"
 #include "tests/render/map_fixture.h"
 
 #include <QClipboard>
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -196,6 +200,100 @@ TEST_F(ExportTest, FailedSaveSaysSoAndNotSaved) {
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_EQ(seam.messages[0].rfind(kSaveFailed, 0), 0u) << seam.messages[0];
     expectViewBack();
+}
+
+TEST(ExportFileName, AChosenNameWithoutExtensionGetsPng) {
+    const struct {
+        const char *chosen, *saved;
+    } cases[] = {
+        {"/tmp/x/map", "/tmp/x/map.png"},
+        {"/tmp/x/map.", "/tmp/x/map.png"},
+        {"map", "map.png"},
+        {"/tmp/x.d/map", "/tmp/x.d/map.png"}, // a dot in a folder is no extension
+        {"/tmp/x/map.png", "/tmp/x/map.png"},
+        {"/tmp/x/map.PNG", "/tmp/x/map.PNG"},
+        {"/tmp/x/Map of 1831.jpeg", "/tmp/x/Map of 1831.jpeg"},
+        {"", ""}, // cancelled
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(withPngExtension(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.saved)) << c.chosen;
+}
+
+TEST_F(ExportTest, ANameTypedWithoutExtensionIsSavedAsPng) {
+    exportSeams().chooseFile = [&](const QString &) {
+        return QString::fromStdString((dir.path / "my map").string());
+    };
+    saveMap(kExportFile, 1);
+    EXPECT_EQ(seam.messages, std::vector<std::string>{"Saved."});
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "my map"));
+    EXPECT_EQ(QImage(QString::fromStdString((dir.path / "my map.png").string())).size(), QSize(30, 20));
+}
+
+// What stands at the chosen path: a full disk (a small tmpfs) or a full device (a private node)
+// says why in words and loses nothing; a pipe is written into; a folder is refused naming it.
+// The cases that need root are left out without it.
+TEST_F(ExportTest, ASaveThatCannotBeWrittenSaysWhyAndLosesNothing) {
+    namespace fs = std::filesystem;
+    varntest::SmallDisk disk(dir.path / "disk", 64);
+    const struct {
+        const char *name;
+        std::function<fs::path()> make; // the path to choose; empty: cannot be made here
+        std::string message;
+        std::function<bool()> kept;
+    } cases[] = {
+        {"a full disk",
+         [&] {
+             if (!disk.ok()) return fs::path();
+             varntest::writeFile(disk.path / "map.png", "the old picture");
+             disk.fill();
+             return disk.path / "map.png";
+         },
+         kSaveFailed + std::string(std::strerror(ENOSPC)),
+         [&] { return varntest::readFile(disk.path / "map.png") == "the old picture"; }},
+        {"a full device",
+         [&] {
+             return varntest::makeDeviceNode(dir.path / "full.png", 1, 7) ? dir.path / "full.png" : fs::path();
+         },
+         kSaveFailed + std::string(std::strerror(ENOSPC)),
+         [&] { return varntest::isCharDevice(dir.path / "full.png"); }},
+        {"a folder",
+         [&] {
+             fs::create_directories(dir.path / "pictures.png");
+             return dir.path / "pictures.png";
+         },
+         kSaveFailed + (dir.path / "pictures.png").string() + " is a folder, not a file",
+         [&] { return fs::is_directory(dir.path / "pictures.png"); }},
+        {"a pipe nobody reads",
+         [&] {
+             ::mkfifo((dir.path / "pipe.png").c_str(), 0644);
+             return dir.path / "pipe.png";
+         },
+         kSaveFailed + std::string("a pipe that no program reads"),
+         [&] { return varntest::isFifo(dir.path / "pipe.png"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = c.make();
+        if (path.empty()) continue;
+        seam.messages.clear();
+        exportSeams().chooseFile = [&](const QString &) { return QString::fromStdString(path.string()); };
+        saveMap(kExportFile, 1);
+        EXPECT_EQ(seam.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(c.kept());
+        expectViewBack();
+    }
+}
+
+TEST_F(ExportTest, APipeGetsThePicture) {
+    const auto pipe = dir.path / "pipe.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    varntest::PipeReader reader(pipe);
+    exportSeams().chooseFile = [&](const QString &) { return QString::fromStdString(pipe.string()); };
+    saveMap(kExportFile, 1);
+    EXPECT_EQ(seam.messages, std::vector<std::string>{"Saved."});
+    const std::string bytes = reader.take();
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(bytes), "png").size(), QSize(30, 20));
+    EXPECT_TRUE(varntest::isFifo(pipe));
 }
 
 std::unique_ptr<QPrinter> pdfPrinter(const std::filesystem::path &file) {

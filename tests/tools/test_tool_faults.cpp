@@ -1,11 +1,15 @@
 // The command-line tools against option misuse and file-system faults: links in the source and
 // the target, special files, link loops, read and write failures. A tool never writes outside its
 // output, never leaves a partial file, and names the path of every failure with a non-zero exit.
+#include "tests/io_support.h"
 #include "tests/support.h"
 #include "tests/tools/tool_run.h"
 
 #include "store/scramble_mask.h"
+#include "tools/atlasgen/atlas.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -13,9 +17,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -259,6 +267,160 @@ TEST_F(ToolFaults, RenderWriteFailureKeepsThePreviousPicture) {
     EXPECT_EQ(readAll(dir.path / "m.png"), "the previous picture");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 3)
         << "no temporary file left beside it"; // src, outside, m.png
+}
+
+// ---- what stands at an output's path ---------------------------------------------------------
+
+// The outputs of varnholt-render: a device or pipe at --out is written into and never replaced
+// (a full one is a failure naming the path and the reason), a folder is refused, a full disk
+// keeps the old picture, and the program's own standard output takes the picture alone.
+TEST_F(ToolFaults, RenderOutputsOfEveryKind) {
+    const fs::path atlas = fs::path(VARNHOLT_BIN_DIR) / ".." / "Resources-generated";
+    if (!fs::exists(atlas / "bdr2.txt")) GTEST_SKIP() << "no generated atlas";
+    varntest::SmallDisk disk(dir.path / "disk", 64);
+    const fs::path pipe = dir.path / "pipe.png";
+    const struct {
+        const char *name;
+        std::function<fs::path()> make; // the --out path; empty: cannot be made here (needs root)
+        bool reader;                    // a program reads pipe.png meanwhile
+        int code;
+        std::string error;              // part of the error stream ("" none)
+        std::function<bool(const ToolRun &r)> check;
+    } cases[] = {
+        {"a full device",
+         [&] { return varntest::makeDeviceNode(dir.path / "full", 1, 7) ? dir.path / "full" : fs::path(); },
+         false, 1, "cannot write " + (dir.path / "full").string() + ": " + std::strerror(ENOSPC),
+         [&](const ToolRun &) { return varntest::isCharDevice(dir.path / "full"); }},
+        {"a link to a full device",
+         [&] {
+             if (!varntest::makeDeviceNode(dir.path / "full2", 1, 7)) return fs::path();
+             fs::create_symlink("full2", dir.path / "full.png");
+             return dir.path / "full.png";
+         },
+         false, 1, "cannot write " + (dir.path / "full.png").string() + ": " + std::strerror(ENOSPC),
+         [&](const ToolRun &) { return varntest::isCharDevice(dir.path / "full2"); }},
+        {"a full disk",
+         [&] {
+             if (!disk.ok()) return fs::path();
+             write(disk.path / "m.png", "the previous picture");
+             disk.fill();
+             return disk.path / "m.png";
+         },
+         false, 1, "cannot write " + (disk.path / "m.png").string() + ": " + std::strerror(ENOSPC),
+         [&](const ToolRun &) { return readAll(disk.path / "m.png") == "the previous picture"; }},
+        {"a folder",
+         [&] {
+             fs::create_directories(dir.path / "shelf.png");
+             return dir.path / "shelf.png";
+         },
+         false, 1, (dir.path / "shelf.png").string() + " is a folder, not a file",
+         [&](const ToolRun &) { return fs::is_empty(dir.path / "shelf.png"); }},
+        {"a pipe",
+         [&] {
+             ::mkfifo(pipe.c_str(), 0644);
+             return pipe;
+         },
+         true, 0, "", [&](const ToolRun &) { return varntest::isFifo(pipe); }},
+        {"the standard output",
+         [&] {
+             fs::create_symlink("/proc/self/fd/1", dir.path / "stdout");
+             return dir.path / "stdout";
+         },
+         false, 0, "",
+         [&](const ToolRun &r) {
+             return r.out.rfind("\x89PNG", 0) == 0 &&
+                    QImage::fromData(QByteArray::fromStdString(r.out), "png").size() == QSize(64, 40) &&
+                    r.err.find("scheme 0") != std::string::npos;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = c.make();
+        if (out.empty()) continue;
+        std::optional<varntest::PipeReader> reader;
+        if (c.reader) reader.emplace(pipe);
+        const ToolRun r = runTool("varnholt-render",
+                                  {"--resources", q(atlas), "--size", "64x40", "--out", q(out)});
+        EXPECT_EQ(r.code, c.code) << r.err;
+        if (c.error.empty()) {
+            EXPECT_EQ(r.err.find("cannot"), std::string::npos) << r.err;
+        } else {
+            EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+        }
+        if (c.code != 0) {
+            EXPECT_TRUE(r.out.empty()) << "no success line: " << r.out;
+        }
+        if (reader) {
+            const std::string png = reader->take();
+            EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(png), "png").size(), QSize(64, 40));
+        }
+        EXPECT_TRUE(c.check(r));
+    }
+    EXPECT_FALSE(anyNamed(dir.path, ".partial"));
+}
+
+// varnholt-resources into a target where a pipe or a folder stands at a file's name, or on a
+// full disk.
+TEST_F(ToolFaults, ResourcesIntoPipesFoldersAndAFullDisk) {
+    fs::create_directories(dst / "en");
+    ASSERT_EQ(::mkfifo((dst / "bdr2.txt").c_str(), 0644), 0);
+    {
+        varntest::PipeReader reader(dst / "bdr2.txt");
+        const ToolRun r = runTool("varnholt-resources", {"pack", q(src), q(dst)});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(reader.take(), scrambledText("border text of the source\r\n"));
+        EXPECT_TRUE(varntest::isFifo(dst / "bdr2.txt"));
+    }
+    fs::remove(dst / "bdr2.txt");
+    fs::create_directories(dst / "bdr2.txt");
+    const ToolRun folder = runTool("varnholt-resources", {"pack", q(src), q(dst)});
+    EXPECT_EQ(folder.code, 1);
+    EXPECT_NE(folder.err.find((dst / "bdr2.txt").string() + " is a folder"), std::string::npos) << folder.err;
+    EXPECT_TRUE(fs::is_directory(dst / "bdr2.txt"));
+
+    varntest::SmallDisk disk(dir.path / "disk", 64);
+    if (!disk.ok()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    write(disk.path / "bdr2.txt", "the earlier content");
+    disk.fill();
+    const ToolRun full = runTool("varnholt-resources", {"pack", q(src), q(disk.path)});
+    EXPECT_EQ(full.code, 1);
+    EXPECT_NE(full.err.find((disk.path / "bdr2.txt").string()), std::string::npos) << full.err;
+    EXPECT_NE(full.err.find(std::strerror(ENOSPC)), std::string::npos) << full.err;
+    EXPECT_EQ(readAll(disk.path / "bdr2.txt"), "the earlier content");
+    EXPECT_FALSE(anyNamed(disk.path, ".partial"));
+}
+
+// The atlas writer of varnholt-atlasgen and varnholt-atlasimport: a failure names the file and
+// the reason, and leaves the file that was there whole.
+TEST_F(ToolFaults, AtlasWriterReportsFailuresAndKeepsOldFiles) {
+    atlasgen::Atlas atlas;
+    atlas.resources["bdr2.txt"] = std::string(20000, 'b');
+    atlas.resources["en\\places.mit"] = "places\r\n";
+    atlas.topFiles["btn0f.bmp"] = "a picture";
+
+    fs::create_directories(dst / "en" / "places.mit");
+    try {
+        atlasgen::writeAtlas(atlas, dst);
+        ADD_FAILURE() << "a folder at a file's name is refused";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string(e.what()).find((dst / "en" / "places.mit").string() + " is a folder"),
+                  std::string::npos) << e.what();
+    }
+
+    varntest::SmallDisk disk(dir.path / "disk", 64);
+    if (!disk.ok()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    write(disk.path / "bdr2.txt", "the earlier atlas");
+    disk.fill();
+    try {
+        atlasgen::writeAtlas(atlas, disk.path);
+        ADD_FAILURE() << "a full disk is a failure";
+    } catch (const std::runtime_error &e) {
+        EXPECT_NE(std::string(e.what()).find("cannot write " + (disk.path / "bdr2.txt").string() + ": " +
+                                             std::strerror(ENOSPC)),
+                  std::string::npos) << e.what();
+    }
+    EXPECT_EQ(readAll(disk.path / "bdr2.txt"), "the earlier atlas");
+    EXPECT_FALSE(anyNamed(disk.path, ".partial"));
 }
 
 } // namespace

@@ -8,12 +8,12 @@
 #include "tools/atlastexts/texts.h"
 #include "world.h"
 
+#include "store/output.h"
 #include "store/resources.h"
 #include "store/scramble_mask.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <set>
 #include <sstream>
@@ -719,9 +719,9 @@ Atlas generateAtlas(AtlasSize size, std::uint64_t seed) {
 void writeAtlas(const Atlas &atlas, const std::filesystem::path &folder) {
     auto put = [](const std::filesystem::path &file, const std::string &bytes) {
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream o(file, std::ios::binary | std::ios::trunc);
-        o.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!o) throw std::runtime_error("atlasgen: cannot write " + file.string());
+        // All or nothing: a failed write (a full disk) leaves the file that was there whole.
+        const std::string error = varn2a::writeOutput(file, bytes);
+        if (!error.empty()) throw std::runtime_error("atlasgen: cannot write " + file.string() + ": " + error);
     };
     for (const auto &[key, plain] : atlas.resources) {
         const std::filesystem::path file = varn2a::resourceFile(folder, key);

@@ -16,17 +16,18 @@
 #include "render/view.h"
 #include "store/datafile.h"
 #include "store/failure.h"
+#include "store/output.h"
 #include "store/resources.h"
 #include "store/seam.h"
 #include "store/startup.h"
 #include "store/state.h"
 #include "store/text.h"
 
-#include <QGuiApplication>
-#include <QBuffer>
 #include <QByteArray>
-#include <QImageWriter>
-#include <QSaveFile>
+#include <QGuiApplication>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -90,40 +91,29 @@ bool numberIn(std::string_view option, std::string_view s, double lo, double hi,
 constexpr double kFirstYear = 1000.0;
 constexpr double kLastYear = 2003.0;
 
-// Writes the picture all or nothing: a failure (also one that shows only when the file is
-// closed) leaves whatever was at path before.
+// Writes the picture all or nothing: a failure (a full disk) leaves whatever was at path before.
+// A device or pipe at path (/dev/stdout) is written into, never replaced; a folder is refused.
 bool savePicture(const QImage &img, const std::string &path) {
-    // The PNG encoder does not see a failed write, so the picture is encoded in memory first and
-    // the file written and checked byte for byte.
     QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "PNG");
-        if (!writer.write(img)) {
-            std::cerr << "varnholt-render: cannot encode the picture: "
-                      << writer.errorString().toStdString() << "\n";
-            return false;
-        }
-    }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::cerr << "varnholt-render: cannot write " << path << ": "
-                  << file.errorString().toStdString() << "\n";
+    const std::string encodeError = encodePng(img, png);
+    if (!encodeError.empty()) {
+        std::cerr << "varnholt-render: cannot encode the picture: " << encodeError << "\n";
         return false;
     }
-    if (file.write(png) != png.size() || !file.flush()) {
-        const std::string why = file.errorString().toStdString();
-        file.cancelWriting();
-        std::cerr << "varnholt-render: cannot write " << path << ": " << why << "\n";
-        return false;
-    }
-    if (!file.commit()) {
-        std::cerr << "varnholt-render: cannot write " << path << ": "
-                  << file.errorString().toStdString() << "\n";
+    const std::string error = writeOutput(path, png);
+    if (!error.empty()) {
+        std::cerr << "varnholt-render: cannot write " << path << ": " << error << "\n";
         return false;
     }
     return true;
+}
+
+// Whether path is this program's standard output (--out /dev/stdout): the summary line then goes
+// to the error stream, so that only the picture reaches the output.
+bool isStandardOutput(const std::string &path) {
+    struct stat out {}, st {};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && ::stat(path.c_str(), &st) == 0 &&
+           out.st_dev == st.st_dev && out.st_ino == st.st_ino;
 }
 
 // Parses argv into o; false (with a message) on a bad or unknown argument.
@@ -254,17 +244,19 @@ int main(int argc, char **argv) {
         return 1;
     }
     const auto t2 = std::chrono::steady_clock::now();
+    FILE *summary = isStandardOutput(o.out) ? stderr : stdout;
     if (!savePicture(p, o.out)) return 1;
     const auto ms = [](auto a, auto b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     };
-    std::printf("%s: %.1f at (%.0f, %.0f), scale %g, %dx%d, scheme %d: %lld borders, %lld regions; "
-                "load %.0f ms, rebuild and drawing %.0f ms",
-                o.out.c_str(), maindate, x0, varn2a::y0, scale, o.width, o.height, o.scheme,
-                static_cast<long long>(NActiveBdrs), static_cast<long long>(NActivePts), ms(t0, t1),
-                ms(t1, t2));
-    if (o.stepsTo) std::printf(" (%lld one-tenth steps)", static_cast<long long>(steps));
-    std::printf("\n");
+    std::fprintf(summary,
+                 "%s: %.1f at (%.0f, %.0f), scale %g, %dx%d, scheme %d: %lld borders, %lld regions; "
+                 "load %.0f ms, rebuild and drawing %.0f ms",
+                 o.out.c_str(), maindate, x0, varn2a::y0, scale, o.width, o.height, o.scheme,
+                 static_cast<long long>(NActiveBdrs), static_cast<long long>(NActivePts),
+                 ms(t0, t1), ms(t1, t2));
+    if (o.stepsTo) std::fprintf(summary, " (%lld one-tenth steps)", static_cast<long long>(steps));
+    std::fprintf(summary, "\n");
     setSeam(nullptr);
     return 0;
 }

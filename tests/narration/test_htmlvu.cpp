@@ -6,6 +6,7 @@
 #include "app/desktop.h"
 #include "tests/support.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -196,6 +197,42 @@ TEST_F(HTMLvuTest, TheHelpPageInAnotherViewerLeavesTheNarrationAlone) {
     vu.LoadFromFile("help.htm#two");
     EXPECT_EQ(vu.ybase, vu.layout().anchorY("two") + 3);
     EXPECT_EQ(varn2a::desktop().narrWinIfOpen(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The viewer keeps its scroll bar: range 0 to ytext - height / 2 (never below 0), page step the
+// height, value the offset; the bar moves the view; a click's end brings the bar along.
+TEST_F(HTMLvuTest, TheViewerKeepsItsScrollBarInLine) {
+    QScrollBar bar(Qt::Vertical);
+    vu.setScrollBar(&bar);
+    struct Case {
+        const char *page;
+        bool shortPage;
+    };
+    for (const Case c : {Case{"b.htm", true}, Case{"a.htm#two", false}, Case{"b.htm#b1", true}}) {
+        SCOPED_TRACE(c.page);
+        vu.LoadFromFile(c.page);
+        vu.updateArea();
+        EXPECT_EQ(bar.minimum(), 0);
+        EXPECT_EQ(bar.maximum(), c.shortPage ? 0 : vu.ytext() - vu.height() / 2);
+        EXPECT_EQ(bar.pageStep(), vu.height());
+        EXPECT_EQ(bar.singleStep(), 1);
+        EXPECT_EQ(bar.value(), vu.ybase);
+        EXPECT_GE(vu.ybase, 0);
+    }
+    vu.LoadFromFile("a.htm");
+    vu.updateArea();
+    bar.setValue(40);
+    EXPECT_EQ(vu.ybase, 40);
+    // A link to an anchor of the page on show moves the view at the press, the bar at the release.
+    vu.LoadFromFile("a.htm#two");
+    EXPECT_EQ(bar.value(), 40);
+    emit vu.released();
+    EXPECT_EQ(bar.value(), vu.layout().anchorY("two") + 3);
+    EXPECT_EQ(vu.ybase, bar.value());
 }
 
 } // namespace

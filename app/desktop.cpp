@@ -6,16 +6,15 @@
 #include "evolution/rebuild.h"
 #include "mainwindow/mainwindow.h"
 #include "narration/narrwin.h"
+#include "narration/processcmd.h"
 #include "options/maindlg.h"
 #include "options/mapexport.h"
 #include "render/displaymap.h"
-#include "render/qtext.h"
 #include "render/view.h"
 #include "services/guard.h"
+#include "services/services.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QMessageBox>
 
 #include <exception>
 #include <string>
@@ -38,14 +37,7 @@ private:
 };
 } // namespace
 
-Desktop::Desktop()
-    : messageBox([this](std::string_view text) {
-          QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varnholt"), qtext(text), QMessageBox::Ok,
-                          mainWidget());
-          box.setTextFormat(Qt::PlainText);
-          box.exec();
-      }),
-      quit([](int status) { QCoreApplication::exit(status); }) {}
+Desktop::Desktop() = default;
 
 Desktop::~Desktop() {
     delete closeWatch_;
@@ -53,7 +45,7 @@ Desktop::~Desktop() {
 }
 
 void Desktop::message(std::string_view text) {
-    if (messageBox) messageBox(text);
+    if (services().messageBox) services().messageBox(text);
 }
 
 void Desktop::setDateText(std::string_view text) {
@@ -244,7 +236,7 @@ void Desktop::showAbout() {
 
 void Desktop::fileQuit() {
     saveSettings();
-    if (quit) quit(0);
+    if (services().quit) services().quit(0);
 }
 
 bool Desktop::languageSwitch(std::string_view tag) {
@@ -257,14 +249,14 @@ bool Desktop::languageSwitch(std::string_view tag) {
     s.Timer1.stop();
     saveSettings();
     message(varnstring[64]);
-    if (quit) quit(0);
+    if (services().quit) services().quit(0);
     return true;
 }
 
 void Desktop::mainWindowClosed() {
     if (!closingMainWindowQuits) return;
     saveSettings();
-    if (quit) quit(0);
+    if (services().quit) services().quit(0);
 }
 
 void Desktop::raiseMainWindow() {
@@ -275,6 +267,8 @@ void Desktop::raiseMainWindow() {
 }
 
 QWidget *Desktop::mainWidget() const { return mainWindow_; }
+
+void Desktop::runCommand(std::string_view target) { ProcessCMD(target); }
 
 void Desktop::adopt(MainWindow *w) { mainWindow_ = w; }
 void Desktop::adopt(NarrWin *w) { narrWin_ = w; }

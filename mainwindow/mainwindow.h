@@ -104,9 +104,6 @@ public:
     // The size of the content area (the window without its menu bar).
     QSize contentSize() const;
 
-    // The language keys' route (the desktop's language switch); replaceable in tests.
-    std::function<void(const std::string &tag)> switchLanguage;
-
     // The shared hover flag of the custom buttons, and the opening's end.
     int BStatus = 0;
     bool allowresize = false;

@@ -6,17 +6,16 @@
 #include "evolution/rebuild.h"
 #include "mainwindow/mainwindow.h"
 #include "narration/narrwin.h"
+#include "narration/processcmd.h"
 #include "options/maindlg.h"
 #include "options/mapexport.h"
 #include "render/displaymap.h"
-#include "render/qtext.h"
 #include "render/view.h"
 #include "services/guard.h"
+#include "services/services.h"
 #include "store/strings.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QMessageBox>
 
 #include <exception>
 #include <string>
@@ -39,14 +38,7 @@ private:
 };
 } // namespace
 
-Desktop::Desktop()
-    : messageBox([this](std::string_view text) {
-          QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varnholt"), qtext(text), QMessageBox::Ok,
-                          mainWidget());
-          box.setTextFormat(Qt::PlainText);
-          box.exec();
-      }),
-      quit([](int status) { QCoreApplication::exit(status); }) {}
+Desktop::Desktop() = default;
 
 Desktop::~Desktop() {
     delete closeWatch_;
@@ -54,7 +46,7 @@ Desktop::~Desktop() {
 }
 
 void Desktop::message(std::string_view text) {
-    if (messageBox) messageBox(text);
+    if (services().messageBox) services().messageBox(text);
 }
 
 void Desktop::setDateText(std::string_view text) {
@@ -245,7 +237,7 @@ void Desktop::showAbout() {
 
 void Desktop::fileQuit() {
     saveSettings();
-    if (quit) quit(0);
+    if (services().quit) services().quit(0);
 }
 
 bool Desktop::languageSwitch(std::string_view tag) {
@@ -258,14 +250,14 @@ bool Desktop::languageSwitch(std::string_view tag) {
     s.Timer1.stop();
     saveSettings();
     message(varnstring[kStrLanguageChange]);
-    if (quit) quit(0);
+    if (services().quit) services().quit(0);
     return true;
 }
 
 void Desktop::mainWindowClosed() {
     if (!closingMainWindowQuits) return;
     saveSettings();
-    if (quit) quit(0);
+    if (services().quit) services().quit(0);
 }
 
 void Desktop::raiseMainWindow() {
@@ -276,6 +268,8 @@ void Desktop::raiseMainWindow() {
 }
 
 QWidget *Desktop::mainWidget() const { return mainWindow_; }
+
+void Desktop::runCommand(std::string_view target) { ProcessCMD(target); }
 
 void Desktop::adopt(MainWindow *w) { mainWindow_ = w; }
 void Desktop::adopt(NarrWin *w) { narrWin_ = w; }

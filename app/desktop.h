@@ -11,7 +11,6 @@
 
 #include <QPointer>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,9 +44,6 @@ public:
     void narrationUpdate(std::string_view path) override;
     int mapCanvasWidth() override;
     int mapCanvasHeight() override;
-
-    // Shows a modal message box. Tests replace it so that no box ever blocks.
-    std::function<void(std::string_view)> messageBox;
 
     // --- Single instances. The ...IfOpen forms never create. ---
     MainWindow *mainWindowIfOpen() const;
@@ -116,14 +112,14 @@ public:
     // with status 0; the language applies from the next start. Returns false, doing nothing, for
     // the language in use.
     bool languageSwitch(std::string_view tag) override;
-    // Ends the event loop with a status (QCoreApplication::exit); tests replace it.
-    std::function<void(int)> quit;
     // Set by the program: closing the main window writes the settings and ends the program.
     bool closingMainWindowQuits = false;
     // What closing the main window does when closingMainWindowQuits is set.
     void mainWindowClosed();
     // The map canvas, for the size of the canvas and as parent of dialogs; null when none.
     QWidget *mainWidget() const override;
+    // A command link of a viewer carried out (ProcessCMD).
+    void runCommand(std::string_view target) override;
 
     // Forgetting a window that closed is automatic (QPointer); these let windows be created by
     // their own code too (tests).

@@ -18,6 +18,7 @@
 #include "store/state.h"
 
 #include "mainwindow/editdateclass.h"
+#include "services/services.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
@@ -75,7 +76,8 @@ void animate(benchmark::State &state, bool large) {
         state.SkipWithError("no atlas");
         return;
     }
-    desktop().messageBox = [](std::string_view) {};
+    desktop(); // made and installed as the seam and the routes, as the program does
+    services().messageBox = [](std::string_view) {};
     auto *win = new MainWindow();
     desktop().adopt(win);
     win->show();

@@ -9,6 +9,7 @@
 #include "options/querylist.h"
 #include "render/displaymap.h"
 #include "render/view.h"
+#include "services/services.h"
 #include "store/state.h"
 
 #include <QApplication>
@@ -97,12 +98,12 @@ void BM_FinestExportToPng_1920x1080(benchmark::State &s) {
     scaleindex = 13;
     scale = scales[scaleindex];
     const QString path = QDir::temp().filePath(QStringLiteral("varnholt-bench-export.png"));
-    exportSeams().chooseFile = [&](const QString &) { return path; };
+    services().chooseFile = [&](const QString &) { return path; };
     for (auto _ : s) benchmark::DoNotOptimize(saveMap(kExportFile, 3).width);
     s.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
     s.counters["peak_MB"] = peakMegabytes();
     QFile::remove(path);
-    resetExportSeams();
+    resetServices();
 }
 BENCHMARK(BM_FinestExportToPng_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -112,7 +113,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qargc = 1;
     QApplication app(qargc, argv);
-    desktop().messageBox = [](std::string_view text) {
+    desktop(); // made and installed as the seam and the routes, as the program does
+    services().messageBox = [](std::string_view text) {
         std::fprintf(stderr, "message: %.*s\n", int(text.size()), text.data());
     };
     benchmark::Initialize(&argc, argv);

@@ -74,7 +74,6 @@ void EvoTimer::start(int periodMs) {
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), evo_([this] { animationTick(); }) {
     setWindowTitle(QStringLiteral("Varnholt Atlas of Political History"));
-    switchLanguage = [](const std::string &tag) { routes().languageSwitch(tag); };
     auto *content = new ContentArea(this);
     content_ = content;
     setCentralWidget(content);

@@ -101,9 +101,6 @@ public:
     // The size of the content area (the window without its menu bar).
     QSize contentSize() const;
 
-    // The language keys' route (the desktop's language switch); replaceable in tests.
-    std::function<void(const std::string &tag)> switchLanguage;
-
     EvoTimer &evoTimer() { return evo_; }
     QTimer &otherTimer() { return other_; }
 

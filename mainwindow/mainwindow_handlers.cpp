@@ -12,6 +12,7 @@
 #include "render/headline.h"
 #include "render/pending.h"
 #include "services/routes.h"
+#include "services/services.h"
 
 #include <utility>
 
@@ -101,7 +102,7 @@ bool MainWindow::keyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (NewEditDate->editfocus) return true;
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     auto language = [this](const char *tag) {
-        if (LanguageTag != tag && switchLanguage) switchLanguage(tag);
+        if (LanguageTag != tag && services().switchLanguage) services().switchLanguage(tag);
     };
     switch (key) {
     case Qt::Key_Plus:

@@ -3,6 +3,8 @@
 #include "narration/linkbrowser.h"
 #include "narration/processcmd.h"
 #include "services/guard.h"
+#include "services/routes.h"
+#include "services/services.h"
 #include "store/resources.h"
 #include "store/state.h"
 #include "store/strings.h"
@@ -147,9 +149,9 @@ void HTMLvu::followLink(int x, int y) {
     const std::string t = layout_.links[static_cast<std::size_t>(k)].target;
     if (startsWith(t, "http://") || startsWith(t, "https://")) {
         const QUrl url = webAddress(t);
-        if (url.isValid()) linkBrowser().openWebAddress(url);
+        if (url.isValid()) services().openWebAddress(url);
     } else if (t.find("cx:") != std::string::npos) {
-        linkBrowser().runCommand(t);
+        routes().runCommand(t);
     } else {
         LoadFromFile(t);
     }

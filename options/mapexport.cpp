@@ -5,19 +5,16 @@
 #include "render/pixels.h"
 #include "render/qtext.h"
 #include "render/view.h"
-#include "services/routes.h"
+#include "services/services.h"
 #include "store/output.h"
 #include "store/seam.h"
 #include "store/strings.h"
 #include "store/text.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -26,30 +23,6 @@
 namespace varn2a {
 
 namespace {
-
-ExportSeams defaultSeams() {
-    ExportSeams s;
-    s.makePrinter = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
-    s.pageSetup = [](QPrinter &printer) {
-        QPageSetupDialog dlg(&printer, routes().mainWidget());
-        return dlg.exec() == QDialog::Accepted;
-    };
-    s.printDialog = [](QPrinter &printer) {
-        QPrintDialog dlg(&printer, routes().mainWidget());
-        return dlg.exec() == QDialog::Accepted;
-    };
-    s.chooseFile = [](const QString &defaultName) {
-        // The dialog adds ".png" to a name typed without extension itself, so that its question
-        // before replacing a file asks about the file that is written.
-        QFileDialog dlg(routes().mainWidget(), QString(), QString(), QStringLiteral("PNG (*.png)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(QStringLiteral("png"));
-        dlg.selectFile(defaultName);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().constFirst();
-    };
-    return s;
-}
 
 void tell(const std::string &text) {
     if (!text.empty()) seam().message(text);
@@ -161,15 +134,8 @@ QString withPngExtension(const QString &path) {
     return path + (name.endsWith(QLatin1Char('.')) ? QStringLiteral("png") : QStringLiteral(".png"));
 }
 
-ExportSeams &exportSeams() {
-    static ExportSeams seams = defaultSeams();
-    return seams;
-}
-
-void resetExportSeams() { exportSeams() = defaultSeams(); }
-
 ExportPlan saveMap(ExportMode mode, Integer resolution) {
-    ExportSeams &io = exportSeams();
+    Services &io = services();
     std::unique_ptr<QPrinter> printer;
     if (mode == kExportPrint) {
         printer = io.makePrinter ? io.makePrinter() : nullptr;

@@ -1,7 +1,7 @@
 // The export of the map: the current view drawn into a picture of its own at one of three
 // resolutions, with a frame and a caption band, then printed, copied or saved as a PNG file.
-// The picture is made by plain functions; the dialogs and the printer sit behind replaceable
-// seams so that tests never open one.
+// The picture is made by plain functions; the dialogs and the printer are services
+// (services/services.h) so that tests never open one.
 #pragma once
 
 #include "store/state.h"
@@ -10,8 +10,6 @@
 #include <QRectF>
 #include <QString>
 
-#include <functional>
-#include <memory>
 #include <string>
 
 class QPrinter;
@@ -81,18 +79,6 @@ QString savePng(const QImage &pic, const QString &path);
 // The path chosen in the save dialog with ".png" added when its name has no extension ("map" and
 // "map." become "map.png" and "map.png"; "map.PNG", "a.b" and an empty path stay).
 QString withPngExtension(const QString &path);
-
-// The dialogs and the printer of an export. The defaults show Qt's page-setup, print and save
-// dialogs; tests replace them.
-struct ExportSeams {
-    std::function<std::unique_ptr<QPrinter>()> makePrinter;
-    std::function<bool(QPrinter &)> pageSetup;  // false: cancelled
-    std::function<bool(QPrinter &)> printDialog; // false: cancelled
-    std::function<QString(const QString &defaultName)> chooseFile; // empty: cancelled
-};
-ExportSeams &exportSeams();
-// The default dialogs and printer again.
-void resetExportSeams();
 
 // The fixed texts of a failed export.
 inline constexpr const char *kPrintFailed = "The map could not be printed.";

@@ -1,13 +1,11 @@
 #include "guard.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include "services/services.h"
 
 #include <cxxabi.h>
 #include <execinfo.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -37,26 +35,7 @@ std::string frameName(const char *frame) {
     return status == 0 && name ? std::string(name.get()) : symbol;
 }
 
-void showBox(std::string_view text) {
-    const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnholt"), q, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    } else {
-        std::fprintf(stderr, "%s\n", q.toLocal8Bit().constData());
-    }
-}
-
-void quitEventLoop(int status) {
-    // Before the event loop runs (the start-up) main sees unhandledFailureSeen() and returns.
-    QCoreApplication::exit(status);
-}
-
 } // namespace
-
-std::function<void(std::string_view)> failureBox = showBox;
-std::function<void(int)> quitAfterFailure = quitEventLoop;
 
 std::string failureReport(const std::vector<std::string> &stack) {
     std::string text = "ERROR. Please notify Tamvik.  Stack Details: ";
@@ -100,11 +79,11 @@ void reportUnhandled(std::exception_ptr) noexcept {
     try {
         // The frame of the report itself is left out.
         const std::string text = failureReport(currentStack(1));
-        if (failureBox) failureBox(text);
+        if (services().failureBox) services().failureBox(text);
     } catch (...) {
     }
     try {
-        if (quitAfterFailure) quitAfterFailure(1);
+        if (services().quit) services().quit(1);
     } catch (...) {
         std::_Exit(1);
     }

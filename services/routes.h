@@ -1,5 +1,5 @@
 // What a window asks of the program above it: another window shown, full screen, the zoom
-// control repainted, the map fitted to a box, the language switched. The windows name no other
+// control repainted, the map fitted to a box, a command link carried out, the language switched. The windows name no other
 // window and not the desktop: they call the installed routes, which the desktop (app/) provides.
 // The default routes do nothing, as the desktop does when it has no main window.
 #pragma once
@@ -38,6 +38,8 @@ public:
     virtual void untickFullScreenBox() {}
     // The language keys of the main window; false, doing nothing, for the language in use.
     virtual bool languageSwitch(std::string_view tag) { return false; }
+    // Carries out a command link of a viewer ("cx:18150&vr=3").
+    virtual void runCommand(std::string_view target) {}
     // The main window, as parent of dialogs; null when none.
     virtual QWidget *mainWidget() const { return nullptr; }
 };

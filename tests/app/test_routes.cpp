@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/splash.h"
 #include "mainwindow/mainwindow.h"
+#include "services/services.h"
 #include "store/state.h"
 #include "tests/support.h"
 
@@ -35,12 +36,12 @@ class RoutesTest : public varntest::AtlasTest {
 protected:
     void SetUp() override {
         AtlasTest::SetUp();
-        varn2a::setSettingsFolder(dir.path);
-        d.messageBox = [this](std::string_view t) { shown.emplace_back(t); };
-        d.quit = [this](int status) { quits.push_back(status); };
+        varn2a::services().settingsFolder = dir.path;
+        varn2a::services().messageBox = [this](std::string_view t) { shown.emplace_back(t); };
+        varn2a::services().quit = [this](int status) { quits.push_back(status); };
     }
     void TearDown() override {
-        varn2a::setSettingsFolder({});
+        varn2a::resetServices();
         if (varn2a::Splash *s = d.splashIfOpen()) delete s;
         AtlasTest::TearDown();
     }

@@ -5,6 +5,7 @@
 #include "app/desktop.h"
 #include "mainwindow/edgestrip.h"
 #include "mainwindow/mainwindow.h"
+#include "services/services.h"
 #include "tests/mainwindow/window_parts.h"
 
 #include <QEnterEvent>
@@ -20,7 +21,8 @@ using namespace varn2a;
 class EdgeStripTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        desktop().messageBox = [](std::string_view) {};
+        desktop(); // made and installed as the seam and the routes, as the program does
+        services().messageBox = [](std::string_view) {};
         window = new MainWindow();
         desktop().adopt(window);
         for (auto side : {EdgeStrip::Side::Top, EdgeStrip::Side::Left, EdgeStrip::Side::Right,

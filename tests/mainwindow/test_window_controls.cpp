@@ -258,7 +258,7 @@ TEST_F(Controls, AFirstPressOnTheDateFieldKeepsItsText) {
 TEST_F(Controls, DateFieldCaretAndDoublePress) {
     EditDateClass &f = *parts().NewEditDate;
     double now = 1e9;
-    f.clock = [&now] { return now; };
+    varn2a::services().clock = [&now] { return now; };
     f.gainFocus();
     ASSERT_EQ(f.insertx()[0], 8);
     EXPECT_EQ(f.insertx()[7], 9999);

@@ -11,6 +11,7 @@
 #include "tests/mainwindow/window_parts.h"
 #include "narration/narrwin.h"
 #include "options/maindlg.h"
+#include "services/services.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,10 +27,11 @@ protected:
         GeneratedAtlasTest::SetUp();
         if (IsSkipped()) return;
         varn2a::setSeam(&varn2a::desktop());
-        varn2a::desktop().messageBox = [this](std::string_view t) { boxes.emplace_back(t); };
+        varn2a::desktop(); // made and installed as the seam and the routes, as the program does
+        varn2a::services().messageBox = [this](std::string_view t) { boxes.emplace_back(t); };
         win = new varn2a::MainWindow();
         varn2a::desktop().adopt(win);
-        win->switchLanguage = [this](const std::string &tag) { languages.push_back(tag); };
+        varn2a::services().switchLanguage = [this](std::string_view tag) { languages.emplace_back(tag); };
         win->show();
         win->open();
         // Timers tick only when a test calls them.
@@ -39,6 +41,7 @@ protected:
         delete win;
         delete varn2a::desktop().narrWinIfOpen();
         delete varn2a::desktop().mainDlgIfOpen();
+        varn2a::resetServices();
         GeneratedAtlasTest::TearDown();
     }
     // The window's private controls and fields.

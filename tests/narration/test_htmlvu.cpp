@@ -1,9 +1,10 @@
 // The viewer: pages by name from the resource table with their anchors, no second layout of the
 // page on show, the link dispatch through a recording browser, the link line's text, painting.
 #include "narration/htmlvu.h"
-#include "narration/linkbrowser.h"
 
 #include "app/desktop.h"
+#include "services/routes.h"
+#include "services/services.h"
 #include "tests/support.h"
 
 #include <QScrollBar>
@@ -17,9 +18,10 @@
 
 namespace {
 
-struct RecordingBrowser : varn2a::LinkBrowser {
+// The links a viewer follows: command links through the routes, web addresses through the
+// services.
+struct RecordingBrowser : varn2a::WindowRoutes {
     std::vector<std::string> web, commands;
-    void openWebAddress(const QUrl &url) override { web.push_back(url.toString().toStdString()); }
     void runCommand(std::string_view target) override { commands.emplace_back(target); }
 };
 
@@ -36,7 +38,10 @@ class HTMLvuTest : public varntest::AtlasTest {
 protected:
     void SetUp() override {
         AtlasTest::SetUp();
-        varn2a::setLinkBrowser(&browser);
+        varn2a::setRoutes(&browser);
+        varn2a::services().openWebAddress = [this](const QUrl &url) {
+            browser.web.push_back(url.toString().toStdString());
+        };
         varntest::installResources({{"en\\a.htm", pageA()},
                                     {"en\\b.htm", "<br>page\r\nb\tend <a name=b1>b1"},
                                     {"en\\help.htm", pageA()}});
@@ -44,7 +49,8 @@ protected:
         vu.fontsize = 16;
     }
     void TearDown() override {
-        varn2a::setLinkBrowser(nullptr);
+        varn2a::setRoutes(nullptr);
+        varn2a::resetServices();
         AtlasTest::TearDown();
     }
     // The middle of link slot k, in viewer pixels.

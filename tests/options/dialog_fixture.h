@@ -8,6 +8,7 @@
 #include "options/mapexport.h"
 #include "render/displaymap.h"
 #include "render/view.h"
+#include "services/services.h"
 #include "store/resources.h"
 #include "store/startup.h"
 #include "store/state.h"
@@ -29,14 +30,15 @@ protected:
     void SetUp() override {
         // The desktop installs itself as the seam when first named: name it before the test's
         // recording seam goes in.
-        varn2a::desktop().messageBox = [](std::string_view) {};
+        varn2a::desktop(); // made and installed as the seam and the routes, as the program does
+        varn2a::services().messageBox = [](std::string_view) {};
         AtlasTest::SetUp();
         if (!std::filesystem::exists(atlasFolder() / "bdr2.txt"))
             GTEST_SKIP() << "no generated atlas in " << atlasFolder();
     }
     void TearDown() override {
         dlg.reset();
-        varn2a::resetExportSeams();
+        varn2a::resetServices();
         AtlasTest::TearDown();
     }
     // Loads the atlas in language lang, opens the view (pictures w x h, canvas 40 smaller), draws

@@ -7,6 +7,7 @@
 #include "options/overviewcanvas.h"
 #include "options/querypane.h"
 #include "render/displaymap.h"
+#include "services/services.h"
 #include "store/text.h"
 
 #include <QCheckBox>
@@ -500,7 +501,7 @@ TEST_F(MainDlgTest, SaveButtonWritesThePngAtTheChosenResolution) {
     if (IsSkipped()) return;
     varntest::TempDir dir;
     const QString path = QString::fromStdString((dir.path / "out.png").string());
-    exportSeams().chooseFile = [&](const QString &) { return path; };
+    services().chooseFile = [&](const QString &) { return path; };
     clickBox(parts().res3);
     QTest::mouseClick(parts().SaveBtn, Qt::LeftButton);
     const QImage back(path);

@@ -5,6 +5,7 @@
 #include "app/menubar.h"
 #include "app/settings.h"
 #include "app/splash.h"
+#include "app/translation.h"
 #include "services/guard.h"
 #include "store/startup.h"
 #include "store/state.h"
@@ -20,7 +21,11 @@ void installMenuBar(Desktop &d) { bindCommands(d.menuBar(), d); }
 
 void appOpen(Desktop &d) {
     StartupHooks hooks;
-    hooks.readSettings = [] { readSettingsFile(); };
+    hooks.readSettings = [] {
+        readSettingsFile();
+        // The language is final: Qt's own dialogs and buttons speak it from here on.
+        loadPlatformTranslation(LanguageTag);
+    };
     hooks.showSplash = [&d] {
         Splash &s = d.splash();
         s.setLanguagePicture(LanguageTag);

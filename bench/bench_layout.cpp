@@ -1,6 +1,6 @@
 // Speed of the page layout: a long chapter (about 50 KB, 8000 words, 150 links, 3 pictures) laid
 // out at three widths, as a live resize of the narration window does at every step, and once
-// with every word measured anew.
+// with every word measured anew; pages of deeply nested size tags.
 #include "bench/gui_main.h"
 #include "narration/pagelayout.h"
 
@@ -97,6 +97,29 @@ BENCHMARK(BM_Layout_300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Layout_456)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Layout_900)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Layout_456_FirstTime)->Unit(benchmark::kMillisecond);
+
+// A page of n nested big (or small) tags, each before a word: about 50 KB at 10 000 tags. The
+// time grows with the length of the page, as for any page.
+void nestedSizes(benchmark::State &state, const char *tag) {
+    const int n = static_cast<int>(state.range(0));
+    std::string page = "<br>";
+    for (int k = 0; k < n; ++k) page += std::string("<") + tag + ">w ";
+    int height = 0;
+    for (auto _ : state) {
+        varn2a::forgetWordWidths();
+        const varn2a::PageLayout l = varn2a::layoutPage(page, 456, 16, picture);
+        height = l.ytext;
+        benchmark::DoNotOptimize(height);
+    }
+    state.counters["bytes"] = double(page.size());
+    state.counters["height"] = height;
+    state.SetComplexityN(n);
+}
+void BM_Layout_NestedBig(benchmark::State &s) { nestedSizes(s, "big"); }
+void BM_Layout_NestedSmall(benchmark::State &s) { nestedSizes(s, "small"); }
+BENCHMARK(BM_Layout_NestedBig)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_Layout_NestedSmall)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

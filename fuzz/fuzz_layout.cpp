@@ -1,6 +1,6 @@
 // The page layout on arbitrary page text: the first two bytes pick the width and the text size,
 // the rest is the page. The layout must end, keep every item, hot spot and anchor it records
-// consistent, and paint any band of the page.
+// consistent, give a height of 0 or more, and paint any band of the page.
 #include "fuzz/support.h"
 
 #include "narration/pagelayout.h"
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         page, width, fontsize,
         [](std::string_view name) { return name.size() % 3 == 0 ? picture : QImage(); });
 
-    if (l.width != width) __builtin_trap();
+    if (l.width != width || l.ytext < 0) __builtin_trap();
     for (const varn2a::PageItem &it : l.items) {
         if (it.top > it.bottom) __builtin_trap();
         if (it.kind == varn2a::PageItem::Word &&

@@ -282,13 +282,20 @@ void MainWindow::invalidateOptionsButton() { DlgB->update(); }
 void MainWindow::enterFullScreen() {
     saveLeft = x();
     saveTop = y();
+    saveWidth = width();
+    saveHeight = height();
     showFullScreen();
     if (menuWidget()) menuWidget()->hide();
 }
 
 void MainWindow::leaveFullScreen() {
+    const bool wasFullScreen = isFullScreen();
     showNormal();
     if (menuWidget()) menuWidget()->show();
+    // A window manager answers the end of full screen later: until then the window still has
+    // the screen's size, which a move alone would keep. The windowed size goes with the place
+    // (only when full screen ends here, so that leaving twice keeps a size the user gave since).
+    if (wasFullScreen && saveWidth > 0 && saveHeight > 0) resize(saveWidth, saveHeight);
     if (saveTop >= 1) move(saveLeft, saveTop);
 }
 

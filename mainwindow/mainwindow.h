@@ -71,7 +71,7 @@ public:
     void setzoom(Integer n);
     void invalidateZoomControl();
     void invalidateOptionsButton();
-    // Full screen with the menu bar hidden, or back to the saved place.
+    // Full screen with the menu bar hidden, or back to the saved size and place.
     void enterFullScreen();
     void leaveFullScreen();
     void setWaitCursor(bool on);
@@ -120,6 +120,9 @@ private:
     // The window's place saved when full screen starts (0 until then).
     int saveLeft = 0;
     int saveTop = 0;
+    // Its windowed size, saved with the place (0 until then).
+    int saveWidth = 0;
+    int saveHeight = 0;
     // The custom buttons light up together; the opening's end; the hidden map switch.
     HoverGroup hover_;
     bool allowresize = false;

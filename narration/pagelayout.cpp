@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -56,7 +57,12 @@ std::string valueFrom(std::string_view tag, std::size_t from) {
     return out;
 }
 
-int trunc(double v) { return static_cast<int>(std::trunc(v)); }
+// The pen keeps within this distance of the page's top, however long the page: no position wraps
+// around.
+constexpr double kFarthestPen = 1 << 30;
+
+// The integer part of v, within +-kFarthestPen.
+int trunc(double v) { return static_cast<int>(std::trunc(std::clamp(v, -kFarthestPen, kFarthestPen))); }
 
 // Word widths by font, kept from one layout to the next: a page laid out again at another width
 // (a live resize) measures nothing. Dropped whole when it grows large.
@@ -94,7 +100,7 @@ WidthCache &widthCache() {
 class Layouter {
 public:
     Layouter(int width, int fontsize, const PagePictures &pictures)
-        : pictures_(pictures), size_(fontsize), right_(width - kPageMargin),
+        : pictures_(pictures), base_(fontsize), size_(fontsize), right_(width - kPageMargin),
           xtext_(kPageMargin) {
         out_.width = width;
         useFont();
@@ -115,31 +121,40 @@ public:
             at = gt + 1;
         }
         if (openlink_) endLink();
-        out_.ytext = ytext_;
+        // A pen that the raised text of superscripts left above the top gives no height.
+        out_.ytext = std::max(0, ytext_);
         return std::move(out_);
     }
 
 private:
-    // The font of the current size and style, and its measures.
+    // The font of the current size and style, and its measures (made once per layout).
     void useFont() {
-        const auto key = std::make_tuple(std::max(1, size_), bold_, italic_, underline_);
+        const auto key = std::make_tuple(drawnSize(), bold_, italic_, underline_);
         auto it = fontIndex_.find(key);
         if (it == fontIndex_.end()) {
             it = fontIndex_.emplace(key, static_cast<int>(out_.fonts.size())).first;
-            out_.fonts.push_back(pageFont(size_, bold_, italic_, underline_));
+            out_.fonts.push_back(pageFont(std::get<0>(key), bold_, italic_, underline_));
+            metricsOf_.emplace_back(out_.fonts.back());
         }
         font_ = it->second;
         widths_ = &widthCache().of(key);
-        metrics_ = QFontMetricsF(out_.fonts[static_cast<std::size_t>(font_)]);
-        H_ = metrics_.height();
-        A_ = metrics_.ascent();
+        metrics_ = &metricsOf_[static_cast<std::size_t>(font_)];
+        H_ = metrics_->height();
+        A_ = metrics_->ascent();
+    }
+
+    // The size the text is drawn at: the size the tags have reached, within 1..the largest size
+    // of a page (or the base size, when that is larger). The tags keep counting beyond, so that
+    // the closing tags of a deep nesting come back to the same sizes.
+    int drawnSize() const {
+        return static_cast<int>(std::clamp<long long>(size_, 1, std::max(kLargestPageSize, base_)));
     }
 
     int widthOf(std::string_view word) {
         WordWidths &cache = *widths_;
         auto it = cache.find(word);
         if (it != cache.end()) return it->second;
-        const int w = trunc(metrics_.horizontalAdvance(
+        const int w = trunc(metrics_->horizontalAdvance(
             QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))));
         cache.emplace(word, w);
         widthCache().added();
@@ -257,12 +272,12 @@ private:
             underline_ = tag == "u";
             useFont();
         } else if (tag == "sup") {
-            xtext_ = trunc(xtext_ - metrics_.horizontalAdvance(QLatin1Char(' ')));
-            ytext_ -= trunc(H_) / 3;
+            xtext_ = trunc(xtext_ - metrics_->horizontalAdvance(QLatin1Char(' ')));
+            ytext_ = trunc(ytext_ - trunc(H_) / 3);
             resize(-4);
         } else if (tag == "/sup") {
             resize(4);
-            ytext_ += trunc(H_) / 3;
+            ytext_ = trunc(ytext_ + trunc(H_) / 3);
         } else if (tag == "sx") {
             color_ = kMarkColor;
         } else if (tag == "/sx") {
@@ -277,24 +292,25 @@ private:
     void picture(const std::string &name) {
         const QImage img = pictures_ ? pictures_(name) : GetPNGimage(name);
         if (img.isNull()) return;
-        ytext_ += 4;
+        ytext_ = trunc(ytext_ + 4.0);
         PageItem item;
         item.kind = PageItem::Picture;
         item.x = (out_.width - img.width()) / 2;
         item.y = ytext_;
         item.top = ytext_;
-        item.bottom = ytext_ + img.height();
+        item.bottom = trunc(double(ytext_) + img.height());
         item.picture = static_cast<int>(out_.pictures.size());
         out_.pictures.push_back(img);
         out_.items.push_back(std::move(item));
         xtext_ = kPageMargin;
-        ytext_ += img.height() + 24;
+        ytext_ = trunc(double(ytext_) + img.height() + 24);
     }
 
     const PagePictures &pictures_;
     PageLayout out_;
     // The graphics state of this layout: every layout starts plain, with no link open.
-    int size_;
+    const int base_;
+    long long size_; // as the size tags have moved it; drawn within bounds (drawnSize)
     bool bold_ = false, italic_ = false, underline_ = false;
     QColor color_ = kNormalColor;
     bool openlink_ = false;
@@ -305,7 +321,8 @@ private:
     WordWidths *widths_ = nullptr;
     std::string word_;
     int font_ = 0;
-    QFontMetricsF metrics_{QFont()};
+    std::deque<QFontMetricsF> metricsOf_; // by font index
+    const QFontMetricsF *metrics_ = nullptr;
     double H_ = 0, A_ = 0;
 };
 

@@ -25,6 +25,9 @@ inline const QColor kNormalColor{32, 32, 32};
 inline const QColor kLinkColor{64, 64, 192};
 inline const QColor kMarkColor{255, 0, 0};
 inline constexpr int kPageMargin = 6;
+// The largest text size the big and small tags take a page to; beyond it (and below 1) they keep
+// count but draw at the bound. The base size of a page is never cut.
+inline constexpr int kLargestPageSize = 72;
 
 // The font of the pages at a size in pixels (at least 1) and style.
 QFont pageFont(int size, bool bold, bool italic, bool underline);
@@ -63,7 +66,7 @@ struct PageLayout {
     std::vector<PageItem> items; // in drawing order
     std::vector<PageLink> links;
     std::vector<PageAnchor> anchors;
-    // The pen's last baseline: the height of the page.
+    // The pen's last baseline: the height of the page (0 when the pen ended above the top).
     int ytext = 0;
 
     // The first link (in page order) whose hot spot holds the page point strictly inside, or -1.

@@ -1,6 +1,7 @@
 #include "guard.h"
 
 #include "services/services.h"
+#include "store/failure.h"
 
 #include <cxxabi.h>
 #include <execinfo.h>
@@ -35,6 +36,20 @@ std::string frameName(const char *frame) {
     return status == 0 && name ? std::string(name.get()) : symbol;
 }
 
+// A frame of the making of a failure object: a constructor of a class whose name ends in
+// "Failure" ("varn2a::IndexFailure::IndexFailure(...)"), the capture of its stack, or the helper
+// of the data files that raises their failures.
+bool makesFailure(const std::string &frame) {
+    if (frame.starts_with("varn2a::FailureStack::capture") ||
+        frame.starts_with("varn2a::DataFile::fail"))
+        return true;
+    const std::string name = frame.substr(0, frame.find('('));
+    const auto sep = name.rfind("::");
+    if (sep == std::string::npos) return false;
+    const std::string owner = name.substr(0, sep), member = name.substr(sep + 2);
+    return member.ends_with("Failure") && (owner == member || owner.ends_with("::" + member));
+}
+
 } // namespace
 
 std::string failureReport(const std::vector<std::string> &stack) {
@@ -53,12 +68,30 @@ std::string failureReport(const std::vector<std::string> &stack) {
     return text;
 }
 
+std::vector<std::string> stackNames(const void *const *frames, int n) {
+    std::vector<std::string> out;
+    if (n <= 0) return out;
+    std::unique_ptr<char *, void (*)(void *)> names(
+        backtrace_symbols(const_cast<void *const *>(frames), n), std::free);
+    for (int i = 0; i < n; ++i) out.push_back(names ? frameName(names.get()[i]) : std::string("?"));
+    return out;
+}
+
+std::vector<std::string> failureStack(const AtlasFailure &failure) {
+    std::vector<std::string> out = stackNames(failure.stack().frames(), failure.stack().size());
+    // The frames that made the failure object are left out (and a sanitizer's frame before
+    // them; they lie among the first few): the first entry is the code that raised it.
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < out.size() && i < 8; ++i)
+        if (makesFailure(out[i])) first = i + 1;
+    out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(first));
+    return out;
+}
+
 std::vector<std::string> currentStack(int skip) {
     void *frames[64];
     const int n = backtrace(frames, 64);
-    std::vector<std::string> out;
-    std::unique_ptr<char *, void (*)(void *)> names(backtrace_symbols(frames, n), std::free);
-    for (int i = 0; i < n; ++i) out.push_back(names ? frameName(names.get()[i]) : std::string("?"));
+    std::vector<std::string> out = stackNames(frames, n);
     // Everything up to this function's own frame is left out (a sanitizer may add one before it).
     std::size_t first = 1;
     for (std::size_t i = 0; i < out.size() && i < 4; ++i) {
@@ -72,13 +105,23 @@ std::vector<std::string> currentStack(int skip) {
     return out;
 }
 
-void reportUnhandled(std::exception_ptr) noexcept {
+void reportUnhandled(std::exception_ptr failure) noexcept {
     const bool first = !seen;
     seen = true;
     if (!first) return;
     try {
-        // The frame of the report itself is left out.
-        const std::string text = failureReport(currentStack(1));
+        std::vector<std::string> stack;
+        try {
+            if (failure) std::rethrow_exception(failure);
+        } catch (const AtlasFailure &f) {
+            // The stack of the code that raised it, taken when the failure was made.
+            stack = failureStack(f);
+        } catch (...) {
+        }
+        // A failure of the platform or the library carries no stack of its own: the handler's
+        // (without the frame of the report itself).
+        if (stack.empty()) stack = currentStack(1);
+        const std::string text = failureReport(stack);
         if (services().failureBox) services().failureBox(text);
     } catch (...) {
     }

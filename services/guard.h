@@ -20,10 +20,19 @@ std::string failureReport(const std::vector<std::string> &stack);
 // first skip frames.
 std::vector<std::string> currentStack(int skip = 0);
 
+// The frames of a stack as the platform names them, innermost first.
+std::vector<std::string> stackNames(const void *const *frames, int n);
+
+class AtlasFailure;
+// The stack of the code that raised a failure, taken when it was made: the frames that made the
+// failure object itself are left out, so its first entry is the raising code.
+std::vector<std::string> failureStack(const AtlasFailure &failure);
+
 // Shows the report of a failure that no handler caught in the failure box and ends the program
 // with status 1 (services.h): the event loop ends with that status, and the program's main
-// returns it (see unhandledFailureSeen()). Only the first failure is shown; later ones while the
-// program ends are dropped.
+// returns it (see unhandledFailureSeen()). The report names the stack where an atlas failure was
+// raised; for any other failure, the stack of the handler. Only the first failure is shown; later
+// ones while the program ends are dropped.
 void reportUnhandled(std::exception_ptr failure) noexcept;
 
 // True once reportUnhandled has run in this process; clearUnhandled() forgets it (tests).

@@ -62,6 +62,12 @@ void DataFile::fail(Integer line, const std::string &what) const {
     throw DataFailure(path_, line, what);
 }
 
+void DataFile::failWith(Integer line, const AtlasFailure &earlier) const {
+    DataFailure f(path_, line, earlier.what());
+    f.keepStackOf(earlier);
+    throw f;
+}
+
 namespace {
 
 std::string quoted(std::string_view token) { return "token \"" + std::string(token) + "\""; }

@@ -57,17 +57,19 @@ public:
     }
 
     // Runs f; an IndexFailure it raises becomes a DataFailure naming this file and the line read
-    // last (or the given line).
+    // last (or the given line), with the stack of the IndexFailure.
     template <typename F> void guard(F &&f) const { guard(line_, f); }
     template <typename F> void guard(Integer line, F &&f) const {
         try {
             f();
         } catch (const IndexFailure &e) {
-            fail(line, e.what());
+            failWith(line, e);
         }
     }
 
 private:
+    [[noreturn]] void failWith(Integer line, const AtlasFailure &earlier) const;
+
     std::string path_;
     Integer line_ = 0;
     bool ended_ = false;

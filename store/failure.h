@@ -2,16 +2,40 @@
 // of these; the application's last handler reports them, tools print them and exit non-zero.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace varn2a {
 
-// Base of every failure the atlas raises on purpose.
+// The return addresses of the call stack at the moment a failure was made, innermost first, as
+// the platform's backtrace gives them (the report of unhandled failures names them).
+class FailureStack {
+public:
+    static constexpr int kDepth = 48;
+    const void *const *frames() const noexcept { return frames_.data(); }
+    int size() const noexcept { return size_; }
+    // Takes the stack of its caller.
+    void capture() noexcept;
+
+private:
+    std::array<void *, kDepth> frames_{};
+    int size_ = 0;
+};
+
+// Base of every failure the atlas raises on purpose. It keeps the call stack of the code that
+// raised it: a failure is reported after it has unwound to the handler that caught it.
 class AtlasFailure : public std::runtime_error {
 public:
-    explicit AtlasFailure(const std::string &what) : std::runtime_error(what) {}
+    explicit AtlasFailure(const std::string &what);
+    const FailureStack &stack() const noexcept { return stack_; }
+    // Keeps the stack of an earlier failure that this one restates (the earlier one was raised
+    // nearer to what went wrong).
+    void keepStackOf(const AtlasFailure &earlier) noexcept { stack_ = earlier.stack_; }
+
+private:
+    FailureStack stack_;
 };
 
 // An array of the atlas state indexed outside 0..capacity.

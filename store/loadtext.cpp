@@ -262,17 +262,9 @@ Integer lineDate(const DataFile &f, std::string_view text) {
     f.fail("date code \"" + std::string(t) + "\" is not a plain number (digits only)");
 }
 
-// Why a place number names no place: the list of the language folder is missing or empty, or the
-// number lies beyond it.
-std::string noPlaceReason() {
-    const std::string key = LanguageTag + "\\places.mit";
-    if (place[1].isNull()) {
-        const auto it = cfilelist.find(key);
-        if (it == cfilelist.end() || it->second.empty()) return " (" + key + " is missing)";
-        return " (" + key + " holds no place)";
-    }
-    return {};
-}
+// A list of the language folder that is missing or empty: the reader has already reported the
+// file ("Error 1: "), and the names that refer into it are left out.
+bool placeListAbsent() { return place[1].isNull(); }
 
 void clickNames() {
     Integer k = 0;
@@ -292,13 +284,15 @@ void placeNames() {
         const std::size_t c = line.find(':');
         if (c == std::string_view::npos) f.fail("no \":\" after the place number");
         const Integer n = f.number(line.substr(0, c));
-        if (!place.inRange(n) || place[n].isNull())
-            f.fail("place number " + dec(n) + " names no place" + noPlaceReason());
+        const bool absent = placeListAbsent();
+        if (!absent && (!place.inRange(n) || place[n].isNull()))
+            f.fail("place number " + dec(n) + " names no place");
         if (!lineOf.emplace(n, f.line()).second)
             f.fail("place number " + dec(n) + " already has its history on line " +
                    dec(lineOf[n]));
         const std::string history(trim(line.substr(c + 1)));
         f.failIf(letterHistoryFault(history, true, LetterMoves::toggle));
+        if (absent) return;
         place[n]->evodata = history;
         f.guard([&] { appendPlaceNameTokens(n, history); });
     });

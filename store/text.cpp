@@ -9,9 +9,12 @@ namespace varn2a {
 namespace {
 
 constexpr std::uint64_t kLargest = std::uint64_t(INT64_MAX);
+// The magnitude of the most negative value, 2^63: one more than the largest positive one.
+constexpr std::uint64_t kLargestNegative = kLargest + 1u;
 
-// The value of a run of digits, saturated at 2^63 - 1; fits is false when it saturated.
-std::uint64_t digitsValue(std::string_view digits, bool &fits) {
+// The value of a run of digits, saturated at largest; fits is false when it saturated.
+std::uint64_t digitsValue(std::string_view digits, bool &fits,
+                          std::uint64_t largest = kLargest) {
     std::uint64_t v = 0;
     fits = true;
     if (digits.size() <= 18) { // below 10^18: no test needed
@@ -20,13 +23,21 @@ std::uint64_t digitsValue(std::string_view digits, bool &fits) {
     }
     for (char c : digits) {
         const std::uint64_t d = std::uint64_t(c - '0');
-        if (v > (kLargest - d) / 10u) {
+        if (v > (largest - d) / 10u) {
             fits = false;
             return kLargest;
         }
         v = v * 10u + d;
     }
     return v;
+}
+
+// A magnitude read by digitsValue with its sign: -2^63 is the one value whose magnitude has no
+// positive twin.
+std::int64_t signedValue(std::uint64_t magnitude, bool negative) {
+    if (!negative) return std::int64_t(magnitude);
+    if (magnitude == kLargestNegative) return INT64_MIN;
+    return -std::int64_t(magnitude);
 }
 
 std::string_view lastDigits(std::string_view t) {
@@ -39,14 +50,17 @@ std::string_view lastDigits(std::string_view t) {
 
 std::int64_t intval(std::string_view s) {
     const std::string_view t = trim(s);
+    const bool negative = !t.empty() && t[0] == '-';
     bool fits = true;
-    const std::int64_t v = std::int64_t(digitsValue(lastDigits(t), fits));
-    return !t.empty() && t[0] == '-' ? -v : v;
+    const std::uint64_t v =
+        digitsValue(lastDigits(t), fits, negative ? kLargestNegative : kLargest);
+    return signedValue(v, negative);
 }
 
 bool intvalFits(std::string_view s) {
+    const std::string_view t = trim(s);
     bool fits = true;
-    digitsValue(lastDigits(trim(s)), fits);
+    digitsValue(lastDigits(t), fits, !t.empty() && t[0] == '-' ? kLargestNegative : kLargest);
     return fits;
 }
 
@@ -58,8 +72,8 @@ std::int64_t leadingInt(std::string_view s) {
     std::size_t j = i;
     while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
     bool fits = true;
-    const std::int64_t v = std::int64_t(digitsValue(s.substr(i, j - i), fits));
-    return neg ? -v : v;
+    return signedValue(digitsValue(s.substr(i, j - i), fits, neg ? kLargestNegative : kLargest),
+                       neg);
 }
 
 bool detail::plainNumberLong(std::string_view s, std::int64_t lo, std::int64_t hi,
@@ -70,9 +84,9 @@ bool detail::plainNumberLong(std::string_view s, std::int64_t lo, std::int64_t h
     for (char c : digits)
         if (c < '0' || c > '9') return false;
     bool fits = true;
-    const std::int64_t v = std::int64_t(digitsValue(digits, fits));
+    const std::int64_t value =
+        signedValue(digitsValue(digits, fits, neg ? kLargestNegative : kLargest), neg);
     if (!fits) return false;
-    const std::int64_t value = neg ? -v : v;
     if (value < lo || value > hi) return false;
     out = value;
     return true;

@@ -22,11 +22,12 @@ inline std::string_view trim(std::string_view s) {
 }
 
 // The integer at the end of a text: the run of digits at the end of the trimmed text, negated when
-// the trimmed text begins with "-", 0 when it does not end in a digit. A run of digits beyond 63
-// bits gives the largest magnitude, +-(2^63 - 1): never a wrap onto a small number.
+// the trimmed text begins with "-", 0 when it does not end in a digit. Every value of 64 bits comes
+// back as written, -2^63 included; a run of digits beyond that gives +-(2^63 - 1): never a wrap
+// onto a small number.
 std::int64_t intval(std::string_view s);
 
-// Whether the run of digits intval reads fits in 63 bits (so intval gives its exact value).
+// Whether the value intval reads fits in 64 bits (so intval gives its exact value).
 bool intvalFits(std::string_view s);
 
 // The decimal number at the start of a text (optional sign, then digits), 0 when none; the

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           fonts-liberation2 fonts-dejavu-core xvfb xauth clang-14 libclang-rt-14-dev
-          xdotool imagemagick qt6-qpa-plugins)
+          xdotool imagemagick qt6-qpa-plugins qt6-translations-l10n xfwm4)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

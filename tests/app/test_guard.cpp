@@ -6,6 +6,8 @@
 #include "services/guard.h"
 #include "services/services.h"
 #include "store/resources.h"
+#include "store/checked_array.h"
+#include "store/failure.h"
 #include "store/state.h"
 #include "tests/support.h"
 
@@ -15,9 +17,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// Functions the report must name: outside the anonymous namespace, so that the platform knows
+// their names (the test program exports its symbols, as the program does).
+namespace varntest {
+[[gnu::noinline]] void raiseAnIndexFailureHere() { throw varn2a::IndexFailure("clrlist", 300, 256); }
+[[gnu::noinline]] void readABadSlotHere() {
+    varn2a::CheckedArray<varn2a::Integer> a("testarray", 3);
+    (void)a[4];
+}
+[[gnu::noinline]] void raiseADataFailureHere() {
+    throw varn2a::DataFailure("dnam1.txt", 2, "place number 4 names no place");
+}
+[[gnu::noinline]] void raiseALogicErrorHere() { throw std::logic_error("not an atlas failure"); }
+} // namespace varntest
 
 namespace {
 
@@ -92,6 +109,55 @@ TEST_F(GuardTest, TheReportNamesTheFailingCallerNotItself) {
     EXPECT_FALSE(stack.empty());
 }
 
+// The stack is the one taken where the failure was made: it leads to the failing code, never
+// only to the handler that caught it, and leaves out the making of the failure object itself.
+TEST_F(GuardTest, TheReportLeadsToTheCodeThatRaisedTheFailure) {
+    const struct {
+        const char *name;
+        void (*raise)();
+        const char *first; // what the first entry of the stack begins with
+    } cases[] = {
+        {"thrown", varntest::raiseAnIndexFailureHere, "varntest::raiseAnIndexFailureHere()"},
+        {"a bad index", varntest::readABadSlotHere, "varn2a::CheckedArray<long>::"},
+        {"a data fault", varntest::raiseADataFailureHere, "varntest::raiseADataFailureHere()"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        varn2a::clearUnhandled();
+        varn2a::guarded(c.raise);
+        ASSERT_EQ(boxes.size(), 1u);
+        ASSERT_EQ(boxes[0].rfind(kWords, 0), 0u);
+        const std::string stack = boxes[0].substr(kWords.size());
+        EXPECT_EQ(stack.rfind(c.first, 0), 0u) << stack;
+        EXPECT_EQ(stack.find("Failure::"), std::string::npos) << stack;
+        EXPECT_EQ(stack.find("reportUnhandled"), std::string::npos) << stack;
+    }
+    // The full stack runs from the raising code (the checked index of the array) out through
+    // the function that used the array to its callers.
+    try {
+        varntest::readABadSlotHere();
+        FAIL() << "no failure";
+    } catch (const varn2a::AtlasFailure &f) {
+        const std::vector<std::string> stack = varn2a::failureStack(f);
+        ASSERT_GE(stack.size(), 3u);
+        EXPECT_EQ(stack[0].rfind("varn2a::CheckedArray<long>::", 0), 0u) << stack[0];
+        const auto user = std::find(stack.begin(), stack.end(), "varntest::readABadSlotHere()");
+        ASSERT_NE(user, stack.end());
+        EXPECT_LE(user - stack.begin(), 2) << "at most the check and the index operator before it";
+        EXPECT_GE(stack.end() - user, 3) << "and the callers after it";
+    }
+}
+
+// A failure of the library carries no stack of its own: the report gives the handler's.
+TEST_F(GuardTest, AnyOtherFailureIsReportedWithTheHandlersStack) {
+    varn2a::guarded(varntest::raiseALogicErrorHere);
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string stack = boxes[0].substr(kWords.size());
+    EXPECT_FALSE(stack.empty());
+    EXPECT_EQ(stack.find("reportUnhandled"), std::string::npos) << stack;
+}
+
 TEST_F(GuardTest, AGuardedCallThatSucceedsReportsNothing) {
     int runs = 0;
     varn2a::guarded([&] { ++runs; });
@@ -142,6 +208,10 @@ TEST_F(GuardTest, AFailureInTheStartUpReportsAndReturnsANonZeroStatus) {
     EXPECT_EQ(varn2a::runApp(), 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind(kWords, 0), 0u);
+    // The report leads into the loader that raised the failure, not to where it was caught.
+    const std::string stack = boxes[0].substr(kWords.size());
+    EXPECT_NE(stack.find("varn2a::loadtextdata()"), std::string::npos) << stack;
+    EXPECT_NE(stack.rfind("varn2a::runApp()", 0), 0u) << stack;
     EXPECT_EQ(varn2a::desktop().mainWindowIfOpen(), nullptr) << "the start-up ended at the failing step";
     varn2a::setResourceFolder({});
     varn2a::services().settingsFolder.clear();

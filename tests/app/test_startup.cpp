@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace {
 
 class StartupTest : public varntest::AtlasTest {
@@ -82,6 +85,43 @@ TEST_F(StartupTest, ValuesOutsideTheirRangesTakeTheirFallbacks) {
     EXPECT_EQ(varn2a::scaleindex, 13);
     EXPECT_EQ(varn2a::LanguageTag, "de");
     EXPECT_TRUE(seam.messages.empty()) << "an unknown language never reaches the loaders";
+}
+
+// A missing language folder (or its place list alone) is reported file by file, and the start-up
+// goes on to the map: the place names that refer into the missing list are left out quietly.
+TEST_F(StartupTest, AMissingLanguageListIsReportedAndTheStartGoesOn) {
+    const std::filesystem::path shipped = std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources";
+    for (const bool wholeFolder : {true, false}) {
+        SCOPED_TRACE(wholeFolder ? "no de folder" : "no de\\places.mit");
+        varn2a::resetState();
+        seam.messages.clear();
+        // The shipped atlas through links, less what is missing.
+        varntest::TempDir resources;
+        for (const auto &entry : std::filesystem::directory_iterator(shipped)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "de") {
+                std::filesystem::create_directory_symlink(entry.path(), resources.path / name);
+            } else if (!wholeFolder) {
+                std::filesystem::create_directory(resources.path / name);
+                for (const auto &file : std::filesystem::directory_iterator(entry.path()))
+                    if (file.path().filename() != "places.mit")
+                        std::filesystem::create_symlink(file.path(),
+                                                        resources.path / name / file.path().filename());
+            }
+        }
+        varn2a::setResourceFolder(resources.path);
+        EXPECT_NO_THROW(varn2a::appOpen(d));
+        EXPECT_EQ(varn2a::LanguageTag, "de");
+        const auto reported = std::count(seam.messages.begin(), seam.messages.end(),
+                                         "Error 1: (de\\places.mit is missing or empty)");
+        EXPECT_EQ(reported, 1) << ::testing::PrintToString(seam.messages);
+        EXPECT_EQ(seam.messages.size(), wholeFolder ? 7u : 1u) << "one message a list of the folder";
+        EXPECT_TRUE(varn2a::place[1].isNull());
+        // The map data loaded behind the texts.
+        EXPECT_EQ(varn2a::maxdate, 2003.0);
+        EXPECT_FALSE(varn2a::EUmem[1].isNull());
+        varn2a::setResourceFolder(shipped);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_init my_check              # work folder, private HOME, cleanup trap
 #   e2e_start_x                    # Xvfb on a free display
+#   e2e_start_wm                   # optional: a window manager (xfwm4), as users have one
 #   e2e_start_app                  # varnholt in the background (APP_PID)
 #   main=$(e2e_wait_main_window)   # waits for the main window (its largest window)
 #   e2e_splash_window              # the 600 x 245 splash, if open
@@ -27,6 +28,8 @@ E2E_LIB_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 APP_PID=""
 XVFB_PID=""
+WM_PID=""
+WM_BUS_PID=""
 E2E_STATUS=""
 E2E_DIR=""
 
@@ -84,6 +87,53 @@ e2e_start_x() {
     export DISPLAY=":$n"
     unset WAYLAND_DISPLAY
     e2e_log "Xvfb on $DISPLAY ($screen)"
+}
+
+# e2e_start_wm: the window manager xfwm4 on the X server (exit 77, skipped, when it is missing);
+# waits until it manages the screen. xfwm4 brings no fonts, so the pictures of names stay those
+# of the checks without it. Its output goes to $E2E_DIR/wm.log.
+e2e_start_wm() {
+    [ -n "${DISPLAY:-}" ] || e2e_fail "e2e_start_x first"
+    if ! command -v xfwm4 >/dev/null 2>&1; then
+        echo "skipped: xfwm4 is missing (bash tools/setup.sh installs it)"
+        exit 77
+    fi
+    # xfwm4 keeps its settings in xfconf, which it reaches over a session bus of its own.
+    local bus
+    bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1) ||
+        e2e_fail "no session bus for xfwm4"
+    WM_BUS_PID=$(echo "$bus" | sed -n 2p)
+    DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p) \
+        xfwm4 --compositor=off --sm-client-disable >"$E2E_DIR/wm.log" 2>&1 &
+    WM_PID=$!
+    local end=$((SECONDS + 30 * E2E_SLOW))
+    # The desktops are a window manager's: the X server alone has none.
+    until xdotool get_num_desktops >/dev/null 2>&1; do
+        kill -0 "$WM_PID" 2>/dev/null || e2e_fail "xfwm4 ended (see $E2E_DIR/wm.log)"
+        [ $SECONDS -lt $end ] || e2e_fail "xfwm4 did not start within $((30 * E2E_SLOW))s"
+        sleep 0.2
+    done
+    e2e_log "xfwm4 manages $DISPLAY"
+}
+
+# e2e_wait_geometry WIN "X Y W H" [S]: waits (default 20 s) until the window has that geometry
+# (a "-" for any value); fails with the last one seen.
+e2e_wait_geometry() {
+    local w=$1 want=$2 timeout=$((${3:-20} * E2E_SLOW)) got end i ok
+    local -a wa ga
+    read -r -a wa <<<"$want"
+    end=$((SECONDS + timeout))
+    while :; do
+        got=$(e2e_geometry "$w")
+        read -r -a ga <<<"$got"
+        ok=1
+        for i in 0 1 2 3; do
+            [ "${wa[$i]}" = - ] || [ "${wa[$i]}" = "${ga[$i]}" ] || ok=0
+        done
+        [ $ok = 1 ] && return 0
+        [ $SECONDS -lt $end ] || e2e_fail "the window is at $got, not at $want within ${timeout}s"
+        sleep 0.2
+    done
 }
 
 # e2e_start_app [ARGS...]: the program on the X server, its output in $E2E_DIR/app.log.
@@ -297,6 +347,15 @@ e2e_stop_app() {
 e2e_cleanup() {
     local rc=$?
     e2e_stop_app
+    if [ -n "$WM_PID" ]; then
+        kill "$WM_PID" 2>/dev/null || true
+        wait "$WM_PID" 2>/dev/null || true
+        WM_PID=""
+    fi
+    if [ -n "$WM_BUS_PID" ]; then
+        kill "$WM_BUS_PID" 2>/dev/null || true
+        WM_BUS_PID=""
+    fi
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true

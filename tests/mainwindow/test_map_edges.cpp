@@ -97,4 +97,29 @@ TEST_F(EdgeStripTest, LeavingFullScreenRestoresTheSavedPlace) {
     EXPECT_FALSE(strips[2]->pressed()); // now outside full screen
 }
 
+// The windowed size goes back with the place: the program asks for it itself, since a window
+// manager answers the end of full screen only later and the window still has the screen's size
+// when the place is set (here the saved size differs from what the platform keeps, to tell them
+// apart).
+TEST_F(EdgeStripTest, LeavingFullScreenRestoresTheWindowedSize) {
+    window->resize(700, 450);
+    window->move(40, 30);
+    window->show();
+    desktop().setFullScreen(true);
+    ASSERT_TRUE(desktop().isFullScreen());
+    EXPECT_EQ(MainWindowParts{*window}.saveWidth, 700);
+    EXPECT_EQ(MainWindowParts{*window}.saveHeight, 450);
+    MainWindowParts{*window}.saveWidth = 640;
+    MainWindowParts{*window}.saveHeight = 420;
+    EXPECT_TRUE(strips[0]->pressed());
+    EXPECT_FALSE(desktop().isFullScreen());
+    EXPECT_EQ(window->size(), QSize(640, 420));
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+    // Leaving once more (the box cleared after the strip) keeps a size given since.
+    window->resize(800, 500);
+    desktop().setFullScreen(false);
+    EXPECT_EQ(window->size(), QSize(800, 500));
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+}
+
 } // namespace

@@ -34,6 +34,8 @@ struct MainWindowParts {
     HoverGroup &hover = w.hover_;
     int &saveLeft = w.saveLeft;
     int &saveTop = w.saveTop;
+    int &saveWidth = w.saveWidth;
+    int &saveHeight = w.saveHeight;
     bool &allowresize = w.allowresize;
     bool &showciamap = w.showciamap;
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -196,6 +197,58 @@ TEST(PageLayoutTest, BigAndSmallChangeTheSizeByThree) {
                  {"b ", x2, y, 13},
                  {"c ", trunc(x2 + m13.w("b ") - m16.fm.horizontalAdvance(QLatin1Char(' '))),
                   y - m16.lineH() / 3, 15}});
+}
+
+// The size tags count on however deep they nest, but draw within 1..kLargestPageSize: the sizes
+// of real pages stay as they are, the closing tags come back to the same sizes, and a page of
+// thousands of them keeps a few fonts and a height of its own lines.
+TEST(PageLayoutTest, NestedSizeTagsDrawWithinBounds) {
+    const int top = varn2a::kLargestPageSize;
+    ASSERT_GE(top, 16 + 3 * 4) << "the bound leaves the sizes real pages use";
+    std::string page = "<br>";
+    std::vector<int> want;
+    for (int k = 1; k <= 30; ++k) {
+        page += "<big>w" + std::to_string(k) + " ";
+        want.push_back(std::min(16 + 3 * k, top));
+    }
+    for (int k = 1; k <= 30; ++k) page += "</big>";
+    page += "back ";
+    for (int k = 1; k <= 30; ++k) page += "<small>";
+    page += "tiny ";
+    for (int k = 1; k <= 30; ++k) page += "</small>";
+    page += "again";
+    want.insert(want.end(), {16, 1, 16});
+    const std::vector<Word> got = wordsOf(lay(page));
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i].size, want[i]) << got[i].text;
+
+    // Beyond the bound more big tags change nothing: the same words at the same places.
+    std::string deep = "<br>", level = "<br>";
+    for (int k = 0; k < 25; ++k) deep += "<big>", level += "<big>";
+    for (int k = 0; k < 3000; ++k) {
+        deep += "<big>w ";
+        level += "w ";
+    }
+    const PageLayout d = lay(deep), l = lay(level);
+    ASSERT_EQ(d.items.size(), 3000u);
+    ASSERT_EQ(d.items.size(), l.items.size());
+    for (std::size_t i = 0; i < d.items.size(); ++i) {
+        ASSERT_EQ(d.items[i].x, l.items[i].x) << i;
+        ASSERT_EQ(d.items[i].y, l.items[i].y) << i;
+    }
+    EXPECT_EQ(d.ytext, l.ytext);
+    EXPECT_GT(d.ytext, 0);
+    EXPECT_EQ(d.fonts.size(), l.fonts.size());
+    EXPECT_LE(d.fonts.size(), std::size_t(top - 16) / 3 + 2);
+}
+
+// Superscripts left open raise the pen above the top: the page's height is then 0, never less.
+TEST(PageLayoutTest, HeightIsNeverNegative) {
+    std::string page;
+    for (int k = 0; k < 200; ++k) page += "<sup>x";
+    const PageLayout l = lay(page);
+    EXPECT_EQ(l.ytext, 0);
+    EXPECT_LT(l.items.back().y, 0) << "the words themselves stand where the pen put them";
 }
 
 TEST(PageLayoutTest, PictureStandsInTheMiddleOfTheWholeWidth) {

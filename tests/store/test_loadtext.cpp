@@ -3,6 +3,8 @@
 #include "store/loaders.h"
 #include "tests/store/loader_support.h"
 
+#include <algorithm>
+
 using namespace varn2a;
 using varntest::crlfText;
 using varntest::filledSlots;
@@ -300,6 +302,45 @@ TEST_F(LoadTextTest, MissingFilesReportAndLeaveEmptyLists) {
     EXPECT_TRUE(filledSlots().empty());
 }
 
+// A missing or empty place list has been reported by the reader: the place-name histories that
+// refer into it are left out without a further message, and the start-up goes on. A history
+// line that is itself malformed stays a fault of its own file.
+TEST_F(LoadTextTest, PlaceNamesOfAMissingPlaceListAreLeftOut) {
+    const std::string names = crlfText({"2:i15000 o16000", "1:i15500"});
+    const struct {
+        const char *name;
+        Files files;
+        const char *message; // the end of the reader's message on the list
+    } cases[] = {
+        {"missing", {{"dnam1.txt", names}}, "(en\\places.mit is missing or empty)"},
+        {"shorter than 10 bytes",
+         {{"en\\places.mit", "header"}, {"dnam1.txt", names}},
+         "(en\\places.mit holds only 6 bytes)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetState();
+        seam.messages.clear();
+        EXPECT_NO_THROW(load(c.files));
+        EXPECT_TRUE(place[1].isNull());
+        EXPECT_TRUE(filledSlots().empty()) << "no name token of a place that is not there";
+        ASSERT_FALSE(seam.messages.empty());
+        const auto reported = [&](const std::string &m) {
+            return m.rfind("Error 1: ", 0) == 0 && m.find(c.message) != std::string::npos;
+        };
+        EXPECT_EQ(std::count_if(seam.messages.begin(), seam.messages.end(), reported), 1)
+            << ::testing::PrintToString(seam.messages);
+        for (const std::string &m : seam.messages) EXPECT_EQ(m.find("dnam1.txt"), std::string::npos) << m;
+    }
+    // The lines are still read by their rules.
+    resetState();
+    varntest::expectDataFailure([this] { load({{"dnam1.txt", crlfText({"2:i15000", "2:o16000"})}}); },
+                                "dnam1.txt", 2, "place number 2 already has its history on line 1");
+    resetState();
+    varntest::expectDataFailure([this] { load({{"dnam1.txt", crlfText({"2:o15000"})}}); },
+                                "dnam1.txt", 1, "the letter o moves from in");
+}
+
 TEST_F(LoadTextTest, FileEndingInsideARecordDropsIt) {
     const std::vector<varntest::PartialRecordCase> cases = {
         {"en\\places.mit",
@@ -430,8 +471,6 @@ TEST_F(LoadTextTest, BadDataStopsTheLoadNamingFileAndLine) {
         {"place date with a sign",
          {{"en\\places.mit", places3}, {"dnam1.txt", crlfText({"1:i-15000"})}}, "dnam1.txt", 1,
          "date code \"-15000\""},
-        {"place names without places.mit", {{"dnam1.txt", crlfText({"2:i15000"})}}, "dnam1.txt", 1,
-         "place number 2 names no place (en\\places.mit is missing)"},
         {"places.mit of LF line ends",
          {{"en\\places.mit", "h\n1:A\n1 2 3 4 5 6 7 8 9 10 11\nd\n"}, {"dnam1.txt", crlfText({"1:i15000"})}},
          "en\\places.mit", 1, "but no record (no line ends in CR LF)"},

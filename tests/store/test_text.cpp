@@ -33,6 +33,25 @@ TEST(IntvalTest, BeyondSixtyFourBitsSaturates) {
     EXPECT_EQ(varn2a::leadingInt("-18446744073709551615x"), -INT64_MAX);
 }
 
+// The most negative 64-bit value is representable: it comes back as written, while one more
+// digit's worth saturates as any number beyond 64 bits does.
+TEST(IntvalTest, TheMostNegativeValueComesBackAsWritten) {
+    EXPECT_EQ(intval("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(intval(" -0009223372036854775808 "), INT64_MIN);
+    EXPECT_TRUE(varn2a::intvalFits("-9223372036854775808"));
+    EXPECT_EQ(intval("-9223372036854775807"), -INT64_MAX);
+    EXPECT_EQ(intval("-9223372036854775809"), -INT64_MAX);
+    EXPECT_FALSE(varn2a::intvalFits("-9223372036854775809"));
+    // Only a minus sign at the start makes the value negative: without it 2^63 is beyond 64 bits.
+    EXPECT_EQ(intval("x-9223372036854775808"), INT64_MAX);
+    EXPECT_FALSE(varn2a::intvalFits("x-9223372036854775808"));
+    EXPECT_EQ(varn2a::leadingInt("-9223372036854775808x"), INT64_MIN);
+    std::int64_t v = 0;
+    EXPECT_TRUE(varn2a::plainNumber("-9223372036854775808", INT64_MIN, INT64_MAX, v));
+    EXPECT_EQ(v, INT64_MIN);
+    EXPECT_FALSE(varn2a::plainNumber("-9223372036854775808", INT64_MIN + 1, INT64_MAX, v));
+}
+
 TEST(PlainNumberTest, Table) {
     const struct {
         const char *text;

@@ -19,6 +19,7 @@
 
 #include "mainwindow/editdateclass.h"
 #include "services/services.h"
+#include "tests/mainwindow/window_parts.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
@@ -100,9 +101,10 @@ void animate(benchmark::State &state, bool large) {
 
         QElapsedTimer clock;
         PaintClock paints(clock), dates(clock);
-        win->mapCanvas->installEventFilter(&paints);
+        const MainWindowParts parts{*win};
+        parts.mapCanvas->installEventFilter(&paints);
         // The date field paints once after every tick: the gaps between its paints are the ticks.
-        win->NewEditDate->installEventFilter(&dates);
+        parts.NewEditDate->installEventFilter(&dates);
         clock.start();
         win->timeCtlPress(98); // to the end, speed 8
         qint64 ticks = 0;
@@ -111,8 +113,8 @@ void animate(benchmark::State &state, bool large) {
             ++ticks;
         }
         const double wall = double(clock.nsecsElapsed()) / 1e9;
-        win->mapCanvas->removeEventFilter(&paints);
-        win->NewEditDate->removeEventFilter(&dates);
+        parts.mapCanvas->removeEventFilter(&paints);
+        parts.NewEditDate->removeEventFilter(&dates);
 
         const auto longest = [&](const std::vector<qint64> &at) {
             qint64 gap = at.empty() ? clock.nsecsElapsed() : at.front();

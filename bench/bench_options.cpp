@@ -11,6 +11,7 @@
 #include "render/view.h"
 #include "services/services.h"
 #include "store/state.h"
+#include "tests/options/dialog_parts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -68,12 +69,13 @@ BENCHMARK(BM_QueryRows_PlacesAndCities)->Unit(benchmark::kMillisecond);
 void BM_FillQListBox_PlacesAndCities(benchmark::State &s) {
     if (!atlasReady()) return s.SkipWithError("no large atlas");
     MainDlg dlg;
-    dlg.Qtype->setCurrentIndex(kQueryPlaces);
+    const MainDlgParts parts{dlg};
+    parts.Qtype->setCurrentIndex(kQueryPlaces);
     for (auto _ : s) {
         dlg.Qtype_Change(); // fill, sort, select row 0
-        benchmark::DoNotOptimize(dlg.QListBox->count());
+        benchmark::DoNotOptimize(parts.QListBox->count());
     }
-    s.counters["rows"] = double(dlg.QListBox->count());
+    s.counters["rows"] = double(parts.QListBox->count());
     s.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_FillQListBox_PlacesAndCities)->Unit(benchmark::kMillisecond);

@@ -2,11 +2,11 @@
 
 #include "app/commands.h"
 #include "app/desktop.h"
-#include "app/guard.h"
 #include "app/menubar.h"
 #include "app/settings.h"
 #include "app/splash.h"
 #include "app/translation.h"
+#include "services/guard.h"
 #include "store/startup.h"
 #include "store/state.h"
 

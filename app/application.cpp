@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include "app/guard.h"
+#include "services/guard.h"
 
 namespace varn2a {
 

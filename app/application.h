@@ -1,5 +1,5 @@
 // The application object of the desktop program: a QApplication whose event dispatch ends every
-// failure that no handler caught in the failure report (app/guard.h), so that nothing unwinds
+// failure that no handler caught in the failure report (services/guard.h), so that nothing unwinds
 // through Qt's event loop.
 #pragma once
 

@@ -7,13 +7,13 @@ namespace varn2a {
 
 const std::vector<ExportCommand> &exportCommands() {
     static const std::vector<ExportCommand> rows{
-        {"EditCopy", 1, 1},
-        {"PrintMapAsDisplayed", 1, 0},
-        {"PrintMapFiner", 2, 0},
-        {"PrintMapFinest", 3, 0},
-        {"SaveMapAsDisplayed", 1, 2},
-        {"SaveMapFiner", 2, 2},
-        {"SaveMapFinest", 3, 2},
+        {"EditCopy", 1, kExportClipboard},
+        {"PrintMapAsDisplayed", 1, kExportPrint},
+        {"PrintMapFiner", 2, kExportPrint},
+        {"PrintMapFinest", 3, kExportPrint},
+        {"SaveMapAsDisplayed", 1, kExportFile},
+        {"SaveMapFiner", 2, kExportFile},
+        {"SaveMapFinest", 3, kExportFile},
     };
     return rows;
 }
@@ -29,7 +29,8 @@ const std::vector<const char *> &commandNames() {
 
 void bindCommands(MenuBarOSX &bar, Desktop &d) {
     for (const ExportCommand &e : exportCommands()) {
-        const int resolution = e.resolution, mode = e.mode;
+        const int resolution = e.resolution;
+        const ExportMode mode = e.mode;
         bar.bind(e.item, [&d, resolution, mode] { d.exportMap(mode, resolution); });
     }
     bar.bind("FileQuit", [&d] { d.fileQuit(); });

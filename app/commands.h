@@ -2,6 +2,8 @@
 // menu event through the desktop's routes; the seven exports differ only in resolution and mode.
 #pragma once
 
+#include "options/mapexport.h"
+
 #include <vector>
 
 namespace varn2a {
@@ -12,7 +14,7 @@ class MenuBarOSX;
 struct ExportCommand {
     const char *item;
     int resolution; // MainDlg.resolution: 1 as displayed, 2 finer, 3 finest
-    int mode;       // SaveMap: 0 printer, 1 clipboard, 2 PNG file
+    ExportMode mode;
 };
 const std::vector<ExportCommand> &exportCommands();
 

@@ -1,19 +1,21 @@
 #include "desktop.h"
 
-#include "app/guard.h"
 #include "app/menubar.h"
 #include "app/settings.h"
 #include "app/splash.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/mainwindow.h"
 #include "narration/narrwin.h"
+#include "narration/processcmd.h"
 #include "options/maindlg.h"
+#include "options/mapexport.h"
 #include "render/displaymap.h"
-#include "render/qtext.h"
+#include "render/view.h"
+#include "services/guard.h"
+#include "services/services.h"
+#include "store/strings.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QMessageBox>
 
 #include <exception>
 #include <string>
@@ -36,14 +38,7 @@ private:
 };
 } // namespace
 
-Desktop::Desktop()
-    : messageBox([this](std::string_view text) {
-          QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varnholt"), qtext(text), QMessageBox::Ok,
-                          mainWidget());
-          box.setTextFormat(Qt::PlainText);
-          box.exec();
-      }),
-      quit([](int status) { QCoreApplication::exit(status); }) {}
+Desktop::Desktop() = default;
 
 Desktop::~Desktop() {
     delete closeWatch_;
@@ -51,7 +46,7 @@ Desktop::~Desktop() {
 }
 
 void Desktop::message(std::string_view text) {
-    if (messageBox) messageBox(text);
+    if (services().messageBox) services().messageBox(text);
 }
 
 void Desktop::setDateText(std::string_view text) {
@@ -160,6 +155,8 @@ void Desktop::showHelp() {
     w.Update("help.htm#home");
 }
 
+void Desktop::placeNarrationBeside(const QRect &frame) { narrWin().placeBeside(frame); }
+
 void Desktop::showOptions() {
     MainDlg &d = mainDlg();
     d.show();
@@ -197,38 +194,33 @@ void Desktop::invalidateOptionsButton() {
 }
 
 void Desktop::setLocation(double x1, double y1, double x2, double y2, bool draw) {
-    mainDlg().SetLocation(x1, y1, x2, y2);
+    fitToBox(x1, y1, x2, y2, viewCanvasWidth(), viewCanvasHeight());
     invalidateZoomControl();
     if (draw) {
         displaymap(p, true);
-        invalidateMap();
+        seam().invalidateMap();
     }
 }
 
-void Desktop::exportMap(int mode, int resolution) {
+void Desktop::exportMap(ExportMode mode, int resolution) {
     if (mainWindow_) mainWindow_->setWaitCursor(true);
-    const double savedScale = scale, savedXc = xc, savedYc = yc;
     std::string failure;
     try {
+        const KeepExportView keep;
         saveMap(mode, resolution);
     } catch (const std::exception &e) {
         failure = e.what();
         if (failure.empty()) failure = "export failed";
     }
-    if (!failure.empty()) {
-        scale = savedScale;
-        xc = savedXc;
-        yc = savedYc;
-        if (mainWindow_ && !p.isNull()) {
-            displaymap(p, true);
-            invalidateMap();
-        }
+    if (!failure.empty() && mainWindow_ && !p.isNull()) {
+        displaymap(p, true);
+        invalidateMap();
     }
     if (mainWindow_) mainWindow_->setWaitCursor(false);
     if (!failure.empty()) message("Possible problem (export): " + failure);
 }
 
-void Desktop::saveMap(int mode, int resolution) {
+void Desktop::saveMap(ExportMode mode, int resolution) {
     // The command's resolution goes to this export only: the dialog keeps its own choice.
     mainDlg().SaveMap(mode, resolution);
 }
@@ -245,7 +237,7 @@ void Desktop::showAbout() {
 
 void Desktop::fileQuit() {
     saveSettings();
-    if (quit) quit(0);
+    if (services().quit) services().quit(0);
 }
 
 bool Desktop::languageSwitch(std::string_view tag) {
@@ -257,15 +249,15 @@ bool Desktop::languageSwitch(std::string_view tag) {
     s.raise();
     s.Timer1.stop();
     saveSettings();
-    message(varnstring[64]);
-    if (quit) quit(0);
+    message(varnstring[kStrLanguageChange]);
+    if (services().quit) services().quit(0);
     return true;
 }
 
 void Desktop::mainWindowClosed() {
     if (!closingMainWindowQuits) return;
     saveSettings();
-    if (quit) quit(0);
+    if (services().quit) services().quit(0);
 }
 
 void Desktop::raiseMainWindow() {
@@ -277,6 +269,8 @@ void Desktop::raiseMainWindow() {
 
 QWidget *Desktop::mainWidget() const { return mainWindow_; }
 
+void Desktop::runCommand(std::string_view target) { ProcessCMD(target); }
+
 void Desktop::adopt(MainWindow *w) { mainWindow_ = w; }
 void Desktop::adopt(NarrWin *w) { narrWin_ = w; }
 void Desktop::adopt(MainDlg *w) { mainDlg_ = w; }
@@ -286,6 +280,7 @@ Desktop &desktop() {
     static Desktop *d = [] {
         auto *made = new Desktop();
         setSeam(made);
+        setRoutes(made);
         return made;
     }();
     return *d;

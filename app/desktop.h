@@ -1,15 +1,16 @@
 // The switchboard of the desktop program. It owns the single instances of the windows (the main
 // window, the narration window, the options dialog, the splash), is the window seam through which
-// the core reaches them, and is the only road from one window to another: a window asks the
-// desktop, never another window.
+// the core reaches them, and provides the routes through which one window reaches another: a
+// window asks its routes, never another window.
 #pragma once
 
+#include "options/mapexport.h"
+#include "services/routes.h"
 #include "store/seam.h"
 #include "store/state.h"
 
 #include <QPointer>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,7 @@ class MainDlg;
 class Splash;
 class MenuBarOSX;
 
-class Desktop : public WindowSeam {
+class Desktop : public WindowSeam, public WindowRoutes {
 public:
     Desktop();
     ~Desktop() override;
@@ -43,9 +44,6 @@ public:
     void narrationUpdate(std::string_view path) override;
     int mapCanvasWidth() override;
     int mapCanvasHeight() override;
-
-    // Shows a modal message box. Tests replace it so that no box ever blocks.
-    std::function<void(std::string_view)> messageBox;
 
     // --- Single instances. The ...IfOpen forms never create. ---
     MainWindow *mainWindowIfOpen() const;
@@ -72,30 +70,34 @@ public:
     // --- Routes between windows. The menu commands call the virtual ones (tests record them). ---
     // The narration window shown (and focused), NarrWinOpen set, then NarrWinJump (the narration
     // button and Window > Narrate).
-    virtual void showNarration(bool focus);
+    void showNarration(bool focus) override;
     // The narration window shown, NarrWinOpen set, then the help page "help.htm#home".
-    virtual void showHelp();
+    void showHelp() override;
     // The options dialog shown and focused, then the options button repainted.
-    virtual void showOptions();
+    void showOptions() override;
+    // The narration window (created when there is none) placed beside the main window's frame.
+    void placeNarrationBeside(const QRect &frame) override;
     // The main window's full screen on or off, as the options dialog's full-screen box asks: on
     // saves its place, hides the narration window, the dialog and the menu bar; off shows the menu
     // bar and restores the saved place. Leaving through an edge strip also unticks the box.
-    void setFullScreen(bool on);
-    bool isFullScreen() const;
-    void untickFullScreenBox();
+    void setFullScreen(bool on) override;
+    bool isFullScreen() const override;
+    void untickFullScreenBox() override;
     // One zoom-table step of the main window (MainWindow.setzoom).
-    virtual void setzoom(Integer n);
+    void setzoom(Integer n) override;
     // The zoom control shows the new scaleindex.
-    void invalidateZoomControl();
+    void invalidateZoomControl() override;
     // The options button repaints.
     void invalidateOptionsButton();
-    // Fits the main map to a box in map units (MainDlg.SetLocation); draws when draw is set.
-    void setLocation(double x1, double y1, double x2, double y2, bool draw);
+    // Fits the main map to a box in map units for the map canvas (fitToBox), the zoom control
+    // repainted; when draw is set the map is drawn at once and the canvas repainted. The one fit
+    // of the options dialog and of command links.
+    void setLocation(double x1, double y1, double x2, double y2, bool draw) override;
     // Export of the map: wait cursor on the main window, MainDlg.resolution, MainDlg.SaveMap, the
     // standard cursor again. A failure of the export (printer, clipboard, file) does not end the
-    // program: it is shown in a message, the view (scale, xc, yc) is restored and the screen map
-    // drawn again, the cursor restored.
-    virtual void exportMap(int mode, int resolution);
+    // program: it is shown in a message, the view (scale, xc, yc) is put back (KeepExportView)
+    // and the screen map drawn again, the cursor restored.
+    virtual void exportMap(ExportMode mode, int resolution);
     // The settings file written (SaveSettings).
     virtual void saveSettings();
     // The main window to the front.
@@ -109,15 +111,15 @@ public:
     // written, string-table entry 64 (of the language still loaded) shown, and the program ends
     // with status 0; the language applies from the next start. Returns false, doing nothing, for
     // the language in use.
-    bool languageSwitch(std::string_view tag);
-    // Ends the event loop with a status (QCoreApplication::exit); tests replace it.
-    std::function<void(int)> quit;
+    bool languageSwitch(std::string_view tag) override;
     // Set by the program: closing the main window writes the settings and ends the program.
     bool closingMainWindowQuits = false;
     // What closing the main window does when closingMainWindowQuits is set.
     void mainWindowClosed();
     // The map canvas, for the size of the canvas and as parent of dialogs; null when none.
-    QWidget *mainWidget() const;
+    QWidget *mainWidget() const override;
+    // A command link of a viewer carried out (ProcessCMD).
+    void runCommand(std::string_view target) override;
 
     // Forgetting a window that closed is automatic (QPointer); these let windows be created by
     // their own code too (tests).
@@ -129,7 +131,7 @@ public:
 protected:
     // MainDlg.resolution and MainDlg.SaveMap of the options dialog (created hidden when there is
     // none).
-    virtual void saveMap(int mode, int resolution);
+    virtual void saveMap(ExportMode mode, int resolution);
 
 private:
     QPointer<MenuBarOSX> menuBar_;
@@ -140,7 +142,8 @@ private:
     QPointer<Splash> splash_;
 };
 
-// The one desktop of the process: created on first use and installed as the window seam.
+// The one desktop of the process: created on first use and installed as the window seam and as
+// the windows' routes.
 Desktop &desktop();
 
 } // namespace varn2a

@@ -1,6 +1,6 @@
 #include "menubar.h"
 
-#include "app/guard.h"
+#include "services/guard.h"
 #include "store/state.h"
 
 #include <QAction>

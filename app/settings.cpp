@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "services/services.h"
 #include "store/output.h"
 #include "store/seam.h"
 #include "store/text.h"
@@ -19,8 +20,6 @@
 namespace varn2a {
 
 namespace {
-
-std::filesystem::path folderOverride;
 
 std::string trimmedLower(std::string_view s) {
     std::size_t b = 0, e = s.size();
@@ -89,7 +88,7 @@ SettingsValues parseSettings(std::string_view text) {
         } else if (key == "scalei") {
             const Integer i = intval(value);
             // Only the zoom controls' range; outside it the opening zoom.
-            v.scaleindex = (i >= 7 && i <= 22) ? i : 13;
+            v.scaleindex = (i >= kScaleCloseUp && i <= kScaleWideView) ? i : kScaleStart;
         } else if (key == "lang") {
             // Only a language the atlas ships; anything else keeps the one before.
             if (value == "en" || value == "de" || value == "el") v.lang = value;
@@ -118,13 +117,11 @@ void applySettings(const SettingsValues &v) {
 }
 
 std::filesystem::path settingsFolder() {
-    if (!folderOverride.empty()) return folderOverride;
+    if (!services().settingsFolder.empty()) return services().settingsFolder;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dir.isEmpty()) return {};
     return std::filesystem::path(dir.toStdString());
 }
-
-void setSettingsFolder(std::filesystem::path folder) { folderOverride = std::move(folder); }
 
 std::filesystem::path chooseSettingsFile(const std::filesystem::path &folder) {
     if (folder.empty()) return {};

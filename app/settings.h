@@ -39,10 +39,9 @@ std::string formatSettings(double x0v, double y0v, double date, Integer scaleInd
 // Sets the atlas state from the values that are set.
 void applySettings(const SettingsValues &v);
 
-// The folder of the settings file: the user's application data location (empty when there is
-// none). Tests put the folder elsewhere with setSettingsFolder.
+// The folder of the settings file: services().settingsFolder when set (tests), else the user's
+// application data location (empty when there is none).
 std::filesystem::path settingsFolder();
-void setSettingsFolder(std::filesystem::path folder); // empty = back to the user's folder
 
 // The file the reader takes in folder: the first of settingsFileNames() that exists, else empty.
 std::filesystem::path chooseSettingsFile(const std::filesystem::path &folder);

@@ -1,6 +1,6 @@
 #include "splash.h"
 
-#include "app/guard.h"
+#include "services/guard.h"
 #include "store/resources.h"
 
 #include <QCoreApplication>

@@ -18,6 +18,8 @@
 #include "store/state.h"
 
 #include "mainwindow/editdateclass.h"
+#include "services/services.h"
+#include "tests/mainwindow/window_parts.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
@@ -75,7 +77,8 @@ void animate(benchmark::State &state, bool large) {
         state.SkipWithError("no atlas");
         return;
     }
-    desktop().messageBox = [](std::string_view) {};
+    desktop(); // made and installed as the seam and the routes, as the program does
+    services().messageBox = [](std::string_view) {};
     auto *win = new MainWindow();
     desktop().adopt(win);
     win->show();
@@ -98,9 +101,10 @@ void animate(benchmark::State &state, bool large) {
 
         QElapsedTimer clock;
         PaintClock paints(clock), dates(clock);
-        win->mapCanvas->installEventFilter(&paints);
+        const MainWindowParts parts{*win};
+        parts.mapCanvas->installEventFilter(&paints);
         // The date field paints once after every tick: the gaps between its paints are the ticks.
-        win->NewEditDate->installEventFilter(&dates);
+        parts.NewEditDate->installEventFilter(&dates);
         clock.start();
         win->timeCtlPress(98); // to the end, speed 8
         qint64 ticks = 0;
@@ -109,8 +113,8 @@ void animate(benchmark::State &state, bool large) {
             ++ticks;
         }
         const double wall = double(clock.nsecsElapsed()) / 1e9;
-        win->mapCanvas->removeEventFilter(&paints);
-        win->NewEditDate->removeEventFilter(&dates);
+        parts.mapCanvas->removeEventFilter(&paints);
+        parts.NewEditDate->removeEventFilter(&dates);
 
         const auto longest = [&](const std::vector<qint64> &at) {
             qint64 gap = at.empty() ? clock.nsecsElapsed() : at.front();

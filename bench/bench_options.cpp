@@ -3,11 +3,15 @@
 // 1920 x 1080 map canvas. Peak memory is the process's high-water mark after each benchmark.
 #include "app/desktop.h"
 #include "bench/large_atlas.h"
+#include "evolution/rebuild.h"
 #include "options/maindlg.h"
 #include "options/mapexport.h"
 #include "options/querylist.h"
+#include "render/displaymap.h"
 #include "render/view.h"
+#include "services/services.h"
 #include "store/state.h"
+#include "tests/options/dialog_parts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,7 +43,9 @@ bool atlasReady() {
     static const bool ready = [] {
         if (!varnbench::startLargeAtlas()) return false;
         // The map pictures of a screen whose map canvas is 1920 x 1080.
-        openMapView(kCanvasW + 40, kCanvasH + 40, kCanvasW, kCanvasH, true);
+        openMapView(kCanvasW + 40, kCanvasH + 40, kCanvasW, kCanvasH);
+        jumptodate();
+        displaymap(p, true);
         NarrWinOpen = false;
         return true;
     }();
@@ -63,12 +69,13 @@ BENCHMARK(BM_QueryRows_PlacesAndCities)->Unit(benchmark::kMillisecond);
 void BM_FillQListBox_PlacesAndCities(benchmark::State &s) {
     if (!atlasReady()) return s.SkipWithError("no large atlas");
     MainDlg dlg;
-    dlg.Qtype->setCurrentIndex(kQueryPlaces);
+    const MainDlgParts parts{dlg};
+    parts.Qtype->setCurrentIndex(kQueryPlaces);
     for (auto _ : s) {
         dlg.Qtype_Change(); // fill, sort, select row 0
-        benchmark::DoNotOptimize(dlg.QListBox->count());
+        benchmark::DoNotOptimize(parts.QListBox->count());
     }
-    s.counters["rows"] = double(dlg.QListBox->count());
+    s.counters["rows"] = double(parts.QListBox->count());
     s.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_FillQListBox_PlacesAndCities)->Unit(benchmark::kMillisecond);
@@ -93,12 +100,12 @@ void BM_FinestExportToPng_1920x1080(benchmark::State &s) {
     scaleindex = 13;
     scale = scales[scaleindex];
     const QString path = QDir::temp().filePath(QStringLiteral("varnholt-bench-export.png"));
-    exportSeams().chooseFile = [&](const QString &) { return path; };
+    services().chooseFile = [&](const QString &) { return path; };
     for (auto _ : s) benchmark::DoNotOptimize(saveMap(kExportFile, 3).width);
     s.counters["file_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
     s.counters["peak_MB"] = peakMegabytes();
     QFile::remove(path);
-    resetExportSeams();
+    resetServices();
 }
 BENCHMARK(BM_FinestExportToPng_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -108,7 +115,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qargc = 1;
     QApplication app(qargc, argv);
-    desktop().messageBox = [](std::string_view text) {
+    desktop(); // made and installed as the seam and the routes, as the program does
+    services().messageBox = [](std::string_view text) {
         std::fprintf(stderr, "message: %.*s\n", int(text.size()), text.data());
     };
     benchmark::Initialize(&argc, argv);

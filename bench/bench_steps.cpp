@@ -13,6 +13,7 @@
 #include "store/resources.h"
 #include "store/startup.h"
 #include "store/state.h"
+#include "store/text.h"
 #include "store/tokens.h"
 
 #include <QGuiApplication>

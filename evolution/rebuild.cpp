@@ -6,7 +6,6 @@
 #include "store/text.h"
 #include "store/tokens.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -135,16 +134,6 @@ void rebuildMembership(Integer D) {
 }
 
 } // namespace
-
-Integer dateCodeOf(double date) { return static_cast<Integer>(std::llround(10.0 * date)); }
-
-std::string dateText(double date) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, date, std::chars_format::fixed);
-    std::string s(buf, r.ptr);
-    if (s.find('.') == std::string::npos) s += ".0";
-    return s;
-}
 
 void showdate() {
     maindate = static_cast<double>(dateCodeOf(maindate)) / 10.0;

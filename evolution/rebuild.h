@@ -19,12 +19,6 @@ void jumpdate();
 // Puts maindate on the tenth-of-a-year grid and shows it in the date field.
 void showdate();
 
-// The date text showdate shows for a date already on its tenth: "1830.9", "2003.0".
-std::string dateText(double date);
-
-// The date code (tenths of a year) nearest to 10 x date.
-Integer dateCodeOf(double date);
-
 // Copies the bounding box of border |id| (bdrzone) into slot of ActiveBzone.
 void setActiveB(Integer slot, Integer id);
 

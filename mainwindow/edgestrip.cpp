@@ -1,7 +1,7 @@
 #include "edgestrip.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
+#include "services/guard.h"
+#include "services/routes.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@ EdgeStrip::EdgeStrip(Side side, QWidget *parent) : QWidget(parent), side_(side) 
 EdgeStrip::~EdgeStrip() = default;
 
 void EdgeStrip::pointerEntered() {
-    if (!desktop().isFullScreen()) return;
+    if (!routes().isFullScreen()) return;
     const bool across = side_ == Side::Top || side_ == Side::Low;
     setCursor(across ? Qt::SizeVerCursor : Qt::SizeHorCursor);
 }
@@ -23,7 +23,7 @@ void EdgeStrip::pointerEntered() {
 void EdgeStrip::pointerLeft() { setCursor(Qt::ArrowCursor); }
 
 bool EdgeStrip::pressed() {
-    Desktop &d = desktop();
+    WindowRoutes &d = routes();
     if (!d.isFullScreen()) return false;
     // Full screen off with the menu bar back and the saved place restored, then the box unticked.
     d.setFullScreen(false);

@@ -1,17 +1,17 @@
 #include "editdateclass.h"
 
-#include "app/guard.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/timeplayer.h"
 #include "render/pending.h"
 #include "render/qtext.h"
+#include "services/guard.h"
+#include "services/services.h"
 #include "store/state.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <chrono>
 #include <cmath>
 
 namespace varn2a {
@@ -23,17 +23,9 @@ QFont timesFont(int pixels) {
     return f;
 }
 QColor qc(Color c) { return QColor::fromRgb(c.argb()); }
-
-// A monotonic clock in microseconds, counted from the system's steady epoch (its start-up), so
-// that the first press of a run lies far from the 0 of "no press yet".
-double steadyMicroseconds() {
-    using namespace std::chrono;
-    return static_cast<double>(
-        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
-}
 } // namespace
 
-EditDateClass::EditDateClass(QWidget *parent) : QWidget(parent), clock(steadyMicroseconds) {
+EditDateClass::EditDateClass(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     relayout();
@@ -84,12 +76,7 @@ bool EditDateClass::key(int code) {
     if (r == DateKeyResult::Jump) {
         if (focusAway) focusAway();
         if (editfocus) loseFocus();
-        const double v = dateValue(state_.text);
-        if (std::fabs(v - maindate) > 0.01) {
-            drawPendingNow();
-            maindate = v;
-            jumpdate();
-        }
+        jumpToFieldValue(dateValue(state_.text));
         state_.caret = std::clamp(state_.caret, 0, static_cast<int>(state_.text.size()));
     }
     relayout();
@@ -102,12 +89,12 @@ void EditDateClass::press(int x) {
     for (int i = 1; i <= 10; ++i)
         if (std::abs(insertx_[i] - x) < std::abs(insertx_[best] - x)) best = i;
     state_.caret = best;
-    const double now = clock();
+    const double now = services().clock();
     if (std::fabs(now - lastclicktime_) < 500000.0) {
         state_.text.clear();
         state_.caret = 0;
     }
-    lastclicktime_ = clock();
+    lastclicktime_ = services().clock();
     relayout();
     update();
 }

@@ -40,8 +40,6 @@ public:
 
     // Where Return sends the keyboard focus (the map canvas).
     std::function<void()> focusAway;
-    // The clock of the double press, in microseconds.
-    std::function<double()> clock;
 
     // The caret's x for each index, as last laid out (9999 beyond the text).
     const std::array<int, 11> &insertx() const { return insertx_; }

@@ -1,5 +1,7 @@
 #include "glyphs.h"
 
+#include "mainwindow/timeplayer.h"
+#include "mainwindow/viewrules.h"
 #include "render/pixels.h"
 
 namespace varn2a {
@@ -40,20 +42,15 @@ Integer drawTimeCtl(QImage &pic, const TimeCtlLook &look) {
     static constexpr int kTips[][2] = {{1, 2}, {8, 9}, {91, 92}, {98, 99}};
     for (const auto &t : kTips) glyphLine(pic, t[0], 12, t[1], 12, c);
 
-    Integer band = speedbandx;
     auto bar = [&](bool forwardRow, int k, Color bc) {
-        const int b = forwardRow ? 52 + 4 * k : 47 - 4 * k;
+        const int b = speedBarX(forwardRow, k);
         vline(pic, b, 10, 14, bc);
         vline(pic, b + 1, 10, 14, bc);
-        return b;
     };
-    for (int k = 1; k <= 8; ++k) {
-        const Color bc = look.running && k <= look.speed ? ctlgrey1 : ctldarkred;
-        const int b = bar(look.forward, k, bc);
-        if (k == look.speed) band = b;
-    }
+    for (int k = 1; k <= 8; ++k)
+        bar(look.forward, k, look.running && k <= look.speed ? ctlgrey1 : ctldarkred);
     for (int k = 1; k <= 8; ++k) bar(!look.forward, k, ctldarkred);
-    return band;
+    return speedBandX(look.forward, look.speed);
 }
 
 Integer drawZoomCtl(QImage &pic, bool lit, Integer scaleIndex) {
@@ -67,7 +64,7 @@ Integer drawZoomCtl(QImage &pic, bool lit, Integer scaleIndex) {
     glyphLine(pic, 3 - a, m, 3 + a, m, c);
     glyphLine(pic, w - 3 - a, m, w - 3 + a, m, c);
     glyphLine(pic, w - 3, m - a, w - 3, m + a, c);
-    const Integer zoomx = w - 3 * scaleIndex + 10;
+    const Integer zoomx = zoomMarkerX(w, scaleIndex);
     if (zoomx > -2 && zoomx < w) {
         const int zx = static_cast<int>(zoomx);
         vline(pic, zx, 4, h - 5, c);

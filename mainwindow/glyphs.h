@@ -14,9 +14,9 @@ inline constexpr Color kLitGlyph = Color::hex(0xFFFFFF);
 // The line from (x1, y1) to (x2, y2), both ends included, in exactly colour c; clipped.
 void glyphLine(QImage &pic, int x1, int y1, int x2, int y2, Color c);
 
-// The time control: edges, the five glyphs and the two rows of speed bars. The running
-// direction's row shows bars 1..speedi lit while the animation runs. Returns the left column of
-// the bar of the current speed in that row (speedbandx).
+// The time control: edges, the five glyphs and the two rows of speed bars (speedBarX). The
+// running direction's row shows bars 1..speed lit while the animation runs. Returns the speed
+// band (speedBandX).
 struct TimeCtlLook {
     bool lit = false;
     bool running = false;
@@ -26,7 +26,7 @@ struct TimeCtlLook {
 Integer drawTimeCtl(QImage &pic, const TimeCtlLook &look);
 
 // The zoom control: edges, minus and plus signs and the marker of scaleindex. Returns the
-// marker's left column (zoomx), which may lie outside the picture.
+// marker's left column (zoomMarkerX), which may lie outside the picture.
 Integer drawZoomCtl(QImage &pic, bool lit, Integer scaleIndex);
 
 void drawStepButton(QImage &pic, bool lit);

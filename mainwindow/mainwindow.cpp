@@ -1,7 +1,5 @@
 #include "mainwindow.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/edgestrip.h"
 #include "mainwindow/editdateclass.h"
@@ -10,9 +8,11 @@
 #include "mainwindow/rollercanvas.h"
 #include "mainwindow/strip.h"
 #include "mainwindow/stripbutton.h"
-#include "narration/narrwin.h"
+#include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
 #include "render/view.h"
+#include "services/guard.h"
+#include "services/routes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +74,6 @@ void EvoTimer::start(int periodMs) {
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), evo_([this] { animationTick(); }) {
     setWindowTitle(QStringLiteral("Varnholt Atlas of Political History"));
-    switchLanguage = [](const std::string &tag) { desktop().languageSwitch(tag); };
     auto *content = new ContentArea(this);
     content_ = content;
     setCentralWidget(content);
@@ -104,8 +103,8 @@ void MainWindow::createControls() {
     place(ctlCanvas, {0, 0, 998, 54, L | T | R});
     NewEditDate = new EditDateClass(ctlCanvas);
     place(NewEditDate, {21, 14, 60, 22, 0});
-    auto button = [&](DesignRect d, bool focus) {
-        auto *b = new StripButton(&BStatus, ctlCanvas);
+    auto button = [&](DesignRect d, bool focus, bool clearsHover = false) {
+        auto *b = new StripButton(&hover_, clearsHover, ctlCanvas);
         b->setFocusPolicy(focus ? Qt::StrongFocus : Qt::NoFocus);
         place(b, d);
         return b;
@@ -113,37 +112,19 @@ void MainWindow::createControls() {
     TimeCtl = button({120, 14, 101, 25, L | T}, true);
     ZoomCtl = button({835, 14, 98, 25, T | R}, true);
     IncDecCtl = button({10, 18, 11, 22, 0}, true);
-    SwapCtl = button({36, 39, 28, 14, 0}, true);
-    JmpBtn = button({88, 14, 20, 12, 0}, true);
+    // The swap, jump and window buttons put the hover out at their release.
+    SwapCtl = button({36, 39, 28, 14, 0}, true, true);
+    JmpBtn = button({88, 14, 20, 12, 0}, true, true);
     GoBtn = button({88, 26, 20, 12, 0}, true);
-    DlgB = button({807, 30, 16, 12, T | R}, true);
-    NarrB = button({807, 10, 16, 12, T | R}, true);
-    HelpB = button({782, 19, 16, 13, T | R}, false);
+    DlgB = button({807, 30, 16, 12, T | R}, true, true);
+    NarrB = button({807, 10, 16, 12, T | R}, true, true);
+    HelpB = button({782, 19, 16, 13, T | R}, false, true);
 
     rollerCanvas = new RollerCanvas(w);
     rollerCanvas->setFocusPolicy(Qt::StrongFocus);
     place(rollerCanvas, {946, 0, 54, 54, T | R});
 
-    EditingMenu = new QComboBox(w);
-    for (const char *row : kModeRows) EditingMenu->addItem(QString::fromLatin1(row));
-    EditingMenu->setCurrentIndex(0);
-    EditingMenu->setFont(QFont(QStringLiteral("System"), 12));
-    EditingMenu->hide();
-    place(EditingMenu, {71, 576, 120, 19, L | B});
-    connect(EditingMenu, &QComboBox::currentIndexChanged, this,
-            [](int row) { mouseaction = row; });
-    CheckBox1 = new QCheckBox(QStringLiteral("cia"), w);
-    CheckBox1->setFont(QFont(QStringLiteral("System"), 12));
-    CheckBox1->hide();
-    place(CheckBox1, {209, 577, 35, 18, L | B});
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { showciamap = on; });
-    SaveBtn = new QPushButton(QStringLiteral("---"), w);
-    SaveBtn->setFocusPolicy(Qt::NoFocus);
-    SaveBtn->hide();
-    place(SaveBtn, {21, 578, 32, 17, L | B});
-    StaticText1 = new QLabel(w);
-    StaticText1->hide();
-    place(StaticText1, {256, 578, 723, 14, L | R | B});
+    createHiddenControls();
 
     mapCanvas = new MapCanvas(w);
     place(mapCanvas, {20, 54, 959, 515, L | T | R | B});
@@ -167,19 +148,45 @@ void MainWindow::createControls() {
     wireButtons();
 }
 
+// The hidden controls: the mode menu, the "cia" box, the "---" button and the status label. They
+// are created hidden, placed with the others, and nothing ever shows them.
+void MainWindow::createHiddenControls() {
+    QWidget *w = content_;
+    EditingMenu = new QComboBox(w);
+    for (const char *row : kModeRows) EditingMenu->addItem(QString::fromLatin1(row));
+    EditingMenu->setCurrentIndex(0);
+    EditingMenu->setFont(QFont(QStringLiteral("System"), 12));
+    EditingMenu->hide();
+    placed_.push_back({EditingMenu, {71, 576, 120, 19, L | B}});
+    connect(EditingMenu, &QComboBox::currentIndexChanged, this,
+            [](int row) { mouseaction = row; });
+    CheckBox1 = new QCheckBox(QStringLiteral("cia"), w);
+    CheckBox1->setFont(QFont(QStringLiteral("System"), 12));
+    CheckBox1->hide();
+    placed_.push_back({CheckBox1, {209, 577, 35, 18, L | B}});
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { showciamap = on; });
+    SaveBtn = new QPushButton(QStringLiteral("---"), w);
+    SaveBtn->setFocusPolicy(Qt::NoFocus);
+    SaveBtn->hide();
+    placed_.push_back({SaveBtn, {21, 578, 32, 17, L | B}});
+    StaticText1 = new QLabel(w);
+    StaticText1->hide();
+    placed_.push_back({StaticText1, {256, 578, 723, 14, L | R | B}});
+}
+
 void MainWindow::wireButtons() {
     TimeCtl->look = [this] {
         return std::uint64_t(evo_.running()) | std::uint64_t(timeforward) << 1 |
                std::uint64_t(std::clamp<Integer>(speedi, 0, 255)) << 2;
     };
     TimeCtl->draw = [this](QImage &pic, bool lit) {
-        speedbandx = drawTimeCtl(pic, {lit, evo_.running(), timeforward, speedi});
+        drawTimeCtl(pic, {lit, evo_.running(), timeforward, speedi});
     };
     TimeCtl->onPress = [this](QPoint at) { timeCtlPress(at.x()); };
     TimeCtl->onRelease = [this](QPoint) { timeCtlRelease(); };
 
     ZoomCtl->look = [] { return static_cast<std::uint64_t>(scaleindex + 1000); };
-    ZoomCtl->draw = [this](QImage &pic, bool lit) { zoomx = drawZoomCtl(pic, lit, scaleindex); };
+    ZoomCtl->draw = [](QImage &pic, bool lit) { drawZoomCtl(pic, lit, scaleindex); };
     ZoomCtl->onRelease = [this](QPoint at) { zoomCtlRelease(at.x()); };
 
     IncDecCtl->draw = drawStepButton;
@@ -235,13 +242,13 @@ void MainWindow::open() {
     layoutControls(target);
 
     // The view, pictures and colours of the map; then the controls' own pictures and colours.
-    openMapView(sw, sh, mapCanvas->width(), mapCanvas->height(), false);
+    openMapView(sw, sh, mapCanvas->width(), mapCanvas->height());
     NewEditDate->setColours(ctlbackcolor, ctlgrey2, ctlbackcolor);
     for (StripButton *b : {TimeCtl, ZoomCtl, IncDecCtl, SwapCtl, JmpBtn, GoBtn, DlgB, NarrB, HelpB})
         b->makePicture();
 
     NarrWinOpen = true;
-    desktop().narrWin().placeBeside(frameGeometry());
+    routes().placeNarrationBeside(frameGeometry());
     jumptodate();
     displaymap(p, true);
     // Everything painted before the colours existed is painted again.
@@ -265,14 +272,7 @@ int MainWindow::mapCanvasWidth() const { return mapCanvas->width(); }
 int MainWindow::mapCanvasHeight() const { return mapCanvas->height(); }
 
 void MainWindow::setzoom(Integer n) {
-    if (n > 0) {
-        scaleindex = std::min(scaleindex + 1, scaleiwideview);
-    } else {
-        scaleindex = std::max(scaleindex - 1, scaleicloseup);
-    }
-    scale = scales[scaleindex];
-    displaymap(p, true);
-    mapCanvas->update();
+    zoomStep(n);
     ZoomCtl->update();
 }
 

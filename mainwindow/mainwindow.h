@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mainwindow/layout.h"
+#include "mainwindow/stripbutton.h"
 #include "mainwindow/timeplayer.h"
 #include "store/state.h"
 
@@ -75,13 +76,6 @@ public:
     void leaveFullScreen();
     void setWaitCursor(bool on);
 
-    // The window's place saved when full screen starts (0 until then).
-    int saveLeft = 0;
-    int saveTop = 0;
-    // Its windowed size, saved with the place (0 until then).
-    int saveWidth = 0;
-    int saveHeight = 0;
-
     // --- The handlers, by name: the controls' events call these, tests call them directly. ---
     void timeCtlPress(int x);
     void timeCtlRelease();
@@ -107,13 +101,30 @@ public:
     // The size of the content area (the window without its menu bar).
     QSize contentSize() const;
 
-    // The language keys' route (the desktop's language switch); replaceable in tests.
-    std::function<void(const std::string &tag)> switchLanguage;
+    EvoTimer &evoTimer() { return evo_; }
+    QTimer &otherTimer() { return other_; }
 
-    // The shared hover flag of the custom buttons, the zoom marker as last drawn, and the
-    // opening's end.
-    int BStatus = 0;
-    Integer zoomx = 0;
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The tests' view of the controls and fields below.
+    friend struct MainWindowParts;
+
+    void createControls();
+    void createHiddenControls();
+    void wireButtons();
+    // The date field's leaving rules, before a button reads the typed date.
+    void leaveDateField(QWidget *newFocus);
+
+    // The window's place saved when full screen starts (0 until then).
+    int saveLeft = 0;
+    int saveTop = 0;
+    // Its windowed size, saved with the place (0 until then).
+    int saveWidth = 0;
+    int saveHeight = 0;
+    // The custom buttons light up together; the opening's end; the hidden map switch.
+    HoverGroup hover_;
     bool allowresize = false;
     bool showciamap = false;
 
@@ -141,19 +152,6 @@ public:
     EdgeStrip *rightedge = nullptr;
     EdgeStrip *lowedge = nullptr;
     HeadStrip *Head = nullptr;
-
-    EvoTimer &evoTimer() { return evo_; }
-    QTimer &otherTimer() { return other_; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void createControls();
-    void wireButtons();
-    // The date field's leaving rules, before a button reads the typed date.
-    void leaveDateField(QWidget *newFocus);
-    void pan(double dx, double dy);
 
     struct Placed {
         QWidget *widget;

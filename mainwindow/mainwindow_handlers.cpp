@@ -2,15 +2,17 @@
 // window's keys.
 #include "mainwindow.h"
 
-#include "app/desktop.h"
 #include "evolution/rebuild.h"
 #include "mainwindow/editdateclass.h"
 #include "mainwindow/mapcanvas.h"
 #include "mainwindow/stripbutton.h"
+#include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
 #include "render/fadeid.h"
 #include "render/headline.h"
 #include "render/pending.h"
+#include "services/routes.h"
+#include "services/services.h"
 
 #include <utility>
 
@@ -24,7 +26,7 @@ void MainWindow::timeCtlPress(int x) {
 void MainWindow::timeCtlRelease() { TimeCtl->update(); }
 
 void MainWindow::zoomCtlRelease(int x) {
-    setzoom(x < zoomx ? 1 : -1);
+    setzoom(zoomDirectionAt(x, ZoomCtl->width(), scaleindex));
     mapCanvas->setFocus(Qt::OtherFocusReason);
 }
 
@@ -40,7 +42,6 @@ void MainWindow::swapRelease(QPoint at) {
         std::swap(maindate, swapdate);
         jumpdate();
     }
-    BStatus = 0;
     SwapCtl->update();
 }
 
@@ -55,7 +56,6 @@ void MainWindow::leaveDateField(QWidget *newFocus) {
 
 void MainWindow::jumpRelease() {
     leaveDateField(JmpBtn);
-    BStatus = 0;
     JmpBtn->update();
     jumpToTyped(NewEditDate->EditText());
 }
@@ -71,20 +71,17 @@ void MainWindow::goRelease() {
 
 void MainWindow::dlgRelease() {
     DlgB->update();
-    desktop().showOptions();
-    BStatus = 0;
+    routes().showOptions();
     DlgB->update();
 }
 
 void MainWindow::narrRelease() {
-    desktop().showNarration(true);
-    BStatus = 0;
+    routes().showNarration(true);
     NarrB->update();
 }
 
 void MainWindow::helpRelease() {
-    BStatus = 0;
-    desktop().showHelp();
+    routes().showHelp();
     HelpB->update();
 }
 
@@ -101,18 +98,11 @@ void MainWindow::housekeepingTick() {
     mapCanvas->housekeepingTick();
 }
 
-void MainWindow::pan(double dx, double dy) {
-    x0 -= dx / scale;
-    y0 -= dy / scale;
-    displaymap(p, true);
-    mapCanvas->update();
-}
-
 bool MainWindow::keyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (NewEditDate->editfocus) return true;
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     auto language = [this](const char *tag) {
-        if (LanguageTag != tag && switchLanguage) switchLanguage(tag);
+        if (LanguageTag != tag && services().switchLanguage) services().switchLanguage(tag);
     };
     switch (key) {
     case Qt::Key_Plus:
@@ -148,19 +138,19 @@ bool MainWindow::keyDown(int key, Qt::KeyboardModifiers modifiers) {
         break;
     case Qt::Key_Help:
     case Qt::Key_F1:
-        desktop().showHelp();
+        routes().showHelp();
         break;
     case Qt::Key_Left:
-        pan(25, 0);
+        keyPan(-1, 0);
         break;
     case Qt::Key_Right:
-        pan(-25, 0);
+        keyPan(1, 0);
         break;
     case Qt::Key_Up:
-        pan(0, 25);
+        keyPan(0, -1);
         break;
     case Qt::Key_Down:
-        pan(0, -25);
+        keyPan(0, 1);
         break;
     default:
         break;

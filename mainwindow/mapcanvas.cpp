@@ -1,14 +1,16 @@
 #include "mapcanvas.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
+#include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
 #include "render/identify.h"
 #include "render/pending.h"
 #include "render/preview.h"
 #include "render/view.h"
+#include "services/guard.h"
+#include "services/routes.h"
 #include "store/seam.h"
 #include "store/state.h"
+#include "store/strings.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -68,7 +70,6 @@ LabelCanvas *MapCanvas::labelCanvas() {
     if (!label_) label_ = findChild<LabelCanvas *>(QString(), Qt::FindDirectChildrenOnly);
     return label_;
 }
-void MapCanvas::setLabelCanvas(LabelCanvas *label) { label_ = label; }
 
 int MapCanvas::windowWidth() const { return width() + kWindowExtraW; }
 int MapCanvas::windowHeight() const { return height() + kWindowExtraH; }
@@ -103,9 +104,8 @@ void MapCanvas::press(int X, int Y, Qt::KeyboardModifiers keys) {
     lastclick_ = microseconds();
     if (mouseaction != 0) return;
     if (keys & Qt::ControlModifier) {
-        x0 = mapx(double(X) + kMapMargin);
-        y0 = mapy(double(Y) + kMapMargin);
-        desktop().setzoom((keys & Qt::ShiftModifier) ? 1 : -1);
+        centreOn(X, Y);
+        routes().setzoom((keys & Qt::ShiftModifier) ? 1 : -1);
         return;
     }
     if (keys & Qt::AltModifier) {
@@ -117,7 +117,7 @@ void MapCanvas::press(int X, int Y, Qt::KeyboardModifiers keys) {
 }
 
 void MapCanvas::identify(int X, int Y) {
-    const Identification r = identifyClick(X, Y, varnstring[1], width());
+    const Identification r = identifyClick(X, Y, varnstring[kStrLabelPrefix], width());
     LabelCanvas *label = labelCanvas();
     if (!label) return;
     if (r.outcome == Identification::Outcome::Hidden) label->hideLabel();
@@ -145,8 +145,7 @@ void MapCanvas::dragTo(int X, int Y) {
 
 void MapCanvas::release(int X, int Y) {
     if (diddrag_) {
-        x0 = x0 + mapx(lastdragx_) - mapx(X);
-        y0 = y0 + mapy(lastdragy_) - mapy(Y);
+        panByPixels(lastdragx_ - X, lastdragy_ - Y);
         setDrawingPending(false);
         displaymap(p, true);
         mouseaction = 0;
@@ -161,22 +160,12 @@ void MapCanvas::release(int X, int Y) {
 void MapCanvas::wheel(int deltaY) {
     if (deltaY == 0) return;
     wheelZoom(deltaY, windowWidth(), windowHeight());
-    desktop().invalidateZoomControl();
+    routes().invalidateZoomControl();
     update();
 }
 
 void MapCanvas::doubleClick(int X, int Y) {
-    if (colorscheme != 2 && colorscheme != 4) return;
-    drawPendingNow();
-    Color c;
-    const Integer k = pictureColor(p1, std::int64_t(X) + kMapMargin, std::int64_t(Y) + kMapMargin, c)
-                          ? paletteIndexOf(c)
-                          : 0;
-    if (k != 0) {
-        const Color scheme = colorscheme == 2 ? clrlist1[k] : clrlist2[k];
-        clrlist[k] = clrlist[k] == scheme ? clrlist0[k] : scheme;
-    }
-    displaymap(p, true);
+    if (!togglePaletteAt(X, Y)) return;
     update();
     diddrag_ = false;
 }

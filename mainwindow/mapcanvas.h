@@ -36,9 +36,8 @@ public:
     // its scheme colour and its political colour and draws the map.
     void doubleClick(int X, int Y);
 
-    // The label canvas inside this canvas (the first LabelCanvas child unless one was given).
+    // The label canvas inside this canvas (its first LabelCanvas child).
     LabelCanvas *labelCanvas();
-    void setLabelCanvas(LabelCanvas *label);
 
     // The drag's state, for tests.
     bool dragStarted() const { return dragStarted_; }

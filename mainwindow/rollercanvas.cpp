@@ -1,9 +1,10 @@
 #include "rollercanvas.h"
 
-#include "app/guard.h"
+#include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
 #include "render/pending.h"
 #include "render/pixels.h"
+#include "services/guard.h"
 #include "store/resources.h"
 #include "store/seam.h"
 #include "store/state.h"
@@ -81,8 +82,7 @@ void rosePan(int sector) {
         if (d.x > 0) s.fillRect(w - kBand, 0, w, h, blankgrey);
         if (d.y > 0) s.fillRect(0, h - kBand, w, h, blankgrey);
     }
-    x0 += d.x * kPanPixels / scale;
-    y0 += d.y * kPanPixels / scale;
+    panByPixels(d.x * kPanPixels, d.y * kPanPixels);
     setDrawingPending(true);
 }
 

@@ -1,13 +1,14 @@
 #include "stripbutton.h"
 
-#include "app/guard.h"
+#include "services/guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace varn2a {
 
-StripButton::StripButton(int *hover, QWidget *parent) : QAbstractButton(parent), hover_(hover) {
+StripButton::StripButton(HoverGroup *hover, bool clearsHover, QWidget *parent)
+    : QAbstractButton(parent), hover_(hover), clearsHover_(clearsHover) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 StripButton::~StripButton() = default;
@@ -36,13 +37,13 @@ void StripButton::paintEvent(QPaintEvent *) {
 
 void StripButton::hoverEnter() {
     setCursor(Qt::PointingHandCursor);
-    if (hover_) *hover_ = 1;
+    if (hover_) hover_->enter();
     update();
 }
 
 void StripButton::hoverExit() {
     setCursor(Qt::ArrowCursor);
-    if (hover_) *hover_ = 0;
+    if (hover_) hover_->leave();
     update();
 }
 
@@ -63,6 +64,7 @@ void StripButton::mouseReleaseEvent(QMouseEvent *event) {
     }
     event->accept();
     const QPoint at = event->position().toPoint();
+    if (clearsHover_ && hover_) hover_->leave();
     if (onRelease) guarded([&] { onRelease(at); });
 }
 

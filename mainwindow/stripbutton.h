@@ -1,6 +1,6 @@
 // The custom buttons of the control strip: each draws its glyph into a picture of its own size
-// and shows it; all of them light up together while the pointer rests on any one of them (the
-// window's shared hover flag). What a press or a release does is given by the window.
+// and shows it; all of them light up together while the pointer rests on any one of them (their
+// hover group). What a press or a release does is given by the window.
 #pragma once
 
 #include "store/state.h"
@@ -13,11 +13,24 @@
 
 namespace varn2a {
 
+// The buttons that light up together: lit while the pointer rests on any one of them.
+class HoverGroup {
+public:
+    bool lit() const { return lit_; }
+    void enter() { lit_ = true; }
+    void leave() { lit_ = false; }
+
+private:
+    bool lit_ = false;
+};
+
 class StripButton : public QAbstractButton {
 public:
-    // hover: the window's shared hover flag (BStatus). draw redraws the picture for the current
-    // state; look gives a number that changes whenever that drawing would (lit included).
-    StripButton(int *hover, QWidget *parent);
+    // hover: the group the button lights up with. A button whose release opens a window or a
+    // message (clearsHover) puts the group out at the release, as the pointer's leaving may never
+    // reach it. draw redraws the picture for the current state; look gives a number that changes
+    // whenever that drawing would (lit included).
+    StripButton(HoverGroup *hover, bool clearsHover, QWidget *parent);
     ~StripButton() override;
 
     std::function<void(QImage &pic, bool lit)> draw;
@@ -32,9 +45,9 @@ public:
     const QImage &picture() const { return pic_; }
     // The picture as the next paint shows it.
     const QImage &drawnPicture();
-    bool lit() const { return hover_ && *hover_ == 1; }
+    bool lit() const { return hover_ && hover_->lit(); }
 
-    // The hover pair: pointing hand and the flag set on entry, arrow and the flag cleared on exit.
+    // The hover pair: pointing hand and the group lit on entry, arrow and the group out on exit.
     void hoverEnter();
     void hoverExit();
 
@@ -49,7 +62,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    int *hover_;
+    HoverGroup *hover_;
+    bool clearsHover_;
     QImage pic_;
     std::uint64_t drawnLook_ = 0;
     bool drawn_ = false;

@@ -5,6 +5,8 @@
 #include "render/displaymap.h"
 #include "render/pending.h"
 #include "store/seam.h"
+#include "store/strings.h"
+#include "store/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,12 @@ SpeedRow speedRow(Integer speed) {
     static constexpr SpeedRow kTable[8] = {{3000, 1}, {1000, 1}, {400, 1}, {150, 1},
                                            {60, 1},   {15, 1},   {15, 10}, {1, 10}};
     return kTable[std::clamp<Integer>(speed, 1, 8) - 1];
+}
+
+int speedBarX(bool forward, Integer k) { return forward ? 52 + 4 * int(k) : 47 - 4 * int(k); }
+
+Integer speedBandX(bool forward, Integer speed) {
+    return speedBarX(forward, std::clamp<Integer>(speed, 1, 8));
 }
 
 TimeCommand timeCommandAt(int x, bool running, bool forward) {
@@ -61,7 +69,8 @@ void runTimeCommand(TimeCommand command, int x, AnimationTimer &timer) {
         speedi = 8;
         break;
     case TimeCommand::Speed: {
-        const bool faster = timeforward ? x > speedbandx : !(x > speedbandx);
+        const Integer band = speedBandX(timeforward, speedi);
+        const bool faster = timeforward ? x > band : !(x > band);
         speedi += faster ? 1 : -1;
         break;
     }
@@ -135,8 +144,8 @@ double safeTarget(double typed) {
 
 void jumpToTyped(std::string_view typed) {
     targetdate = safeTarget(dateValue(typed));
-    if (std::fabs(targetdate - maindate) < 0.09) {
-        seam().message(varnstring[39]);
+    if (std::fabs(targetdate - maindate) < kSameTenth) {
+        seam().message(varnstring[kStrSameDateJump]);
         return;
     }
     drawPendingNow();
@@ -144,10 +153,18 @@ void jumpToTyped(std::string_view typed) {
     jumpdate();
 }
 
+bool jumpToFieldValue(double value) {
+    if (!(std::fabs(value - maindate) > kFieldJumpMinimum)) return false;
+    drawPendingNow();
+    maindate = value;
+    jumpdate();
+    return true;
+}
+
 bool goToTyped(std::string_view typed, AnimationTimer &timer) {
     targetdate = safeTarget(dateValue(typed));
-    if (std::fabs(targetdate - maindate) < 0.09) {
-        seam().message(varnstring[40]);
+    if (std::fabs(targetdate - maindate) < kSameTenth) {
+        seam().message(varnstring[kStrSameDateGo]);
         return false;
     }
     timeforward = targetdate > maindate;

@@ -27,6 +27,12 @@ struct SpeedRow {
 };
 SpeedRow speedRow(Integer speed);
 
+// The time control's speed bar k (1..8): its left column in the forward or the backward row.
+int speedBarX(bool forward, Integer k);
+// The speed band: the left column of the bar of speed (held to 1..8) in the running direction's
+// row. A press right of it runs faster forward and slower backward.
+Integer speedBandX(bool forward, Integer speed);
+
 // What a press on the time control does, by its x and the running state.
 enum class TimeCommand { ToStart, Backward, Stop, Forward, ToEnd, Speed };
 TimeCommand timeCommandAt(int x, bool running, bool forward);
@@ -51,9 +57,17 @@ double dateValue(std::string_view text);
 // mindate..maxdate.
 double safeTarget(double typed);
 
-// The jump button: jumps to the typed date, or shows message 39 when it is the current date.
+// The jump and go buttons refuse a target closer than this to maindate: the same tenth.
+inline constexpr double kSameTenth = 0.09;
+// Return in the date field jumps only to a value further than this from maindate, silently.
+inline constexpr double kFieldJumpMinimum = 0.01;
+
+// The jump button: jumps to the typed date, or shows kStrSameDateJump when it is the current date.
 void jumpToTyped(std::string_view typed);
-// The go button: animates to the typed date at 25 tenths per 1 ms tick, or shows message 40 when
+// Return in the date field: maindate becomes value and the atlas jumps there when the two differ
+// by more than kFieldJumpMinimum; otherwise nothing. Returns whether it jumped.
+bool jumpToFieldValue(double value);
+// The go button: animates to the typed date at 25 tenths per 1 ms tick, or shows kStrSameDateGo when
 // it is the current date. Returns true when the animation started.
 bool goToTyped(std::string_view typed, AnimationTimer &timer);
 

@@ -1,13 +1,19 @@
 #include "htmlvu.h"
 
-#include "app/guard.h"
 #include "narration/linkbrowser.h"
 #include "narration/processcmd.h"
+#include "services/guard.h"
+#include "services/routes.h"
+#include "services/services.h"
 #include "store/resources.h"
 #include "store/state.h"
+#include "store/strings.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include <charconv>
 
@@ -41,6 +47,8 @@ HTMLvu::HTMLvu(QWidget *parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click may have loaded a page or moved to an anchor: the scroll bar follows at its end.
+    connect(this, &HTMLvu::released, this, [this] { updateArea(); });
 }
 
 HTMLvu::~HTMLvu() = default;
@@ -62,13 +70,7 @@ bool HTMLvu::LoadFromFile(std::string_view path) {
         oldfile_ = std::string(path);
         return true;
     }
-    if (!golinkanchor_.empty()) {
-        const int y = layout_.anchorY(golinkanchor_);
-        if (y >= 0) {
-            ybase = y + 3;
-            golinkanchor_.clear();
-        }
-    }
+    scrollToPendingAnchor();
     return true;
 }
 
@@ -83,13 +85,48 @@ void HTMLvu::LoadFromString(std::string_view s) {
 void HTMLvu::FillBfr() {
     layout_ = layoutPage(HTMLstring_, width(), fontsize);
     ybase = 0;
-    if (!golinkanchor_.empty()) {
-        const int y = layout_.anchorY(golinkanchor_);
-        if (y >= 0) {
-            ybase = y + 3;
-            golinkanchor_.clear();
-        }
+    scrollToPendingAnchor();
+}
+
+void HTMLvu::scrollToPendingAnchor() {
+    if (golinkanchor_.empty()) return;
+    const int y = layout_.anchorY(golinkanchor_);
+    if (y < 0) return;
+    ybase = y + 3;
+    golinkanchor_.clear();
+}
+
+void HTMLvu::setScrollBar(QScrollBar *bar) {
+    if (scroll_) scroll_->disconnect(this);
+    scroll_ = bar;
+    if (!bar) return;
+    connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
+        ybase = value;
+        update();
+    });
+}
+
+int HTMLvu::scrollMaximum() const { return std::max(0, ytext() - height() / 2); }
+
+void HTMLvu::updateRange() {
+    if (!scroll_) return;
+    scroll_->setMaximum(scrollMaximum());
+    scroll_->setPageStep(height());
+}
+
+void HTMLvu::updateArea() {
+    if (scroll_) {
+        // A smaller maximum pulls the bar's value down, and ybase with it: keep the offset the
+        // load gave until the range is set.
+        const int wanted = ybase;
+        const QSignalBlocker quiet(scroll_.data());
+        scroll_->setSingleStep(1);
+        updateRange();
+        scroll_->setValue(wanted);
+        // The value may have been held to the range.
+        ybase = scroll_->value();
     }
+    update();
 }
 
 std::string HTMLvu::GetLinkText(int x, int y) const {
@@ -102,7 +139,7 @@ std::string HTMLvu::GetLinkText(int x, int y) const {
     if (lower.find("varn?") == std::string::npos) return t;
     const std::size_t d = t.find("d=");
     const double code = d == std::string::npos ? 0.0 : Val(std::string_view(t).substr(d + 2));
-    return varnstring[33] + yearText(code);
+    return varnstring[kStrLinkStatus] + yearText(code);
 }
 
 void HTMLvu::followLink(int x, int y) {
@@ -112,9 +149,9 @@ void HTMLvu::followLink(int x, int y) {
     const std::string t = layout_.links[static_cast<std::size_t>(k)].target;
     if (startsWith(t, "http://") || startsWith(t, "https://")) {
         const QUrl url = webAddress(t);
-        if (url.isValid()) linkBrowser().openWebAddress(url);
+        if (url.isValid()) services().openWebAddress(url);
     } else if (t.find("cx:") != std::string::npos) {
-        linkBrowser().runCommand(t);
+        routes().runCommand(t);
     } else {
         LoadFromFile(t);
     }

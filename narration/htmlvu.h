@@ -3,19 +3,24 @@
 // browser, a command link to the atlas, another page of the language folder in place) and tells
 // its owner which link lies under the pointer.
 //
-// What an owner does: set fontsize before the first load; after a load or a click (released())
-// size its scroll bar from ytext() and the viewer's height and set its value to ybase; when the
-// scroll bar moves, set ybase and update(); when the viewer's width changes, call FillBfr(); show
-// the linkHovered() text in its link line.
+// The viewer keeps the scroll bar its owner places beside it (setScrollBar): the bar's value is
+// ybase, its range 0 to ytext - height / 2 (never below 0), its page step the viewer's height.
+// What an owner does: set fontsize before the first load; call updateArea() after a load (the
+// viewer does so itself after a click); when the viewer's width changes, call FillBfr() and
+// updateArea(), when only its height changes, updateRange(); show the linkHovered() text in its
+// link line.
 #pragma once
 
 #include "narration/pagelayout.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <string>
 #include <string_view>
+
+class QScrollBar;
 
 namespace varn2a {
 
@@ -45,6 +50,16 @@ public:
     // Follows the link under the point (x, y) of the viewer, if any (the press of a click).
     void followLink(int x, int y);
 
+    // The scroll bar that moves this viewer: its value becomes ybase, and the viewer repaints.
+    void setScrollBar(QScrollBar *bar);
+    // The scroll bar brought in line with the page: line step 1, the range, page step the
+    // viewer's height, then the value ybase (held to the range, which ybase then follows).
+    void updateArea();
+    // Only the range and the page step (the viewer's height changed, the page did not).
+    void updateRange();
+    // The top of the scroll range: ytext - height / 2, not below 0.
+    int scrollMaximum() const;
+
     const PageLayout &layout() const { return layout_; }
     const std::string &pageText() const { return HTMLstring_; }
     // The page last laid out by LoadFromFile, without its "#" part.
@@ -65,6 +80,10 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // ybase to the pending anchor when the layout holds it (the anchor is then done).
+    void scrollToPendingAnchor();
+
+    QPointer<QScrollBar> scroll_;
     std::string HTMLstring_;
     std::string oldfile_;
     std::string golinkanchor_;

@@ -1,25 +1,6 @@
 #include "linkbrowser.h"
 
-#include "narration/processcmd.h"
-
-#include <QDesktopServices>
-
 namespace varn2a {
-
-void LinkBrowser::openWebAddress(const QUrl &url) { QDesktopServices::openUrl(url); }
-
-void LinkBrowser::runCommand(std::string_view target) { ProcessCMD(target); }
-
-namespace {
-LinkBrowser *installed = nullptr;
-} // namespace
-
-LinkBrowser &linkBrowser() {
-    static LinkBrowser fallback;
-    return installed ? *installed : fallback;
-}
-
-void setLinkBrowser(LinkBrowser *b) { installed = b; }
 
 QUrl webAddress(std::string_view target) {
     const QUrl url(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size())),

@@ -1,5 +1,5 @@
-// Where a clicked link leaves the viewer: a web address to the user's browser, a command link to
-// the atlas. Replaceable, so tests record the links instead of starting a browser.
+// Where a clicked link of a viewer leads: a web address goes to the user's browser
+// (services().openWebAddress), a command link to the program (routes().runCommand).
 #pragma once
 
 #include <QUrl>
@@ -7,20 +7,6 @@
 #include <string_view>
 
 namespace varn2a {
-
-class LinkBrowser {
-public:
-    virtual ~LinkBrowser() = default;
-    // Opens an http or https address in the user's browser.
-    virtual void openWebAddress(const QUrl &url);
-    // Carries out a command link (ProcessCMD).
-    virtual void runCommand(std::string_view target);
-};
-
-// The installed browser; never null.
-LinkBrowser &linkBrowser();
-// Installs b (nullptr puts back the default). The caller keeps b alive while installed.
-void setLinkBrowser(LinkBrowser *b);
 
 // The web address of a link target, when it is a well-formed http or https address with a host;
 // otherwise an invalid QUrl.

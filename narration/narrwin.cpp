@@ -1,7 +1,7 @@
 #include "narrwin.h"
 
-#include "app/guard.h"
 #include "narration/htmlvu.h"
+#include "services/guard.h"
 #include "store/state.h"
 
 #include <QCloseEvent>
@@ -48,18 +48,16 @@ NarrWin::NarrWin(QWidget *parent)
 
     placeControls();
 
-    connect(NarrScroll_, &QScrollBar::valueChanged, this,
-            [this](int v) { guarded([&] { scrolled(v); }); });
+    NarrHTML_->setScrollBar(NarrScroll_);
     connect(NarrHTML_, &HTMLvu::linkHovered, this,
             [this](const QString &t) { guarded([&] { hovered(t); }); });
-    connect(NarrHTML_, &HTMLvu::released, this, [this] { guarded([&] { alignScroll(); }); });
 }
 
 NarrWin::~NarrWin() = default;
 
 void NarrWin::Update(std::string_view page) {
     NarrHTML_->LoadFromFile(page);
-    alignScroll();
+    NarrHTML_->updateArea();
 }
 
 void NarrWin::placeBeside(const QRect &mainFrame) {
@@ -68,29 +66,6 @@ void NarrWin::placeBeside(const QRect &mainFrame) {
     const int top = static_cast<int>(mainFrame.top() + 0.05 * mainFrame.height());
     resize(static_cast<int>(0.35 * W), static_cast<int>(0.85 * mainFrame.height()));
     move(mainFrame.left() + mainFrame.width() + 20, top);
-}
-
-void NarrWin::scrollRange() {
-    const int h = NarrHTML_->height();
-    NarrScroll_->setMaximum(std::max(0, NarrHTML_->ytext() - h / 2));
-    NarrScroll_->setPageStep(h);
-}
-
-void NarrWin::alignScroll() {
-    // A smaller maximum pulls the value down and the viewer's offset with it: keep the offset
-    // the load gave.
-    const int ybase = NarrHTML_->ybase;
-    NarrScroll_->setSingleStep(1);
-    scrollRange();
-    NarrScroll_->setValue(ybase);
-    // The value may have been held to the range, or not have changed at all.
-    NarrHTML_->ybase = NarrScroll_->value();
-    NarrHTML_->update();
-}
-
-void NarrWin::scrolled(int value) {
-    NarrHTML_->ybase = value;
-    NarrHTML_->update();
 }
 
 void NarrWin::hovered(const QString &text) {
@@ -115,9 +90,9 @@ void NarrWin::resizeEvent(QResizeEvent *event) {
         // A new width lays the page out again; a new height only changes the scroll range.
         if (NarrHTML_->layout().width != NarrHTML_->width()) {
             NarrHTML_->FillBfr();
-            alignScroll();
+            NarrHTML_->updateArea();
         } else {
-            scrollRange();
+            NarrHTML_->updateRange();
         }
     });
 }

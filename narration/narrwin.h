@@ -30,18 +30,12 @@ public:
     QScrollBar &scrollBar() { return *NarrScroll_; }
     QLabel &linkLine() { return *LinkText_; }
 
-    // The scroll bar brought in line with the viewer: maximum (never below 0), page step, then
-    // the value ybase, which the viewer then shows.
-    void alignScroll();
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void placeControls();
-    void scrollRange();
-    void scrolled(int value);
     void hovered(const QString &text);
 
     HTMLvu *NarrHTML_;

@@ -1,9 +1,10 @@
 #include "processcmd.h"
 
-#include "app/desktop.h"
 #include "evolution/rebuild.h"
 #include "render/colorscheme.h"
+#include "services/routes.h"
 #include "store/seam.h"
+#include "store/text.h"
 
 #include <cstdlib>
 #include <string>
@@ -37,20 +38,6 @@ double Val(std::string_view text) {
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = s.find(sep, from);
-        if (at == s.npos) {
-            out.push_back(s.substr(from));
-            return out;
-        }
-        out.push_back(s.substr(from, at - from));
-        from = at + 1;
-    }
-}
-
 // The whole number of v when it lies within lo..hi.
 std::optional<Integer> wholeIn(double v, Integer lo, Integer hi) {
     if (!(v > -1e15 && v < 1e15)) return {};
@@ -61,10 +48,19 @@ std::optional<Integer> wholeIn(double v, Integer lo, Integer hi) {
 
 } // namespace
 
+std::optional<RegionBox> viewRegionBox(Integer k) {
+    if (k < 1 || k > kMaxViewRegions || vregxy[k].empty()) return {};
+    const std::vector<std::string_view> pieces = splitOn(vregxy[k], ' ');
+    RegionBox r;
+    r.fields = pieces.size();
+    for (std::size_t f = 0; f < r.box.size() && f < pieces.size(); ++f) r.box[f] = Val(pieces[f]);
+    return r;
+}
+
 CommandLink readCommandLink(std::string_view target) {
     if (const std::size_t q = target.find('?'); q != target.npos) target.remove_prefix(q + 1);
     if (const std::size_t c = target.find(':'); c != target.npos) target.remove_prefix(c + 1);
-    const std::vector<std::string_view> fields = split(target, '&');
+    const std::vector<std::string_view> fields = splitOn(target, '&');
     CommandLink link;
     link.date = Val(fields[0]) / 10;
     for (std::size_t f = 1; f < fields.size(); ++f) {
@@ -77,11 +73,8 @@ CommandLink readCommandLink(std::string_view target) {
             ++link.dateKeys;
         } else if (key == "vr") {
             const auto n = wholeIn(Val(value), 1, kMaxViewRegions);
-            if (!n || vregxy[*n].empty()) continue;
-            const std::vector<std::string_view> pieces = split(vregxy[*n], ' ');
-            std::array<double, 4> box{};
-            for (std::size_t k = 0; k < 4 && k < pieces.size(); ++k) box[k] = Val(pieces[k]);
-            link.box = box;
+            if (!n) continue;
+            if (const std::optional<RegionBox> region = viewRegionBox(*n)) link.box = region->box;
         } else if (key == "cs") {
             if (const auto s = wholeIn(Val(value), 0, 5)) link.scheme = *s;
         }
@@ -95,7 +88,7 @@ void ProcessCMD(std::string_view target) {
     for (int k = 0; k < link.dateKeys; ++k) seam().message("Anomaly in ProcessCMD -- 'd' found.");
     if (link.box) {
         const auto &b = *link.box;
-        desktop().setLocation(b[0], b[1], b[2], b[3], false);
+        routes().setLocation(b[0], b[1], b[2], b[3], false);
     }
     if (link.scheme) useColorScheme(*link.scheme);
     jumpdate();

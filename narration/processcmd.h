@@ -16,6 +16,15 @@ namespace varn2a {
 // fraction and an exponent; 0 when the text does not start with a number.
 double Val(std::string_view text);
 
+// The box of view region k, as both the region menu and the command links read it: the first
+// four blank-separated fields of vregxy(k) read by Val (missing ones 0), and how many fields the
+// entry has. None for a k outside 1..kMaxViewRegions or an empty entry.
+struct RegionBox {
+    std::array<double, 4> box{};
+    std::size_t fields = 0;
+};
+std::optional<RegionBox> viewRegionBox(Integer k);
+
 // What a command link asks for.
 struct CommandLink {
     double date = 0;   // maindate before the jump: the first field / 10, or the last "d" key's

@@ -1,8 +1,8 @@
 #include "maindlg.h"
 
-#include "app/desktop.h"
-#include "app/guard.h"
 #include "evolution/rebuild.h"
+#include "mainwindow/viewrules.h"
+#include "narration/processcmd.h"
 #include "options/mapexport.h"
 #include "options/overviewcanvas.h"
 #include "options/querypane.h"
@@ -10,8 +10,11 @@
 #include "render/displaymap.h"
 #include "render/names.h"
 #include "render/qtext.h"
+#include "services/guard.h"
+#include "services/routes.h"
 #include "store/resources.h"
 #include "store/seam.h"
+#include "store/strings.h"
 #include "store/text.h"
 
 #include <QCheckBox>
@@ -59,15 +62,6 @@ QFrame *separator(QWidget *parent, QFrame::Shape shape) {
     return f;
 }
 
-// A number at the start of a text, read as a Double; 0 when there is none.
-double leadingDouble(std::string_view s) {
-    s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    double v = 0.0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() ? v : 0.0;
-}
-
 // The overview picture of that name, decoded once a run; a missing or broken one gives a null
 // picture and is reported the first time it is asked for (never from a paint).
 QImage overviewPicture(const std::string &name) {
@@ -108,8 +102,6 @@ MainDlg::MainDlg(QWidget *parent) : QWidget(parent, Qt::Window) {
 
 MainDlg::~MainDlg() = default;
 
-QWidget *MainDlg::QHTMLWidget() const { return pane_->widget(); }
-
 void MainDlg::createControls() {
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
@@ -126,7 +118,6 @@ void MainDlg::createControls() {
     Qtype = put(new QComboBox(this), 144, 14, 188, 19);
     QSortOrder = put(new QComboBox(this), 144, 45, 188, 20);
     pane_ = makeQueryPane(this);
-    pane_->clickEnded = [this] { guarded([this] { alignScroll(); }); };
     put(pane_->widget(), 20, 200, 312, 98);
     StaticText1 = put(new QLabel(this), 20, 14, 95, 20);
     StaticText2 = put(new QLabel(this), 20, 46, 95, 20);
@@ -193,7 +184,7 @@ void MainDlg::createControls() {
     connect(SelectReg, &QComboBox::activated, this, on([this] { SelectReg_Change(); }));
     connect(SelectCS, &QComboBox::activated, this, on([this] { SelectCS_Change(); }));
     connect(PopupArrow1, &QToolButton::clicked, this, on([this] { PopupArrow1_MouseUp(); }));
-    connect(QScroll, &QScrollBar::valueChanged, this, on([this] { QScroll_ValueChanged(); }));
+    pane_->setScrollBar(QScroll);
     VuReg->pressed = [this](QPoint at) { VuReg_MouseDown(at.x(), at.y()); };
     VuReg->dragged = [this](QPoint at) { VuReg_MouseDrag(at.x(), at.y()); };
     VuReg->released = [this] { VuReg_MouseUp(); };
@@ -217,33 +208,34 @@ void MainDlg::Event_Open() {
     pane_->setFontSize(14);
     pane_->loadFromString("<html><body bgcolor='#ffffff'><br>");
 
-    StaticText1->setText(entry(2));
+    StaticText1->setText(entry(kStrQueryType));
     Qtype->clear();
-    Qtype->addItems({entry(3), entry(4), entry(5)});
-    StaticText2->setText(entry(6));
+    Qtype->addItems({entry(kStrQueryTypeRows), entry(kStrQueryTypeRows + 1),
+                     entry(kStrQueryTypeRows + 2)});
+    StaticText2->setText(entry(kStrSortOrder));
     QSortOrder->clear();
-    QSortOrder->addItems({entry(7), entry(8)});
-    PushButton2->setText(entry(10));
-    PushButton3->setText(entry(11));
-    StaticText6->setText(entry(12));
-    CheckBox3->setText(entry(13));
-    CheckBox4->setText(entry(14));
-    CheckBox5->setText(entry(15));
-    CheckBox6->setText(entry(16));
-    PrintBtn->setText(entry(17));
-    SaveBtn->setText(entry(18));
-    ClipBtn->setText(entry(19));
-    StaticText4->setText(entry(20));
-    res1->setText(entry(21));
-    res2->setText(entry(22));
-    res3->setText(entry(23));
-    CheckBox1->setText(entry(25));
+    QSortOrder->addItems({entry(kStrSortOrderRows), entry(kStrSortOrderRows + 1)});
+    PushButton2->setText(entry(kStrLocation));
+    PushButton3->setText(entry(kStrLocationDate));
+    StaticText6->setText(entry(kStrPrincipalDates));
+    CheckBox3->setText(entry(kStrCountryNames));
+    CheckBox4->setText(entry(kStrCities));
+    CheckBox5->setText(entry(kStrCityNames));
+    CheckBox6->setText(entry(kStrHeadlines));
+    PrintBtn->setText(entry(kStrPrint));
+    SaveBtn->setText(entry(kStrSave));
+    ClipBtn->setText(entry(kStrCopy));
+    StaticText4->setText(entry(kStrResolution));
+    res1->setText(entry(kStrAsDisplayed));
+    res2->setText(entry(kStrFiner));
+    res3->setText(entry(kStrFinest));
+    CheckBox1->setText(entry(kStrFullScreen));
 
     const int s = CheckBox1->font().pixelSize();
     const int size = LanguageTag == "el" ? s - 2 : s - 1;
     if (size != s) setTextSize(size);
 
-    CheckBox1->setChecked(desktop().isFullScreen());
+    CheckBox1->setChecked(routes().isFullScreen());
     CheckBox3->setChecked(countrynameson);
     CheckBox4->setChecked(citieson);
     CheckBox5->setChecked(citynameson);
@@ -252,7 +244,8 @@ void MainDlg::Event_Open() {
 
     for (Integer k = 0; k <= vregname.capacity() && !vregname[k].empty(); ++k)
         SelectReg->addItem(qtext(vregname[k]));
-    SelectCS->addItems({entry(42), entry(43), entry(44), entry(45)});
+    SelectCS->addItems({entry(kStrSchemeRows), entry(kStrSchemeRows + 1),
+                        entry(kStrSchemeRows + 2), entry(kStrSchemeRows + 3)});
     SelectReg->setCurrentIndex(SelectReg->count() > 0 ? 0 : -1);
     VuRegPic = QImage(kOverviewSize, kOverviewSize, QImage::Format_RGB32);
     VuRegPic.fill(Qt::white);
@@ -315,7 +308,7 @@ void MainDlg::QListBox_Change() {
     const QueryRow &r = rows_[std::size_t(row)];
     const Integer d1 = cellNumber(r.start), d2 = cellNumber(r.end);
     pane_->loadFromString("<body bgcolor='#ffffff'><br>" + r.description);
-    alignScroll();
+    pane_->updateArea();
     PriDates->setText(qtext(priDatesText(d1, d2)));
     if (const std::optional<MapBox> box = parseBox(r.box)) {
         vqx1 = box->x1;
@@ -326,18 +319,6 @@ void MainDlg::QListBox_Change() {
         vqx2 = -1; // an item that names no place has no box
     }
     refreshOverview();
-}
-
-void MainDlg::alignScroll() {
-    const int paneH = pane_->widget()->height();
-    {
-        const QSignalBlocker quiet(QScroll);
-        QScroll->setSingleStep(1);
-        QScroll->setMaximum(pane_->ytext() - paneH / 2);
-        QScroll->setPageStep(paneH);
-        QScroll->setValue(pane_->ybase());
-    }
-    QScroll_ValueChanged();
 }
 
 void MainDlg::QListBox_LostFocus() { refreshOverview(); }
@@ -366,11 +347,6 @@ void MainDlg::PopupArrow1_MouseUp() {
     PopupArrow1->update();
     DoQListSort();
     selectFirstRow();
-}
-
-void MainDlg::QScroll_ValueChanged() {
-    pane_->setYbase(QScroll->value());
-    pane_->repaintPane();
 }
 
 // The Location commands act on the selected row; without one (an empty list) they do nothing,
@@ -418,17 +394,8 @@ void MainDlg::setViewRect(std::int64_t x1, std::int64_t y1, std::int64_t x2, std
     refreshOverview();
 }
 
-void MainDlg::SetLocation(double x1, double y1, double x2, double y2) {
-    fitToBox(x1, y1, x2, y2, exportCanvasWidth(), exportCanvasHeight());
-}
-
 void MainDlg::SetLocation(double x1, double y1, double x2, double y2, bool redraw) {
-    SetLocation(x1, y1, x2, y2);
-    if (redraw) {
-        displaymap(p, true);
-        seam().invalidateMap();
-    }
-    desktop().invalidateZoomControl();
+    routes().setLocation(x1, y1, x2, y2, redraw);
 }
 
 void MainDlg::VuReg_MouseDown(int x, int y) {
@@ -461,13 +428,11 @@ void MainDlg::VuReg_MouseUp() {
 }
 
 void MainDlg::SelectReg_Change() {
-    const int k = SelectReg->currentIndex();
-    if (k > 0 && k <= vregxy.capacity()) {
-        const std::vector<std::string_view> f = splitOn(vregxy[k], ' ');
-        // A region box with fewer than four numbers fits nothing.
-        if (f.size() >= 4)
-            SetLocation(leadingDouble(f[0]), leadingDouble(f[1]), leadingDouble(f[2]),
-                        leadingDouble(f[3]), true);
+    // A region box with fewer than four numbers fits nothing.
+    const std::optional<RegionBox> region = viewRegionBox(SelectReg->currentIndex());
+    if (region && region->fields >= 4) {
+        const auto &b = region->box;
+        SetLocation(b[0], b[1], b[2], b[3], true);
     }
     SelectReg->setCurrentIndex(0);
     SelectReg->update();
@@ -475,16 +440,7 @@ void MainDlg::SelectReg_Change() {
 
 // ---- Display options, colour schemes, full screen -----------------------------------------------
 
-void MainDlg::RefreshMapText() {
-    if (!p.isNull() && !p1.isNull()) {
-        const int w = std::min({int(mapscreenwid), p.width(), p1.width()});
-        const int h = std::min({int(mapscreenht), p.height(), p1.height()});
-        const std::size_t bytes = std::size_t(std::max(w, 0)) * 4;
-        for (int y = 0; y < h; ++y) std::memcpy(p.scanLine(y), p1.constScanLine(y), bytes);
-        displaymaptext(p, false);
-    }
-    seam().invalidateMap();
-}
+void MainDlg::RefreshMapText() { refreshMapText(); }
 
 void MainDlg::CheckBox3_Action() {
     countrynameson = CheckBox3->isChecked();
@@ -515,25 +471,11 @@ void MainDlg::SelectCS_Change() {
     SetColor();
 }
 
-void MainDlg::SetColor() {
-    if (colorscheme >= 0 && colorscheme <= 5) {
-        useColorScheme(colorscheme);
-    } else {
-        // A scheme of a command link outside 0..5 keeps the palette; only the colour set follows.
-        const bool first = colorscheme <= 0;
-        watercolor = first ? watercolor0 : watercolor1;
-        lakecolor = first ? lakecolor0 : lakecolor1;
-        coastcolor = first ? coastcolor0 : coastcolor1;
-        rivercolor = first ? rivercolor0 : rivercolor1;
-        bordercolor = first ? bordercolor0 : bordercolor1;
-    }
-    displaymap(p, true);
-    seam().invalidateMap();
-}
+void MainDlg::SetColor() { setColor(); }
 
 // Entering saves the main window's place, hides the narration window and this dialog and the
 // menu bar; leaving restores the place (the switchboard's one route for both).
-void MainDlg::CheckBox1_Action() { desktop().setFullScreen(CheckBox1->isChecked()); }
+void MainDlg::CheckBox1_Action() { routes().setFullScreen(CheckBox1->isChecked()); }
 
 void MainDlg::setFullScreenBox(bool ticked) { CheckBox1->setChecked(ticked); }
 
@@ -546,9 +488,9 @@ void MainDlg::PrintBtn_Action() { SaveMap(kExportPrint); }
 void MainDlg::SaveBtn_Action() { SaveMap(kExportFile); }
 void MainDlg::ClipBtn_Action() { SaveMap(kExportClipboard); }
 
-void MainDlg::SaveMap(int mode) { SaveMap(mode, resolution); }
+void MainDlg::SaveMap(ExportMode mode) { SaveMap(mode, resolution); }
 
-void MainDlg::SaveMap(int mode, Integer res) {
+void MainDlg::SaveMap(ExportMode mode, Integer res) {
     const ExportPlan plan = saveMap(mode, res);
     if (plan.width > 0) {
         wid = plan.width;

@@ -1,21 +1,20 @@
 #include "mapexport.h"
 
-#include "app/desktop.h"
 #include "evolution/rebuild.h"
 #include "render/displaymap.h"
 #include "render/pixels.h"
 #include "render/qtext.h"
+#include "render/view.h"
+#include "services/services.h"
 #include "store/output.h"
 #include "store/seam.h"
+#include "store/strings.h"
 #include "store/text.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -24,46 +23,6 @@
 namespace varn2a {
 
 namespace {
-
-// Keeps scale, xc and yc and puts them back, in this order, when it goes.
-class KeepExportView {
-public:
-    KeepExportView() : scale_(scale), xc_(xc), yc_(yc) {}
-    ~KeepExportView() {
-        scale = scale_;
-        xc = xc_;
-        yc = yc_;
-    }
-    KeepExportView(const KeepExportView &) = delete;
-    KeepExportView &operator=(const KeepExportView &) = delete;
-
-private:
-    double scale_, xc_, yc_;
-};
-
-ExportSeams defaultSeams() {
-    ExportSeams s;
-    s.makePrinter = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
-    s.pageSetup = [](QPrinter &printer) {
-        QPageSetupDialog dlg(&printer, desktop().mainWidget());
-        return dlg.exec() == QDialog::Accepted;
-    };
-    s.printDialog = [](QPrinter &printer) {
-        QPrintDialog dlg(&printer, desktop().mainWidget());
-        return dlg.exec() == QDialog::Accepted;
-    };
-    s.chooseFile = [](const QString &defaultName) {
-        // The dialog adds ".png" to a name typed without extension itself, so that its question
-        // before replacing a file asks about the file that is written.
-        QFileDialog dlg(desktop().mainWidget(), QString(), QString(), QStringLiteral("PNG (*.png)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(QStringLiteral("png"));
-        dlg.selectFile(defaultName);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().constFirst();
-    };
-    return s;
-}
 
 void tell(const std::string &text) {
     if (!text.empty()) seam().message(text);
@@ -88,15 +47,6 @@ ExportPlan exportPlan(Integer resolution, int canvasW, int canvasH) {
     return plan;
 }
 
-int exportCanvasWidth() {
-    const int w = seam().mapCanvasWidth();
-    return w < 0 ? int(mapscreenwid) - 40 : w;
-}
-int exportCanvasHeight() {
-    const int h = seam().mapCanvasHeight();
-    return h < 0 ? int(mapscreenht) - 40 : h;
-}
-
 Integer exportYear(double date) {
     const Integer code = dateCodeOf(date);
     // Halves upward: floor((code + 5) / 10).
@@ -105,10 +55,10 @@ Integer exportYear(double date) {
 }
 
 std::string exportCaption(double date) {
-    return varnstring[46] + dec(exportYear(date)) + ".   Drawn with Varnholt.";
+    return varnstring[kStrExportName] + dec(exportYear(date)) + ".   Drawn with Varnholt.";
 }
 
-std::string exportFileName(double date) { return varnstring[46] + dec(exportYear(date)) + ".png"; }
+std::string exportFileName(double date) { return varnstring[kStrExportName] + dec(exportYear(date)) + ".png"; }
 
 void drawFrameAndBand(QImage &pic, int f, const QString &caption) {
     const int w = pic.width(), h = pic.height(), band = 13 * f;
@@ -184,15 +134,8 @@ QString withPngExtension(const QString &path) {
     return path + (name.endsWith(QLatin1Char('.')) ? QStringLiteral("png") : QStringLiteral(".png"));
 }
 
-ExportSeams &exportSeams() {
-    static ExportSeams seams = defaultSeams();
-    return seams;
-}
-
-void resetExportSeams() { exportSeams() = defaultSeams(); }
-
-ExportPlan saveMap(int mode, Integer resolution) {
-    ExportSeams &io = exportSeams();
+ExportPlan saveMap(ExportMode mode, Integer resolution) {
+    Services &io = services();
     std::unique_ptr<QPrinter> printer;
     if (mode == kExportPrint) {
         printer = io.makePrinter ? io.makePrinter() : nullptr;
@@ -201,22 +144,22 @@ ExportPlan saveMap(int mode, Integer resolution) {
             return {};
         }
     }
-    const ExportPlan plan = exportPlan(resolution, exportCanvasWidth(), exportCanvasHeight());
+    const ExportPlan plan = exportPlan(resolution, viewCanvasWidth(), viewCanvasHeight());
     QImage pic = makeExportPicture(plan, exportCaption(maindate));
     // The view is back: the screen map is drawn at once, so that whatever runs during the dialogs
     // and messages below sees the screen's own view.
     displaymap(p, true);
     if (mode == kExportPrint) {
-        if (printPicture(pic, *printer)) tell(varnstring[26]);
+        if (printPicture(pic, *printer)) tell(varnstring[kStrPrinted]);
         else tell(kPrintFailed);
     } else if (mode == kExportClipboard) {
-        if (copyPicture(pic)) tell(varnstring[27]);
+        if (copyPicture(pic)) tell(varnstring[kStrCopied]);
         else tell(kCopyFailed);
     } else {
         const QString path = withPngExtension(io.chooseFile(qtext(exportFileName(maindate))));
         if (!path.isEmpty()) {
             const QString error = savePng(pic, path);
-            if (error.isEmpty()) tell(varnstring[28]);
+            if (error.isEmpty()) tell(varnstring[kStrSaved]);
             else tell(kSaveFailed + error.toStdString());
         }
     }

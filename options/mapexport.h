@@ -1,7 +1,7 @@
 // The export of the map: the current view drawn into a picture of its own at one of three
 // resolutions, with a frame and a caption band, then printed, copied or saved as a PNG file.
-// The picture is made by plain functions; the dialogs and the printer sit behind replaceable
-// seams so that tests never open one.
+// The picture is made by plain functions; the dialogs and the printer are services
+// (services/services.h) so that tests never open one.
 #pragma once
 
 #include "store/state.h"
@@ -10,15 +10,31 @@
 #include <QRectF>
 #include <QString>
 
-#include <functional>
-#include <memory>
 #include <string>
 
 class QPrinter;
 
 namespace varn2a {
 
+// Where an export goes: the printer, the clipboard or a PNG file.
 enum ExportMode : int { kExportPrint = 0, kExportClipboard = 1, kExportFile = 2 };
+
+// The view of the screen map during an export: keeps scale, xc and yc and puts them back, in this
+// order, when it goes, whether the export ends or fails.
+class KeepExportView {
+public:
+    KeepExportView() : scale_(scale), xc_(xc), yc_(yc) {}
+    ~KeepExportView() {
+        scale = scale_;
+        xc = xc_;
+        yc = yc_;
+    }
+    KeepExportView(const KeepExportView &) = delete;
+    KeepExportView &operator=(const KeepExportView &) = delete;
+
+private:
+    double scale_, xc_, yc_;
+};
 
 // Size and scale of an export picture.
 struct ExportPlan {
@@ -33,15 +49,11 @@ struct ExportPlan {
 // scaleindex (never before entry 1), capped at 0.5.
 ExportPlan exportPlan(Integer resolution, int canvasW, int canvasH);
 
-// The map canvas's size, or the map pictures' size less the margins when there is no canvas.
-int exportCanvasWidth();
-int exportCanvasHeight();
-
 // The year of the caption and the file name: the date to the nearest whole year, halves upward.
 Integer exportYear(double date);
-// String-table text 46, the year, then ".   " and the closing sentence.
+// String-table text kStrExportName, the year, then ".   " and the closing sentence.
 std::string exportCaption(double date);
-// String-table text 46, the year, ".png".
+// String-table text kStrExportName, the year, ".png".
 std::string exportFileName(double date);
 
 // The export picture: the map of the current view and date drawn at the plan's scale with the
@@ -68,29 +80,17 @@ QString savePng(const QImage &pic, const QString &path);
 // "map." become "map.png" and "map.png"; "map.PNG", "a.b" and an empty path stay).
 QString withPngExtension(const QString &path);
 
-// The dialogs and the printer of an export. The defaults show Qt's page-setup, print and save
-// dialogs; tests replace them.
-struct ExportSeams {
-    std::function<std::unique_ptr<QPrinter>()> makePrinter;
-    std::function<bool(QPrinter &)> pageSetup;  // false: cancelled
-    std::function<bool(QPrinter &)> printDialog; // false: cancelled
-    std::function<QString(const QString &defaultName)> chooseFile; // empty: cancelled
-};
-ExportSeams &exportSeams();
-// The default dialogs and printer again.
-void resetExportSeams();
-
 // The fixed texts of a failed export.
 inline constexpr const char *kPrintFailed = "The map could not be printed.";
 inline constexpr const char *kCopyFailed = "The map could not be copied to the clipboard.";
 inline constexpr const char *kSaveFailed = "The map could not be saved: ";
 
-// The export: mode 0 prints (page setup and print dialog first), 1 copies, any other mode saves a
-// PNG file chosen in the save dialog. The screen map is drawn anew as soon as the picture is made,
-// before any dialog or message, so that the view is back whatever happens next. After a
-// successful output string-table text 26, 27 or 28 is shown unless it is empty; a failed one
-// shows its failure text. Returns the plan of the picture made (zero sizes when cancelled before
-// drawing).
-ExportPlan saveMap(int mode, Integer resolution);
+// The export: kExportPrint prints (page setup and print dialog first), kExportClipboard copies,
+// kExportFile saves a PNG file chosen in the save dialog. The screen map is drawn anew as soon as
+// the picture is made, before any dialog or message, so that the view is back whatever happens
+// next. After a successful output string-table text kStrPrinted, kStrCopied or kStrSaved is shown
+// unless it is empty; a failed one shows its failure text. Returns the plan of the picture made
+// (zero sizes when cancelled before drawing).
+ExportPlan saveMap(ExportMode mode, Integer resolution);
 
 } // namespace varn2a

@@ -75,21 +75,4 @@ OverviewBox mapBoxOfDrag(const QRect &box) {
             double(unvuy(box.bottom()))};
 }
 
-void fitToBox(double x1, double y1, double x2, double y2, int canvasW, int canvasH) {
-    x0 = (x1 + x2) / 2;
-    y0 = (y1 + y2) / 2;
-    Integer k = scaleicloseup;
-    scale = scales[k];
-    const auto fits = [&] {
-        return screenx(x1) > -40.0 && screenx(x2) < double(canvasW) + 40.0 &&
-               screeny(y1) > -40.0 && screeny(y2) < double(canvasH) + 40.0;
-    };
-    while (!fits()) {
-        if (k + 1 > scaleiwideview) break;
-        ++k;
-        scale = scales[k];
-    }
-    scaleindex = k;
-}
-
 } // namespace varn2a

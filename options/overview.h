@@ -56,9 +56,4 @@ QRect dragBox(QPoint press, QPoint last, double aspect);
 // The map box of an overview-pixel box, corners converted with unvux and unvuy.
 OverviewBox mapBoxOfDrag(const QRect &box);
 
-// Fits the main map to a box in map units: its middle to the middle of the view at the closest
-// zoom step from scaleicloseup on at which the box fits a canvas of canvasW x canvasH with 40
-// pixels to spare, else at scaleiwideview. Sets x0, y0, scale and scaleindex; draws nothing.
-void fitToBox(double x1, double y1, double x2, double y2, int canvasW, int canvasH);
-
 } // namespace varn2a

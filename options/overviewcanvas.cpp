@@ -1,6 +1,6 @@
 #include "overviewcanvas.h"
 
-#include "app/guard.h"
+#include "services/guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include "querylist.h"
 
+#include "store/strings.h"
 #include "store/text.h"
 
 #include <QString>
@@ -104,7 +105,7 @@ std::string priDatesText(Integer d1, Integer d2) {
     const Integer year1 = d1 / 10, year2 = d2 / 10;
     std::string s = d1 > 10000 ? dec(year1) : std::string();
     if (d2 > 20098) {
-        s = s.empty() ? std::string("---") : s + varnstring[34];
+        s = s.empty() ? std::string("---") : s + varnstring[kStrOpenEnded];
     } else if (year2 != year1) {
         if (!s.empty()) s += " - ";
         s += dec(year2);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class QScrollBar;
 class QWidget;
 
 namespace varn2a {
@@ -25,11 +26,11 @@ public:
     // Height of the laid-out text and the scroll offset, in pixels.
     virtual int ytext() const = 0;
     virtual int ybase() const = 0;
-    virtual void setYbase(int y) = 0;
     virtual void repaintPane() = 0;
-
-    // Runs when a click in the pane has ended (a link may have loaded another page).
-    std::function<void()> clickEnded;
+    // The scroll bar beside the pane, which the pane keeps in line with its page.
+    virtual void setScrollBar(QScrollBar *bar) = 0;
+    // The scroll bar sized to the page shown and set to the scroll offset (after a load).
+    virtual void updateArea() = 0;
 };
 
 // The pane of the dialog, a child of parent.

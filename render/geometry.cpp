@@ -204,11 +204,4 @@ const std::vector<WaterSeed> &waterSeedOf(Integer id) {
     return cachedRead(waterCache, wtinfo, id, readWaterSeed);
 }
 
-void clearGeometryCache() {
-    waterCache = {};
-    geographyCache = {};
-    borderCache = {};
-    seedCache = {};
-}
-
 } // namespace varn2a

@@ -72,7 +72,4 @@ void prefetchWaterSeed(Integer id, bool entryOnly);
 // The same for polylineOf(PolylineSource::border, id).
 void prefetchBorder(Integer id, bool entryOnly);
 
-// Forgets every parsed polyline and seed list.
-void clearGeometryCache();
-
 } // namespace varn2a

@@ -5,9 +5,9 @@
 #include "pixels.h"
 #include "view.h"
 
-#include "evolution/rebuild.h"
 #include "render/qtext.h"
 #include "store/state.h"
+#include "store/text.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,7 +1,6 @@
 #include "view.h"
 
-#include "displaymap.h"
-#include "evolution/rebuild.h"
+#include "store/seam.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -49,11 +48,37 @@ QImage picture(int w, int h) {
 }
 } // namespace
 
-void openMapView(int screenW, int screenH, int canvasW, int canvasH, bool rebuildAndDraw) {
+int viewCanvasWidth() {
+    const int w = seam().mapCanvasWidth();
+    return w < 0 ? int(mapscreenwid) - 40 : w;
+}
+int viewCanvasHeight() {
+    const int h = seam().mapCanvasHeight();
+    return h < 0 ? int(mapscreenht) - 40 : h;
+}
+
+void fitToBox(double x1, double y1, double x2, double y2, int canvasW, int canvasH) {
+    x0 = (x1 + x2) / 2;
+    y0 = (y1 + y2) / 2;
+    Integer k = scaleicloseup;
+    scale = scales[k];
+    const auto fits = [&] {
+        return screenx(x1) > -40.0 && screenx(x2) < double(canvasW) + 40.0 &&
+               screeny(y1) > -40.0 && screeny(y2) < double(canvasH) + 40.0;
+    };
+    while (!fits()) {
+        if (k + 1 > scaleiwideview) break;
+        ++k;
+        scale = scales[k];
+    }
+    scaleindex = k;
+}
+
+void openMapView(int screenW, int screenH, int canvasW, int canvasH) {
     fillScales();
     scale = scales[scaleindex];
-    scaleicloseup = 7;
-    scaleiwideview = 22;
+    scaleicloseup = kScaleCloseUp;
+    scaleiwideview = kScaleWideView;
     speedi = 4;
     ctlgrey1 = Color::hex(0xB0B0B0);
     ctlgrey2 = Color::hex(0xFDFDFD);
@@ -77,10 +102,6 @@ void openMapView(int screenW, int screenH, int canvasW, int canvasH, bool rebuil
     xc = canvasW / 2.0;
     yc = canvasH / 2.0;
     NarrWinOpen = true;
-    if (rebuildAndDraw) {
-        jumptodate();
-        displaymap(p, true);
-    }
 }
 
 } // namespace varn2a

@@ -26,12 +26,21 @@ inline double screenyR(double x, double y) {
 // divided by 10, 21..30 divided by 100.
 void fillScales();
 
+// The map canvas's size as the seam gives it, or the map pictures' size less the 20-pixel margins
+// when there is no canvas.
+int viewCanvasWidth();
+int viewCanvasHeight();
+
+// Fits the main map to a box in map units: its middle to the middle of the view at the closest
+// zoom step from scaleicloseup on at which the box fits a canvas of canvasW x canvasH with 40
+// pixels to spare, else at scaleiwideview. Sets x0, y0, scale and scaleindex; draws nothing.
+void fitToBox(double x1, double y1, double x2, double y2, int canvasW, int canvasH);
+
 // The view state of the main window's opening, headless: the zoom table and scale (from
 // scaleindex), the zoom limits, speed, control colours and headline ramp, the display switches,
 // the pictures p, pdrag, p1, p2 at screenW x screenH, IDpic (500 x 50), headpic (screenW x 100),
 // mapscreenwid/ht, xc and yc at half the canvas size, NarrWinOpen. It neither rebuilds the state
-// nor draws, unless rebuildAndDraw is set: then it ends with jumptodate and displaymap(p, true),
-// as the window's opening does.
-void openMapView(int screenW, int screenH, int canvasW, int canvasH, bool rebuildAndDraw = false);
+// nor draws: the window's opening follows it with jumptodate and displaymap(p, true).
+void openMapView(int screenW, int screenH, int canvasW, int canvasH);
 
 } // namespace varn2a

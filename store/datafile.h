@@ -101,11 +101,6 @@ inline std::string_view nextLine(std::string_view text, std::size_t &from, bool 
 // The largest magnitude of a map coordinate or size the drawing takes (map units).
 inline constexpr Integer kMaxMapUnit = 1000000000;
 
-// The date codes that have a slot in the change list: 10000 to 60000.
-inline bool hasSlot(Integer dateCode) {
-    return dateCode >= kFirstDateCode && dateCode - kFirstDateCode <= kMaxSlot;
-}
-
 // Every token of a history checked, by the rules of the token readers (tokens.h), before any of
 // its change tokens is appended; the text of the first fault, empty when the history is sound.
 // Letter histories: a letter and a date code. Fill points: date "," palette. Click names:

@@ -32,7 +32,7 @@ void startCore(const StartupHooks &hooks) {
     if (!within(y0, -1000.0, 37000.0)) y0 = 12000.0;
     if (!within(maindate, mindate, maxdate)) maindate = mindate + 10.0;
     if (!within(swapdate, mindate, maxdate)) swapdate = maxdate - 10.0;
-    if (scaleindex < 2 || scaleindex > 30) scaleindex = 13;
+    if (scaleindex < 2 || scaleindex > kScaleSlots) scaleindex = kScaleStart;
     gamma = 0.7;
     if (hooks.showSplash) hooks.showSplash();
 

@@ -47,7 +47,7 @@ void resetState(bool keepBoxes) {
 
     maindate = mindate = maxdate = targetdate = swapdate = 0.0;
     timeforward = false;
-    timesteps = speedi = speedbandx = 0;
+    timesteps = speedi = 0;
 
     colorscheme = 0;
     countrynameson = citieson = citynameson = headlineson = borderext = NarrWinOpen = false;

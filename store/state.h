@@ -177,6 +177,10 @@ inline double scale = 0.0;
 inline double xc = 0.0;
 inline double yc = 0.0;
 inline CheckedArray<double> scales{"scales", kScaleSlots};
+// The zoom controls' steps of the zoom table: closest, widest, and the opening step.
+inline constexpr Integer kScaleCloseUp = 7;
+inline constexpr Integer kScaleWideView = 22;
+inline constexpr Integer kScaleStart = 13;
 inline Integer scaleindex = 0;
 inline Integer scaleicloseup = 0;
 inline Integer scaleiwideview = 0;
@@ -195,7 +199,6 @@ inline double swapdate = 0.0;
 inline bool timeforward = false;
 inline Integer timesteps = 0;
 inline Integer speedi = 0;
-inline Integer speedbandx = 0;
 
 // ---- Display switches and interface state ------------------------------------------------------
 

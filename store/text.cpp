@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace varn2a {
@@ -88,6 +90,16 @@ bool detail::plainNumberLong(std::string_view s, std::int64_t lo, std::int64_t h
     if (value < lo || value > hi) return false;
     out = value;
     return true;
+}
+
+std::int64_t dateCodeOf(double date) { return static_cast<std::int64_t>(std::llround(10.0 * date)); }
+
+std::string dateText(double date) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, date, std::chars_format::fixed);
+    std::string s(buf, r.ptr);
+    if (s.find('.') == std::string::npos) s += ".0";
+    return s;
 }
 
 } // namespace varn2a

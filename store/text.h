@@ -96,4 +96,10 @@ inline std::vector<std::string_view> splitOn(std::string_view s, char sep) {
 // Decimal text of an integer.
 inline std::string dec(std::int64_t v) { return std::to_string(v); }
 
+// The date code (tenths of a year) nearest to 10 x date.
+std::int64_t dateCodeOf(double date);
+
+// The date text of the date field for a date already on its tenth: "1830.9", "2003.0".
+std::string dateText(double date);
+
 } // namespace varn2a

@@ -15,7 +15,7 @@ public:
     void showHelp() override { calls.emplace_back("showHelp"); }
     void showOptions() override { calls.emplace_back("showOptions"); }
     void setzoom(varn2a::Integer n) override { calls.push_back("setzoom(" + std::to_string(n) + ")"); }
-    void exportMap(int mode, int resolution) override {
+    void exportMap(varn2a::ExportMode mode, int resolution) override {
         calls.push_back("exportMap(" + std::to_string(mode) + "," + std::to_string(resolution) + ")");
     }
     void saveSettings() override { calls.emplace_back("saveSettings"); }

@@ -1,6 +1,7 @@
 // The desktop switchboard: routes from the core to windows that may or may not exist.
 #include "app/desktop.h"
 #include "mainwindow/mainwindow.h"
+#include "services/services.h"
 #include "store/state.h"
 #include "tests/support.h"
 
@@ -14,7 +15,7 @@ namespace {
 TEST(DesktopTest, MessagesGoThroughTheReplaceableBox) {
     varn2a::Desktop d;
     std::vector<std::string> shown;
-    d.messageBox = [&](std::string_view t) { shown.emplace_back(t); };
+    varn2a::services().messageBox = [&](std::string_view t) { shown.emplace_back(t); };
     d.message("Error 1: x");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Error 1: x");

@@ -2,8 +2,9 @@
 // the three places that catch: the guard, the application's event dispatch and the start-up.
 #include "app/app.h"
 #include "app/desktop.h"
-#include "app/guard.h"
 #include "app/settings.h"
+#include "services/guard.h"
+#include "services/services.h"
 #include "store/resources.h"
 #include "store/checked_array.h"
 #include "store/failure.h"
@@ -67,14 +68,14 @@ class GuardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         varn2a::clearUnhandled();
-        savedBox = varn2a::failureBox;
-        savedQuit = varn2a::quitAfterFailure;
-        varn2a::failureBox = [this](std::string_view t) { boxes.emplace_back(t); };
-        varn2a::quitAfterFailure = [this](int status) { quits.push_back(status); };
+        savedBox = varn2a::services().failureBox;
+        savedQuit = varn2a::services().quit;
+        varn2a::services().failureBox = [this](std::string_view t) { boxes.emplace_back(t); };
+        varn2a::services().quit = [this](int status) { quits.push_back(status); };
     }
     void TearDown() override {
-        varn2a::failureBox = savedBox;
-        varn2a::quitAfterFailure = savedQuit;
+        varn2a::services().failureBox = savedBox;
+        varn2a::services().quit = savedQuit;
         varn2a::clearUnhandled();
     }
     std::function<void(std::string_view)> savedBox;
@@ -183,7 +184,7 @@ TEST_F(GuardTest, TheApplicationsEventDispatchCatchesWhatAHandlerLetsThrough) {
 }
 
 TEST_F(GuardTest, AFailureInATimerEndsTheEventLoopWithANonZeroStatus) {
-    varn2a::quitAfterFailure = savedQuit; // the program's own: the event loop ends with the status
+    varn2a::services().quit = savedQuit; // the program's own: the event loop ends with the status
     QTimer::singleShot(0, [] { varn2a::guarded([] { throw std::runtime_error("tick"); }); });
     // Only if the failure were not caught would this end the loop instead.
     QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
@@ -199,9 +200,10 @@ TEST_F(GuardTest, AFailureInTheStartUpReportsAndReturnsANonZeroStatus) {
     varntest::writeFile(resources.path / "de" / "varnstr.mit", varntest::scrambled(table));
     varn2a::setResourceFolder(resources.path);
     varntest::TempDir settings;
-    varn2a::setSettingsFolder(settings.path);
+    varn2a::services().settingsFolder = settings.path;
     std::vector<std::string> messages;
-    varn2a::desktop().messageBox = [&](std::string_view t) { messages.emplace_back(t); };
+    varn2a::desktop(); // made and installed as the seam and the routes, as the program does
+    varn2a::services().messageBox = [&](std::string_view t) { messages.emplace_back(t); };
 
     EXPECT_EQ(varn2a::runApp(), 1);
     ASSERT_EQ(boxes.size(), 1u);
@@ -212,7 +214,7 @@ TEST_F(GuardTest, AFailureInTheStartUpReportsAndReturnsANonZeroStatus) {
     EXPECT_NE(stack.rfind("varn2a::runApp()", 0), 0u) << stack;
     EXPECT_EQ(varn2a::desktop().mainWindowIfOpen(), nullptr) << "the start-up ended at the failing step";
     varn2a::setResourceFolder({});
-    varn2a::setSettingsFolder({});
+    varn2a::services().settingsFolder.clear();
 }
 
 } // namespace

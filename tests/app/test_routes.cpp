@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/splash.h"
 #include "mainwindow/mainwindow.h"
+#include "services/services.h"
 #include "store/state.h"
 #include "tests/support.h"
 
@@ -25,7 +26,7 @@ public:
     std::function<void()> during;
 
 protected:
-    void saveMap(int mode, int resolution) override {
+    void saveMap(varn2a::ExportMode mode, int resolution) override {
         saves.emplace_back(mode, resolution);
         if (during) during();
     }
@@ -35,12 +36,12 @@ class RoutesTest : public varntest::AtlasTest {
 protected:
     void SetUp() override {
         AtlasTest::SetUp();
-        varn2a::setSettingsFolder(dir.path);
-        d.messageBox = [this](std::string_view t) { shown.emplace_back(t); };
-        d.quit = [this](int status) { quits.push_back(status); };
+        varn2a::services().settingsFolder = dir.path;
+        varn2a::services().messageBox = [this](std::string_view t) { shown.emplace_back(t); };
+        varn2a::services().quit = [this](int status) { quits.push_back(status); };
     }
     void TearDown() override {
-        varn2a::setSettingsFolder({});
+        varn2a::resetServices();
         if (varn2a::Splash *s = d.splashIfOpen()) delete s;
         AtlasTest::TearDown();
     }
@@ -53,8 +54,8 @@ protected:
 };
 
 TEST_F(RoutesTest, AnExportPassesModeAndResolution) {
-    d.exportMap(2, 3);
-    d.exportMap(1, 1);
+    d.exportMap(varn2a::kExportFile, 3);
+    d.exportMap(varn2a::kExportClipboard, 1);
     ASSERT_EQ(d.saves.size(), 2u);
     EXPECT_EQ(d.saves[0], std::make_pair(2, 3));
     EXPECT_EQ(d.saves[1], std::make_pair(1, 1));
@@ -73,7 +74,7 @@ TEST_F(RoutesTest, AFailedExportIsReportedRestoresTheViewAndGoesOn) {
         varn2a::yc = 600.0;
         throw std::runtime_error("printer on fire");
     };
-    EXPECT_NO_THROW(d.exportMap(0, 2));
+    EXPECT_NO_THROW(d.exportMap(varn2a::kExportPrint, 2));
     EXPECT_EQ(varn2a::scale, 0.25);
     EXPECT_EQ(varn2a::xc, 400.0);
     EXPECT_EQ(varn2a::yc, 300.0);
@@ -82,7 +83,7 @@ TEST_F(RoutesTest, AFailedExportIsReportedRestoresTheViewAndGoesOn) {
     EXPECT_TRUE(quits.empty());
     // The next export works as before.
     d.during = nullptr;
-    d.exportMap(1, 1);
+    d.exportMap(varn2a::kExportClipboard, 1);
     EXPECT_EQ(d.saves.size(), 2u);
     EXPECT_EQ(shown.size(), 1u);
 }

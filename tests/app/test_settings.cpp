@@ -1,6 +1,7 @@
 // The settings file: the reader's rules, the writer's lines, the choice among the three names, the
 // user's folder, the atomic save and the reports of failures.
 #include "app/settings.h"
+#include "services/services.h"
 #include "store/state.h"
 #include "tests/io_support.h"
 #include "tests/support.h"
@@ -98,10 +99,10 @@ class SettingsFileTest : public varntest::AtlasTest {
 protected:
     void SetUp() override {
         AtlasTest::SetUp();
-        varn2a::setSettingsFolder(dir.path / "settings");
+        varn2a::services().settingsFolder = dir.path / "settings";
     }
     void TearDown() override {
-        varn2a::setSettingsFolder({});
+        varn2a::services().settingsFolder.clear();
         AtlasTest::TearDown();
     }
     std::filesystem::path folder() const { return dir.path / "settings"; }
@@ -163,7 +164,7 @@ TEST_F(SettingsFileTest, NoFolderOrNoFileKeepsTheStartValuesSilently) {
     varn2a::x0 = 10500.0;
     varn2a::LanguageTag = "de";
     varn2a::readSettingsFile(); // the folder does not exist
-    varn2a::setSettingsFolder(dir.path / "missing" / "deeper");
+    varn2a::services().settingsFolder = dir.path / "missing" / "deeper";
     varn2a::readSettingsFile();
     EXPECT_EQ(varn2a::x0, 10500.0);
     EXPECT_EQ(varn2a::LanguageTag, "de");
@@ -197,7 +198,7 @@ TEST_F(SettingsFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     std::filesystem::create_directories(folder());
     varntest::writeFile(file, "x0 = 5\n");
     // The folder becomes unusable: its place is taken by a plain file.
-    varn2a::setSettingsFolder(file);
+    varn2a::services().settingsFolder = file;
     varn2a::SaveSettings();
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_EQ(seam.messages[0].rfind("Possible problem (XSS): ", 0), 0u) << seam.messages[0];
@@ -247,7 +248,7 @@ TEST_F(SettingsFileTest, ASpecialFileIsRefusedWithoutWaiting) {
 TEST_F(SettingsFileTest, ASaveOnAFullDiskIsReportedAndLosesNothing) {
     varntest::SmallDisk disk(dir.path / "disk", 64);
     if (!disk.ok()) GTEST_SKIP() << "mounting a tmpfs needs root";
-    varn2a::setSettingsFolder(disk.path);
+    varn2a::services().settingsFolder = disk.path;
     const auto file = disk.path / varn2a::settingsFileNames()[0];
     const std::string old = "x0 = 9000\ny0 = 11000\ndate = 15005\nscalei = 15\nlang = en\n";
     varntest::writeFile(file, old);

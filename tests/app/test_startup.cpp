@@ -5,6 +5,7 @@
 #include "app/menubar.h"
 #include "app/settings.h"
 #include "app/splash.h"
+#include "services/services.h"
 #include "store/resources.h"
 #include "store/state.h"
 #include "tests/support.h"
@@ -24,12 +25,12 @@ protected:
     void SetUp() override {
         AtlasTest::SetUp();
         varn2a::setResourceFolder(std::filesystem::path(VARNHOLT_BIN_DIR) / ".." / "Resources");
-        varn2a::setSettingsFolder(settings.path);
-        d.messageBox = [this](std::string_view t) { shown.emplace_back(t); };
-        d.quit = [](int) {};
+        varn2a::services().settingsFolder = settings.path;
+        varn2a::services().messageBox = [this](std::string_view t) { shown.emplace_back(t); };
+        varn2a::services().quit = [](int) {};
     }
     void TearDown() override {
-        varn2a::setSettingsFolder({});
+        varn2a::resetServices();
         if (varn2a::Splash *s = d.splashIfOpen()) delete s;
         AtlasTest::TearDown();
     }

@@ -1,6 +1,7 @@
 #include "tests/render/map_fixture.h"
 
 #include "evolution/rebuild.h"
+#include "store/text.h"
 
 #include <QCoreApplication>
 

@@ -5,6 +5,7 @@
 #include "evolution/step.h"
 #include "render/headline.h"
 #include "store/state.h"
+#include "store/text.h"
 
 #include <algorithm>
 #include <set>

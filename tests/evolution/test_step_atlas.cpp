@@ -10,6 +10,7 @@
 #include "render/displaymap.h"
 #include "render/view.h"
 #include "store/state.h"
+#include "store/text.h"
 #include "store/tokens.h"
 
 #include <array>

@@ -5,6 +5,8 @@
 #include "app/desktop.h"
 #include "mainwindow/edgestrip.h"
 #include "mainwindow/mainwindow.h"
+#include "services/services.h"
+#include "tests/mainwindow/window_parts.h"
 
 #include <QEnterEvent>
 #include <QPointer>
@@ -19,7 +21,8 @@ using namespace varn2a;
 class EdgeStripTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        desktop().messageBox = [](std::string_view) {};
+        desktop(); // made and installed as the seam and the routes, as the program does
+        services().messageBox = [](std::string_view) {};
         window = new MainWindow();
         desktop().adopt(window);
         for (auto side : {EdgeStrip::Side::Top, EdgeStrip::Side::Left, EdgeStrip::Side::Right,
@@ -86,8 +89,8 @@ TEST_F(EdgeStripTest, LeavingFullScreenRestoresTheSavedPlace) {
     window->show();
     desktop().setFullScreen(true);
     ASSERT_TRUE(desktop().isFullScreen());
-    window->saveLeft = 40;
-    window->saveTop = 30;
+    MainWindowParts{*window}.saveLeft = 40;
+    MainWindowParts{*window}.saveTop = 30;
     EXPECT_TRUE(strips[2]->pressed()); // the right strip
     EXPECT_FALSE(desktop().isFullScreen());
     EXPECT_EQ(window->pos(), QPoint(40, 30));
@@ -104,10 +107,10 @@ TEST_F(EdgeStripTest, LeavingFullScreenRestoresTheWindowedSize) {
     window->show();
     desktop().setFullScreen(true);
     ASSERT_TRUE(desktop().isFullScreen());
-    EXPECT_EQ(window->saveWidth, 700);
-    EXPECT_EQ(window->saveHeight, 450);
-    window->saveWidth = 640;
-    window->saveHeight = 420;
+    EXPECT_EQ(MainWindowParts{*window}.saveWidth, 700);
+    EXPECT_EQ(MainWindowParts{*window}.saveHeight, 450);
+    MainWindowParts{*window}.saveWidth = 640;
+    MainWindowParts{*window}.saveHeight = 420;
     EXPECT_TRUE(strips[0]->pressed());
     EXPECT_FALSE(desktop().isFullScreen());
     EXPECT_EQ(window->size(), QSize(640, 420));

@@ -7,7 +7,9 @@
 #include "tests/render/map_fixture.h"
 
 #include "app/desktop.h"
+#include "evolution/rebuild.h"
 #include "mainwindow/mapcanvas.h"
+#include "render/displaymap.h"
 #include "render/pending.h"
 #include "render/preview.h"
 #include "render/view.h"
@@ -34,7 +36,9 @@ protected:
         seam.canvasH = kCanvasH;
         varn2a::setDrawingPending(false);
         varn2a::setMicroClock([this] { return now; });
-        varn2a::openMapView(kPicW, kPicH, kCanvasW, kCanvasH, true);
+        varn2a::openMapView(kPicW, kPicH, kCanvasW, kCanvasH);
+        varn2a::jumptodate();
+        varn2a::displaymap(varn2a::p, true);
         varn2a::NarrWinOpen = false;
         canvas = std::make_unique<varn2a::MapCanvas>();
         canvas->resize(kCanvasW, kCanvasH);

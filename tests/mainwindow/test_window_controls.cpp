@@ -4,6 +4,7 @@
 
 #include "evolution/rebuild.h"
 #include "mainwindow/mapcanvas.h"
+#include "mainwindow/viewrules.h"
 #include "tests/render/map_fixture.h"
 
 #include <cmath>
@@ -18,16 +19,16 @@ class Controls : public varntest::WindowTest {
 protected:
     void click(QWidget *w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at); }
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(win->mapCanvas, static_cast<Qt::Key>(k), m);
+        QTest::keyClick(parts().mapCanvas, static_cast<Qt::Key>(k), m);
     }
 };
 
 TEST_F(Controls, StepButtonByRowAndItsWidenedEdges) {
-    click(win->IncDecCtl, {5, 3});
+    click(parts().IncDecCtl, {5, 3});
     EXPECT_EQ(maindate, 1831.0);
     EXPECT_EQ(field(), "1831.0");
     EXPECT_TRUE(timeforward);
-    click(win->IncDecCtl, {5, 8});
+    click(parts().IncDecCtl, {5, 8});
     EXPECT_EQ(maindate, 1830.9);
     EXPECT_FALSE(timeforward);
     win->stepRelease({5, 7});
@@ -44,11 +45,11 @@ TEST_F(Controls, StepButtonByRowAndItsWidenedEdges) {
 }
 
 TEST_F(Controls, SwapExchangesTheDatesOnlyStrictlyInside) {
-    win->BStatus = 1;
-    win->swapRelease({0, 5});
+    parts().hover.enter();
+    click(parts().SwapCtl, {0, 5});
     EXPECT_EQ(maindate, 1830.9);
-    EXPECT_EQ(win->BStatus, 0);
-    click(win->SwapCtl, {27, 13});
+    EXPECT_FALSE(parts().hover.lit());
+    click(parts().SwapCtl, {27, 13});
     EXPECT_EQ(maindate, 1938.0);
     EXPECT_EQ(swapdate, 1830.9);
     EXPECT_EQ(field(), "1938.0");
@@ -60,12 +61,12 @@ TEST_F(Controls, SwapExchangesTheDatesOnlyStrictlyInside) {
 TEST_F(Controls, JumpToATypedDate) {
     clearField();
     type("1900");
-    EXPECT_TRUE(win->NewEditDate->editfocus);
-    click(win->JmpBtn, {5, 5});
+    EXPECT_TRUE(parts().NewEditDate->editfocus);
+    click(parts().JmpBtn, {5, 5});
     EXPECT_EQ(maindate, 1900.0);
     EXPECT_EQ(targetdate, 1900.0);
     EXPECT_EQ(field(), "1900.0");
-    EXPECT_FALSE(win->NewEditDate->editfocus);
+    EXPECT_FALSE(parts().NewEditDate->editfocus);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -99,15 +100,15 @@ TEST_F(Controls, GoAnimatesTwentyFiveTenthsATickAndStopsAtTheTarget) {
     type(""); // a press on the field, then the go button
     clearField();
     type("1835");
-    win->BStatus = 1; // the pointer rests on the go button
-    click(win->GoBtn, {5, 5});
-    EXPECT_EQ(win->BStatus, 1);
+    parts().hover.enter(); // the pointer rests on the go button
+    click(parts().GoBtn, {5, 5});
+    EXPECT_TRUE(parts().hover.lit());
     EXPECT_TRUE(win->evoTimer().running());
     EXPECT_EQ(win->evoTimer().period(), 1);
     EXPECT_EQ(speedi, 8);
     EXPECT_EQ(timesteps, 25);
     EXPECT_EQ(maindate, 1830.9); // the release itself moves nothing
-    EXPECT_EQ(win->focusWidget(), win->TimeCtl);
+    EXPECT_EQ(win->focusWidget(), parts().TimeCtl);
     win->animationTick();
     EXPECT_EQ(maindate, 1833.4);
     EXPECT_EQ(field(), "1833.4");
@@ -117,52 +118,45 @@ TEST_F(Controls, GoAnimatesTwentyFiveTenthsATickAndStopsAtTheTarget) {
 }
 
 TEST_F(Controls, TimeControlPressesRunTheCommands) {
-    click(win->TimeCtl, {70, 3});
+    click(parts().TimeCtl, {70, 3});
     EXPECT_TRUE(win->evoTimer().running());
     EXPECT_EQ(win->evoTimer().period(), 400);
-    win->TimeCtl->drawnPicture(); // the band as shown
-    EXPECT_EQ(speedbandx, 64);
-    click(win->TimeCtl, {80, 20});
+    EXPECT_EQ(speedBandX(timeforward, speedi), 64); // the band as shown
+    click(parts().TimeCtl, {80, 20});
     EXPECT_EQ(speedi, 4);
     EXPECT_EQ(win->evoTimer().period(), 150);
     win->animationTick();
     EXPECT_EQ(maindate, 1831.0);
-    click(win->TimeCtl, {50, 12});
+    click(parts().TimeCtl, {50, 12});
     EXPECT_FALSE(win->evoTimer().running());
 }
 
 TEST_F(Controls, ZoomControlAgainstItsMarkerAndItsLimits) {
     ASSERT_EQ(scaleindex, 13);
-    win->ZoomCtl->drawnPicture();
-    EXPECT_EQ(win->zoomx, 39);
+    const auto marker = [this] { return zoomMarkerX(parts().ZoomCtl->width(), scaleindex); };
+    EXPECT_EQ(marker(), 39);
     win->zoomCtlRelease(39); // on the marker: closer
     EXPECT_EQ(scaleindex, 12);
     EXPECT_EQ(scale, scales[12]);
-    win->ZoomCtl->drawnPicture();
-    EXPECT_EQ(win->zoomx, 42);
+    EXPECT_EQ(marker(), 42);
     win->zoomCtlRelease(41); // left of it: wider
     EXPECT_EQ(scaleindex, 13);
-    EXPECT_EQ(win->focusWidget(), win->mapCanvas);
+    EXPECT_EQ(win->focusWidget(), parts().mapCanvas);
     scaleindex = 22;
-    win->ZoomCtl->drawnPicture();
     win->zoomCtlRelease(-40); // released far left of the control
     EXPECT_EQ(scaleindex, 22);
     scaleindex = 7;
-    win->ZoomCtl->drawnPicture();
-    click(win->ZoomCtl, {67, 12});
+    click(parts().ZoomCtl, {67, 12});
     EXPECT_EQ(scaleindex, 7);
     // An index from the settings outside 7..22: the marker lies outside the control.
     scaleindex = 3;
-    win->ZoomCtl->drawnPicture();
-    EXPECT_EQ(win->zoomx, 69);
+    EXPECT_EQ(marker(), 69);
     win->zoomCtlRelease(60);
     EXPECT_EQ(scaleindex, 4);
     scaleindex = 25;
-    win->ZoomCtl->drawnPicture();
     win->zoomCtlRelease(3);
     EXPECT_EQ(scaleindex, 24);
     scaleindex = 25;
-    win->ZoomCtl->drawnPicture();
     win->zoomCtlRelease(2);
     EXPECT_EQ(scaleindex, 22);
 }
@@ -191,18 +185,18 @@ TEST_F(Controls, WindowButtonsReachTheOtherWindows) {
     EXPECT_TRUE(NarrWinOpen);
     delete desktop().narrWinIfOpen();
     NarrWinOpen = false;
-    win->BStatus = 1;
-    click(win->HelpB, {3, 3});
+    parts().hover.enter();
+    click(parts().HelpB, {3, 3});
     EXPECT_NE(desktop().narrWinIfOpen(), nullptr);
     EXPECT_TRUE(NarrWinOpen);
-    EXPECT_EQ(win->BStatus, 0);
+    EXPECT_FALSE(parts().hover.lit());
     win->dlgRelease();
     ASSERT_NE(desktop().mainDlgIfOpen(), nullptr);
     EXPECT_TRUE(desktop().mainDlgIfOpen()->isVisible());
 }
 
 TEST_F(Controls, DateFieldFocusRules) {
-    EditDateClass &f = *win->NewEditDate;
+    EditDateClass &f = *parts().NewEditDate;
     click(&f, {50, 10});
     EXPECT_TRUE(f.editfocus);
     EXPECT_EQ(f.preedittext(), "1830.9");
@@ -224,7 +218,7 @@ TEST_F(Controls, DateFieldFocusRules) {
     QTest::keyClick(&f, Qt::Key_Delete);
     type("1700");
     EXPECT_EQ(field(), "1700");
-    win->mapCanvas->setFocus();
+    parts().mapCanvas->setFocus();
     if (f.editfocus) f.loseFocus();
     EXPECT_FALSE(f.editfocus);
     EXPECT_EQ(field(), "1700.0"); // completed, kept without a jump
@@ -242,29 +236,29 @@ TEST_F(Controls, DateFieldFocusRules) {
 TEST_F(Controls, DateFieldReturnJumpsAndHandsTheFocusToTheMap) {
     clearField();
     type("1650.5");
-    QTest::keyClick(win->NewEditDate, Qt::Key_Return);
+    QTest::keyClick(parts().NewEditDate, Qt::Key_Return);
     EXPECT_EQ(maindate, 1650.5);
-    EXPECT_FALSE(win->NewEditDate->editfocus);
-    EXPECT_EQ(win->focusWidget(), win->mapCanvas);
+    EXPECT_FALSE(parts().NewEditDate->editfocus);
+    EXPECT_EQ(win->focusWidget(), parts().mapCanvas);
     // Within 0.01 of the date: no jump; an empty text puts the saved one back.
     const int before = static_cast<int>(boxes.size());
     clearField();
-    QTest::keyClick(win->NewEditDate, Qt::Key_Enter);
+    QTest::keyClick(parts().NewEditDate, Qt::Key_Enter);
     EXPECT_EQ(field(), "1650.5");
     EXPECT_EQ(maindate, 1650.5);
     EXPECT_EQ(static_cast<int>(boxes.size()), before);
 }
 
 TEST_F(Controls, AFirstPressOnTheDateFieldKeepsItsText) {
-    click(win->NewEditDate, {30, 10});
-    EXPECT_TRUE(win->NewEditDate->editfocus);
+    click(parts().NewEditDate, {30, 10});
+    EXPECT_TRUE(parts().NewEditDate->editfocus);
     EXPECT_EQ(field(), "1830.9");
 }
 
 TEST_F(Controls, DateFieldCaretAndDoublePress) {
-    EditDateClass &f = *win->NewEditDate;
+    EditDateClass &f = *parts().NewEditDate;
     double now = 1e9;
-    f.clock = [&now] { return now; };
+    varn2a::services().clock = [&now] { return now; };
     f.gainFocus();
     ASSERT_EQ(f.insertx()[0], 8);
     EXPECT_EQ(f.insertx()[7], 9999);
@@ -345,11 +339,11 @@ TEST_F(Controls, ZoomPanAndHelpKeys) {
 }
 
 TEST_F(Controls, KeysOnAFocusedButtonReachTheWindow) {
-    win->GoBtn->setFocus();
-    QTest::keyClick(win->GoBtn, Qt::Key_Plus);
+    parts().GoBtn->setFocus();
+    QTest::keyClick(parts().GoBtn, Qt::Key_Plus);
     EXPECT_EQ(maindate, 1831.0);
     win->timeCtlPress(98);
-    QTest::keyClick(win->GoBtn, Qt::Key_Space);
+    QTest::keyClick(parts().GoBtn, Qt::Key_Space);
     EXPECT_FALSE(win->evoTimer().running());
 }
 

@@ -2,6 +2,8 @@
 #include "tests/render/map_fixture.h"
 
 #include "mainwindow/glyphs.h"
+#include "mainwindow/timeplayer.h"
+#include "mainwindow/viewrules.h"
 #include "render/view.h"
 
 #include <string>
@@ -273,6 +275,38 @@ TEST_F(Glyphs, TimeControlBarsShowSpeedAndDirectionWhileRunning) {
     // The edges take the glyph colour, unlit grey.
     EXPECT_EQ(column(img, 30, kWhite)[0], 'g');
     EXPECT_EQ(column(img, 30, kWhite)[24], 'g');
+}
+
+} // namespace
+
+namespace {
+
+// The press rules read the same columns the pictures show: a release one column left of the
+// drawn zoom marker widens, one on it closes in; the speed band is the left column of the bar
+// drawn for the current speed.
+TEST_F(Glyphs, TheHitGeometryIsWhatIsDrawn) {
+    for (const int width : {68, 98})
+        for (const Integer index : {Integer(7), Integer(13), Integer(22)}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " step " << index);
+            QImage img = blank(width, 25);
+            const Integer marker = drawZoomCtl(img, false, index);
+            EXPECT_EQ(marker, zoomMarkerX(width, index));
+            EXPECT_EQ(varntest::pixelAt(img, int(marker), 12), kGrey1);
+            EXPECT_EQ(varntest::pixelAt(img, int(marker) - 1, 12), kBack);
+            EXPECT_EQ(zoomDirectionAt(int(marker) - 1, width, index), 1);
+            EXPECT_EQ(zoomDirectionAt(int(marker), width, index), -1);
+        }
+    for (const bool forward : {true, false})
+        for (Integer speed = 1; speed <= 8; ++speed) {
+            SCOPED_TRACE(testing::Message() << (forward ? "forward " : "backward ") << speed);
+            QImage img = blank(101, 25);
+            const Integer band = drawTimeCtl(img, {false, true, forward, speed});
+            EXPECT_EQ(band, speedBandX(forward, speed));
+            // The band's column and the one after it are the lit bar; the column before is not.
+            EXPECT_EQ(varntest::pixelAt(img, int(band), 12), kGrey1);
+            EXPECT_EQ(varntest::pixelAt(img, int(band) + 1, 12), kGrey1);
+            EXPECT_NE(varntest::pixelAt(img, int(band) - 1, 12), kGrey1);
+        }
 }
 
 } // namespace

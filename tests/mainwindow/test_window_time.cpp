@@ -4,6 +4,7 @@
 
 #include "evolution/rebuild.h"
 #include "mainwindow/timeplayer.h"
+#include "store/text.h"
 
 #include <cmath>
 
@@ -83,18 +84,18 @@ TEST_F(TimeControl, ForwardRunsAtSpeedThreeUntilTheClockStops) {
 TEST_F(TimeControl, SpeedChangesAroundTheBandAndClampsAtBothEnds) {
     at(1500.0);
     press(70); // forward, speed 3
-    speedbandx = 52 + 4 * 3;
-    press(80); // right of the band: faster
+    EXPECT_EQ(speedBandX(true, 3), 52 + 4 * 3);
+    press(65); // right of the band: faster
     EXPECT_EQ(speedi, 4);
     EXPECT_EQ(timer.period(), 150);
-    press(speedbandx); // the band's own column slows running forward
+    press(int(speedBandX(true, 4))); // the band's own column slows running forward
     EXPECT_EQ(speedi, 3);
-    for (int i = 0; i < 8; ++i) press(80);
+    for (int i = 0; i < 8; ++i) press(90); // right of every band
     EXPECT_EQ(speedi, 8);
     EXPECT_EQ(timer.period(), 1);
     EXPECT_EQ(timesteps, 10);
     const int starts = timer.starts;
-    press(80); // kept at 8, the timer started again
+    press(90); // kept at 8, the timer started again
     EXPECT_EQ(speedi, 8);
     EXPECT_EQ(timer.starts, starts + 1);
     for (int i = 0; i < 10; ++i) press(30);
@@ -105,10 +106,10 @@ TEST_F(TimeControl, SpeedChangesAroundTheBandAndClampsAtBothEnds) {
     press(10); // reverses: backward at speed 3
     EXPECT_FALSE(timeforward);
     EXPECT_EQ(speedi, 3);
-    speedbandx = 47 - 4 * 3;
-    press(speedbandx);
+    EXPECT_EQ(speedBandX(false, 3), 47 - 4 * 3);
+    press(int(speedBandX(false, 3)));
     EXPECT_EQ(speedi, 4);
-    press(speedbandx + 1);
+    press(int(speedBandX(false, 4)) + 1);
     EXPECT_EQ(speedi, 3);
     press(70); // the far side of the stop glyph slows too
     EXPECT_EQ(speedi, 2);
@@ -117,7 +118,6 @@ TEST_F(TimeControl, SpeedChangesAroundTheBandAndClampsAtBothEnds) {
 TEST_F(TimeControl, ReverseAndStop) {
     at(1600.0);
     press(70);
-    speedbandx = 64;
     press(80); // speed 4 forward
     press(10); // backward triangle while running forward: reverses
     EXPECT_FALSE(timeforward);

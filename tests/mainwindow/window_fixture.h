@@ -8,8 +8,10 @@
 #include "mainwindow/editdateclass.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/stripbutton.h"
+#include "tests/mainwindow/window_parts.h"
 #include "narration/narrwin.h"
 #include "options/maindlg.h"
+#include "services/services.h"
 
 #include <QApplication>
 #include <QTest>
@@ -25,10 +27,11 @@ protected:
         GeneratedAtlasTest::SetUp();
         if (IsSkipped()) return;
         varn2a::setSeam(&varn2a::desktop());
-        varn2a::desktop().messageBox = [this](std::string_view t) { boxes.emplace_back(t); };
+        varn2a::desktop(); // made and installed as the seam and the routes, as the program does
+        varn2a::services().messageBox = [this](std::string_view t) { boxes.emplace_back(t); };
         win = new varn2a::MainWindow();
         varn2a::desktop().adopt(win);
-        win->switchLanguage = [this](const std::string &tag) { languages.push_back(tag); };
+        varn2a::services().switchLanguage = [this](std::string_view tag) { languages.emplace_back(tag); };
         win->show();
         win->open();
         // Timers tick only when a test calls them.
@@ -38,23 +41,26 @@ protected:
         delete win;
         delete varn2a::desktop().narrWinIfOpen();
         delete varn2a::desktop().mainDlgIfOpen();
+        varn2a::resetServices();
         GeneratedAtlasTest::TearDown();
     }
+    // The window's private controls and fields.
+    varn2a::MainWindowParts parts() const { return {*win}; }
     // The date shown by the date field.
-    std::string field() const { return win->NewEditDate->EditText(); }
+    std::string field() const { return parts().NewEditDate->EditText(); }
     // Types into the date field as the user does: a press on it, then the keys.
     void type(const char *keys) {
-        win->NewEditDate->setFocus();
-        if (!win->NewEditDate->editfocus) win->NewEditDate->gainFocus();
+        parts().NewEditDate->setFocus();
+        if (!parts().NewEditDate->editfocus) parts().NewEditDate->gainFocus();
         for (const char *k = keys; *k; ++k) {
             const int qtKey = *k == '.' ? Qt::Key_Period : Qt::Key_0 + (*k - '0');
-            QTest::keyClick(win->NewEditDate, static_cast<Qt::Key>(qtKey));
+            QTest::keyClick(parts().NewEditDate, static_cast<Qt::Key>(qtKey));
         }
     }
     void clearField() {
-        win->NewEditDate->setFocus();
-        if (!win->NewEditDate->editfocus) win->NewEditDate->gainFocus();
-        QTest::keyClick(win->NewEditDate, Qt::Key_Delete);
+        parts().NewEditDate->setFocus();
+        if (!parts().NewEditDate->editfocus) parts().NewEditDate->gainFocus();
+        QTest::keyClick(parts().NewEditDate, Qt::Key_Delete);
     }
 
     varn2a::MainWindow *win = nullptr;

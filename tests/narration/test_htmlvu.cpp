@@ -1,11 +1,13 @@
 // The viewer: pages by name from the resource table with their anchors, no second layout of the
 // page on show, the link dispatch through a recording browser, the link line's text, painting.
 #include "narration/htmlvu.h"
-#include "narration/linkbrowser.h"
 
 #include "app/desktop.h"
+#include "services/routes.h"
+#include "services/services.h"
 #include "tests/support.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,9 +18,10 @@
 
 namespace {
 
-struct RecordingBrowser : varn2a::LinkBrowser {
+// The links a viewer follows: command links through the routes, web addresses through the
+// services.
+struct RecordingBrowser : varn2a::WindowRoutes {
     std::vector<std::string> web, commands;
-    void openWebAddress(const QUrl &url) override { web.push_back(url.toString().toStdString()); }
     void runCommand(std::string_view target) override { commands.emplace_back(target); }
 };
 
@@ -35,7 +38,10 @@ class HTMLvuTest : public varntest::AtlasTest {
 protected:
     void SetUp() override {
         AtlasTest::SetUp();
-        varn2a::setLinkBrowser(&browser);
+        varn2a::setRoutes(&browser);
+        varn2a::services().openWebAddress = [this](const QUrl &url) {
+            browser.web.push_back(url.toString().toStdString());
+        };
         varntest::installResources({{"en\\a.htm", pageA()},
                                     {"en\\b.htm", "<br>page\r\nb\tend <a name=b1>b1"},
                                     {"en\\help.htm", pageA()}});
@@ -43,7 +49,8 @@ protected:
         vu.fontsize = 16;
     }
     void TearDown() override {
-        varn2a::setLinkBrowser(nullptr);
+        varn2a::setRoutes(nullptr);
+        varn2a::resetServices();
         AtlasTest::TearDown();
     }
     // The middle of link slot k, in viewer pixels.
@@ -196,6 +203,42 @@ TEST_F(HTMLvuTest, TheHelpPageInAnotherViewerLeavesTheNarrationAlone) {
     vu.LoadFromFile("help.htm#two");
     EXPECT_EQ(vu.ybase, vu.layout().anchorY("two") + 3);
     EXPECT_EQ(varn2a::desktop().narrWinIfOpen(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The viewer keeps its scroll bar: range 0 to ytext - height / 2 (never below 0), page step the
+// height, value the offset; the bar moves the view; a click's end brings the bar along.
+TEST_F(HTMLvuTest, TheViewerKeepsItsScrollBarInLine) {
+    QScrollBar bar(Qt::Vertical);
+    vu.setScrollBar(&bar);
+    struct Case {
+        const char *page;
+        bool shortPage;
+    };
+    for (const Case c : {Case{"b.htm", true}, Case{"a.htm#two", false}, Case{"b.htm#b1", true}}) {
+        SCOPED_TRACE(c.page);
+        vu.LoadFromFile(c.page);
+        vu.updateArea();
+        EXPECT_EQ(bar.minimum(), 0);
+        EXPECT_EQ(bar.maximum(), c.shortPage ? 0 : vu.ytext() - vu.height() / 2);
+        EXPECT_EQ(bar.pageStep(), vu.height());
+        EXPECT_EQ(bar.singleStep(), 1);
+        EXPECT_EQ(bar.value(), vu.ybase);
+        EXPECT_GE(vu.ybase, 0);
+    }
+    vu.LoadFromFile("a.htm");
+    vu.updateArea();
+    bar.setValue(40);
+    EXPECT_EQ(vu.ybase, 40);
+    // A link to an anchor of the page on show moves the view at the press, the bar at the release.
+    vu.LoadFromFile("a.htm#two");
+    EXPECT_EQ(bar.value(), 40);
+    emit vu.released();
+    EXPECT_EQ(bar.value(), vu.layout().anchorY("two") + 3);
+    EXPECT_EQ(vu.ybase, bar.value());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "evolution/rebuild.h"
 #include "evolution/step.h"
 #include "options/maindlg.h"
+#include "services/services.h"
 #include "tests/evolution/atlas_fixture.h"
 
 #include <QScrollBar>
@@ -29,12 +30,14 @@ protected:
         GeneratedAtlasTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         mapView(400, 300);
-        desktop().messageBox = [this](std::string_view t) { messages.emplace_back(t); };
+        desktop(); // made and installed as the seam and the routes, as the program does
+        services().messageBox = [this](std::string_view t) { messages.emplace_back(t); };
         setSeam(&desktop());
     }
     void TearDown() override {
         delete desktop().narrWinIfOpen();
         delete desktop().mainDlgIfOpen();
+        resetServices();
         GeneratedAtlasTest::TearDown();
     }
     static void jumpTo(double date) {

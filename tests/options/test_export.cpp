@@ -2,6 +2,7 @@
 // the three destinations through their seams (no dialog ever opens).
 #include "options/mapexport.h"
 #include "render/view.h"
+#include "services/services.h"
 #include "tests/io_support.h"
 #include "tests/render/map_fixture.h"
 
@@ -47,13 +48,13 @@ protected:
         varnstring[27] = "Copied.";
         varnstring[28] = "Saved.";
         addRegion(5, "1,1,10", 3); // fills the whole map: there are no borders
-        resetExportSeams();
-        exportSeams().pageSetup = [](QPrinter &) { return true; };
-        exportSeams().printDialog = [](QPrinter &) { return true; };
-        exportSeams().chooseFile = [](const QString &) { return QString(); };
+        resetServices();
+        services().pageSetup = [](QPrinter &) { return true; };
+        services().printDialog = [](QPrinter &) { return true; };
+        services().chooseFile = [](const QString &) { return QString(); };
     }
     void TearDown() override {
-        resetExportSeams();
+        resetServices();
         MapTest::TearDown();
     }
     void expectViewBack() {
@@ -163,7 +164,7 @@ TEST_F(ExportTest, SaveWritesThePngAndTellsIt) {
     const QString path = QString::fromStdString((dir.path / "map.png").string());
     QString offered;
     double scaleDuringDialog = 0, xcDuringDialog = 0;
-    exportSeams().chooseFile = [&](const QString &name) {
+    services().chooseFile = [&](const QString &name) {
         offered = name;
         scaleDuringDialog = scale;
         xcDuringDialog = xc;
@@ -193,7 +194,7 @@ TEST_F(ExportTest, CancelledSaveWritesNothingAndSaysNothing) {
 }
 
 TEST_F(ExportTest, FailedSaveSaysSoAndNotSaved) {
-    exportSeams().chooseFile = [&](const QString &) {
+    services().chooseFile = [&](const QString &) {
         return QString::fromStdString((dir.path / "missing" / "map.png").string());
     };
     saveMap(kExportFile, 1);
@@ -220,7 +221,7 @@ TEST(ExportFileName, AChosenNameWithoutExtensionGetsPng) {
 }
 
 TEST_F(ExportTest, ANameTypedWithoutExtensionIsSavedAsPng) {
-    exportSeams().chooseFile = [&](const QString &) {
+    services().chooseFile = [&](const QString &) {
         return QString::fromStdString((dir.path / "my map").string());
     };
     saveMap(kExportFile, 1);
@@ -276,7 +277,7 @@ TEST_F(ExportTest, ASaveThatCannotBeWrittenSaysWhyAndLosesNothing) {
         const fs::path path = c.make();
         if (path.empty()) continue;
         seam.messages.clear();
-        exportSeams().chooseFile = [&](const QString &) { return QString::fromStdString(path.string()); };
+        services().chooseFile = [&](const QString &) { return QString::fromStdString(path.string()); };
         saveMap(kExportFile, 1);
         EXPECT_EQ(seam.messages, std::vector<std::string>{c.message});
         EXPECT_TRUE(c.kept());
@@ -288,7 +289,7 @@ TEST_F(ExportTest, APipeGetsThePicture) {
     const auto pipe = dir.path / "pipe.png";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     varntest::PipeReader reader(pipe);
-    exportSeams().chooseFile = [&](const QString &) { return QString::fromStdString(pipe.string()); };
+    services().chooseFile = [&](const QString &) { return QString::fromStdString(pipe.string()); };
     saveMap(kExportFile, 1);
     EXPECT_EQ(seam.messages, std::vector<std::string>{"Saved."});
     const std::string bytes = reader.take();
@@ -305,7 +306,7 @@ std::unique_ptr<QPrinter> pdfPrinter(const std::filesystem::path &file) {
 
 TEST_F(ExportTest, PrintToAPdfPrinter) {
     const auto pdf = dir.path / "map.pdf";
-    exportSeams().makePrinter = [&] { return pdfPrinter(pdf); };
+    services().makePrinter = [&] { return pdfPrinter(pdf); };
     saveMap(kExportPrint, 2);
     EXPECT_EQ(seam.messages, std::vector<std::string>{"Printed."});
     ASSERT_TRUE(std::filesystem::exists(pdf));
@@ -315,9 +316,9 @@ TEST_F(ExportTest, PrintToAPdfPrinter) {
 
 TEST_F(ExportTest, CancelledPageSetupDrawsNoPicture) {
     bool printDialogShown = false;
-    exportSeams().makePrinter = [&] { return pdfPrinter(dir.path / "map.pdf"); };
-    exportSeams().pageSetup = [](QPrinter &) { return false; };
-    exportSeams().printDialog = [&](QPrinter &) { return printDialogShown = true; };
+    services().makePrinter = [&] { return pdfPrinter(dir.path / "map.pdf"); };
+    services().pageSetup = [](QPrinter &) { return false; };
+    services().printDialog = [&](QPrinter &) { return printDialogShown = true; };
     const ExportPlan plan = saveMap(kExportPrint, 3);
     EXPECT_FALSE(printDialogShown);
     EXPECT_EQ(plan.width, 0);
@@ -328,7 +329,7 @@ TEST_F(ExportTest, CancelledPageSetupDrawsNoPicture) {
 }
 
 TEST_F(ExportTest, FailedPrintSaysSo) {
-    exportSeams().makePrinter = [&] { return pdfPrinter(dir.path / "missing" / "map.pdf"); };
+    services().makePrinter = [&] { return pdfPrinter(dir.path / "missing" / "map.pdf"); };
     saveMap(kExportPrint, 1);
     EXPECT_EQ(seam.messages, std::vector<std::string>{kPrintFailed});
     expectViewBack();

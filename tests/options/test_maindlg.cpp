@@ -7,6 +7,7 @@
 #include "options/overviewcanvas.h"
 #include "options/querypane.h"
 #include "render/displaymap.h"
+#include "services/services.h"
 #include "store/text.h"
 
 #include <QCheckBox>
@@ -51,11 +52,11 @@ class MainDlgTest : public varntest::DialogTest {
 protected:
     // Selects the first row of the people list whose item has a box.
     int selectPersonWithBox() {
-        dlg->Qtype->setCurrentIndex(kQueryPeople);
+        parts().Qtype->setCurrentIndex(kQueryPeople);
         dlg->Qtype_Change();
         for (int i = 0; i < int(dlg->rows().size()); ++i)
             if (!dlg->rows()[std::size_t(i)].box.empty()) {
-                dlg->QListBox->setCurrentRow(i);
+                parts().QListBox->setCurrentRow(i);
                 return i;
             }
         ADD_FAILURE() << "no person with a box";
@@ -72,48 +73,49 @@ TEST_P(OpeningPerLanguage, CaptionsTextSizeAndRowsOfEachType) {
     start(GetParam());
     if (HasFatalFailure() || IsSkipped()) return;
     MainDlg &d = *dlg;
+    const MainDlgParts ui{d};
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(d.StaticText1->text(), qs(varnstring[2]));
-    ASSERT_EQ(d.Qtype->count(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(d.Qtype->itemText(i), qs(varnstring[3 + i]));
-    EXPECT_EQ(d.QSortOrder->itemText(1), qs(varnstring[8]));
-    EXPECT_EQ(d.PushButton3->text(), qs(varnstring[11]));
-    EXPECT_EQ(d.res3->text(), qs(varnstring[23]));
-    EXPECT_EQ(d.CheckBox1->text(), qs(varnstring[25]));
-    ASSERT_EQ(d.SelectCS->count(), 4);
-    EXPECT_EQ(d.SelectCS->itemText(3), qs(varnstring[45]));
-    EXPECT_EQ(d.SelectCS->currentIndex(), 0);
+    EXPECT_EQ(ui.StaticText1->text(), qs(varnstring[2]));
+    ASSERT_EQ(ui.Qtype->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ui.Qtype->itemText(i), qs(varnstring[3 + i]));
+    EXPECT_EQ(ui.QSortOrder->itemText(1), qs(varnstring[8]));
+    EXPECT_EQ(ui.PushButton3->text(), qs(varnstring[11]));
+    EXPECT_EQ(ui.res3->text(), qs(varnstring[23]));
+    EXPECT_EQ(ui.CheckBox1->text(), qs(varnstring[25]));
+    ASSERT_EQ(ui.SelectCS->count(), 4);
+    EXPECT_EQ(ui.SelectCS->itemText(3), qs(varnstring[45]));
+    EXPECT_EQ(ui.SelectCS->currentIndex(), 0);
     EXPECT_FALSE(varnstring[3].empty());
 
     const int size = std::string(GetParam()) == "el" ? 10 : 11;
-    for (QWidget *w : std::initializer_list<QWidget *>{d.StaticText1, d.Qtype, d.QListBox,
-                                                       d.PriDates, d.CheckBox1, d.res3,
-                                                       d.SelectReg, d.SelectCS})
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.StaticText1, ui.Qtype, ui.QListBox,
+                                                       ui.PriDates, ui.CheckBox1, ui.res3,
+                                                       ui.SelectReg, ui.SelectCS})
         EXPECT_EQ(w->font().pixelSize(), size);
     EXPECT_EQ(d.QHTML().fontSize(), 14);
 
     // The events in date order, the first selected and shown.
-    EXPECT_EQ(d.Qtype->currentIndex(), kQueryEvents);
-    EXPECT_EQ(d.QSortOrder->currentIndex(), kSortByDate);
+    EXPECT_EQ(ui.Qtype->currentIndex(), kQueryEvents);
+    EXPECT_EQ(ui.QSortOrder->currentIndex(), kSortByDate);
     auto events = queryRows(kQueryEvents);
     sortQueryRows(events, kSortByDate, false);
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(listNames(*d.QListBox), rowNames(events));
-    EXPECT_EQ(d.QListBox->currentRow(), 0);
-    EXPECT_EQ(d.PriDates->text().toStdString(),
+    EXPECT_EQ(listNames(*ui.QListBox), rowNames(events));
+    EXPECT_EQ(ui.QListBox->currentRow(), 0);
+    EXPECT_EQ(ui.PriDates->text().toStdString(),
               priDatesText(cellNumber(events[0].start), cellNumber(events[0].end)));
     EXPECT_NE(d.QHTML().page().find(events[0].description), std::string::npos);
 
     for (int type : {kQueryPeople, kQueryPlaces}) {
         SCOPED_TRACE(type);
-        d.Qtype->setCurrentIndex(type);
+        ui.Qtype->setCurrentIndex(type);
         d.Qtype_Change();
         auto rows = queryRows(type);
         sortQueryRows(rows, kSortByDate, false);
         ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(listNames(*d.QListBox), rowNames(rows));
+        EXPECT_EQ(listNames(*ui.QListBox), rowNames(rows));
         for (const auto &r : rows) EXPECT_EQ(r.name.find_first_of("^]"), std::string::npos);
-        EXPECT_EQ(d.QListBox->currentRow(), 0);
+        EXPECT_EQ(ui.QListBox->currentRow(), 0);
     }
 }
 
@@ -127,22 +129,22 @@ TEST_F(MainDlgTest, OpeningMirrorsTheStateAndChangesNone) {
     const double x = x0, date = maindate;
     const auto draws = seam.viewRects.size();
     makeDialog();
-    EXPECT_FALSE(dlg->CheckBox4->isChecked());
-    EXPECT_FALSE(dlg->CheckBox5->isEnabled());
-    EXPECT_TRUE(dlg->CheckBox3->isChecked());
-    EXPECT_FALSE(dlg->CheckBox1->isChecked());
-    EXPECT_EQ(dlg->SelectCS->currentIndex(), 2);
+    EXPECT_FALSE(parts().CheckBox4->isChecked());
+    EXPECT_FALSE(parts().CheckBox5->isEnabled());
+    EXPECT_TRUE(parts().CheckBox3->isChecked());
+    EXPECT_FALSE(parts().CheckBox1->isChecked());
+    EXPECT_EQ(parts().SelectCS->currentIndex(), 2);
     EXPECT_EQ(colorscheme, 3);
     EXPECT_EQ(x0, x);
     EXPECT_EQ(maindate, date);
     EXPECT_EQ(seam.viewRects.size(), draws);
-    EXPECT_EQ(dlg->resolution, 0);
-    EXPECT_TRUE(dlg->res1->isChecked());
+    EXPECT_EQ(parts().resolution, 0);
+    EXPECT_TRUE(parts().res1->isChecked());
     // View regions: row 0 is the title, the rows end at the first empty name.
     int regions = 0;
     while (regions <= int(vregname.capacity()) && !vregname[regions].empty()) ++regions;
-    EXPECT_EQ(dlg->SelectReg->count(), regions);
-    EXPECT_EQ(dlg->SelectReg->currentIndex(), 0);
+    EXPECT_EQ(parts().SelectReg->count(), regions);
+    EXPECT_EQ(parts().SelectReg->currentIndex(), 0);
 }
 
 TEST_F(MainDlgTest, TheFirstFullDrawingCreatesTheDialogHidden) {
@@ -156,9 +158,9 @@ TEST_F(MainDlgTest, TheFirstFullDrawingCreatesTheDialogHidden) {
     MainDlg *made = desktop().mainDlgIfOpen();
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(made->isVisible());
-    EXPECT_EQ(made->vmx1, static_cast<Integer>(mapx(20)));
-    EXPECT_EQ(made->vmy2, static_cast<Integer>(mapy(int(mapscreenht) - 40 + 20)));
-    EXPECT_GT(made->QListBox->count(), 0);
+    EXPECT_EQ(MainDlgParts{*made}.vmx1, static_cast<Integer>(mapx(20)));
+    EXPECT_EQ(MainDlgParts{*made}.vmy2, static_cast<Integer>(mapy(int(mapscreenht) - 40 + 20)));
+    EXPECT_GT(MainDlgParts{*made}.QListBox->count(), 0);
     delete made;
 }
 
@@ -171,25 +173,47 @@ TEST_F(MainDlgTest, SelectingARowShowsItsDatesPageAndBox) {
     ASSERT_GE(row, 0);
     const QueryRow &r = dlg->rows()[std::size_t(row)];
     const MapBox box = *parseBox(r.box);
-    EXPECT_EQ(dlg->vqx1, box.x1);
-    EXPECT_EQ(dlg->vqy2, box.y2);
-    EXPECT_EQ(dlg->PriDates->text().toStdString(),
+    EXPECT_EQ(parts().vqx1, box.x1);
+    EXPECT_EQ(parts().vqy2, box.y2);
+    EXPECT_EQ(parts().PriDates->text().toStdString(),
               priDatesText(cellNumber(r.start), cellNumber(r.end)));
     EXPECT_EQ(dlg->QHTML().page(), "<body bgcolor='#ffffff'><br>" + r.description);
     // The overview shows the item box.
-    EXPECT_EQ(pixelAt(dlg->VuRegPic, vux(double(box.x1)), vuy(double(box.y1))), ctlgrey2);
+    EXPECT_EQ(pixelAt(parts().VuRegPic, vux(double(box.x1)), vuy(double(box.y1))), ctlgrey2);
 }
 
 TEST_F(MainDlgTest, DescriptionScrollBarFollowsThePage) {
     start();
     if (IsSkipped()) return;
-    const int paneH = dlg->QHTMLWidget()->height();
-    EXPECT_EQ(dlg->QScroll->maximum(), std::max(dlg->QHTML().ytext() - paneH / 2, 0));
-    EXPECT_EQ(dlg->QScroll->pageStep(), paneH);
-    EXPECT_EQ(dlg->QScroll->value(), dlg->QHTML().ybase());
-    dlg->QScroll->setMaximum(500);
-    dlg->QScroll->setValue(7);
+    const int paneH = dlg->QHTML().widget()->height();
+    EXPECT_EQ(parts().QScroll->maximum(), std::max(dlg->QHTML().ytext() - paneH / 2, 0));
+    EXPECT_EQ(parts().QScroll->pageStep(), paneH);
+    EXPECT_EQ(parts().QScroll->value(), dlg->QHTML().ybase());
+    parts().QScroll->setMaximum(500);
+    parts().QScroll->setValue(7);
     EXPECT_EQ(dlg->QHTML().ybase(), 7);
+}
+
+// Every description starts at its top: a page shorter than half the pane keeps the range at 0
+// and the offset with it, never above the page's start.
+TEST_F(MainDlgTest, EveryDescriptionStartsAtItsTop) {
+    start();
+    if (IsSkipped()) return;
+    for (const int type : {int(kQueryPeople), int(kQueryPlaces), int(kQueryEvents)}) {
+        parts().Qtype->setCurrentIndex(type);
+        dlg->Qtype_Change();
+        int shortPages = 0;
+        for (int i = 0; i < int(dlg->rows().size()); ++i) {
+            parts().QListBox->setCurrentRow(i);
+            SCOPED_TRACE(dlg->rows()[std::size_t(i)].name);
+            ASSERT_EQ(dlg->QHTML().ybase(), 0);
+            ASSERT_EQ(parts().QScroll->minimum(), 0);
+            ASSERT_EQ(parts().QScroll->value(), 0);
+            if (parts().QScroll->maximum() == 0) ++shortPages;
+        }
+        // The shipped lists hold short descriptions of every type.
+        EXPECT_GT(shortPages, 0) << "type " << type;
+    }
 }
 
 TEST_F(MainDlgTest, LocationFitsTheMapToTheItem) {
@@ -197,9 +221,9 @@ TEST_F(MainDlgTest, LocationFitsTheMapToTheItem) {
     if (IsSkipped()) return;
     ASSERT_GE(selectPersonWithBox(), 0);
     const auto draws = seam.viewRects.size();
-    QTest::mouseClick(dlg->PushButton2, Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(x0, (dlg->vqx1 + dlg->vqx2) / 2.0);
-    EXPECT_DOUBLE_EQ(varn2a::y0, (dlg->vqy1 + dlg->vqy2) / 2.0);
+    QTest::mouseClick(parts().PushButton2, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(x0, (parts().vqx1 + parts().vqx2) / 2.0);
+    EXPECT_DOUBLE_EQ(varn2a::y0, (parts().vqy1 + parts().vqy2) / 2.0);
     EXPECT_EQ(scale, scales[scaleindex]);
     EXPECT_GE(scaleindex, scaleicloseup);
     EXPECT_LE(scaleindex, scaleiwideview);
@@ -211,25 +235,25 @@ TEST_F(MainDlgTest, LocationDateJumpsToTheMiddleOfTheDatesThenFits) {
     start();
     if (IsSkipped()) return;
     ASSERT_GE(selectPersonWithBox(), 0);
-    const QueryRow &r = dlg->rows()[std::size_t(dlg->QListBox->currentRow())];
+    const QueryRow &r = dlg->rows()[std::size_t(parts().QListBox->currentRow())];
     const std::optional<double> target = locationDate(r.start, r.end);
     const double before = maindate;
-    QTest::mouseClick(dlg->PushButton3, Qt::LeftButton);
+    QTest::mouseClick(parts().PushButton3, Qt::LeftButton);
     if (target) {
         const double expected = std::clamp(std::round(*target * 10) / 10, mindate, maxdate);
         EXPECT_NEAR(maindate, expected, 0.1);
     } else {
         EXPECT_EQ(maindate, before);
     }
-    EXPECT_DOUBLE_EQ(x0, (dlg->vqx1 + dlg->vqx2) / 2.0);
+    EXPECT_DOUBLE_EQ(x0, (parts().vqx1 + parts().vqx2) / 2.0);
     ASSERT_FALSE(seam.dateTexts.empty());
 }
 
 TEST_F(MainDlgTest, WithoutASelectedRowTheCommandsDoNothing) {
     start();
     if (IsSkipped()) return;
-    dlg->QListBox->setCurrentRow(-1);
-    EXPECT_EQ(dlg->vqx2, -1);
+    parts().QListBox->setCurrentRow(-1);
+    EXPECT_EQ(parts().vqx2, -1);
     const double x = x0, date = maindate;
     const auto draws = seam.viewRects.size();
     dlg->PushButton2_Action();
@@ -243,11 +267,11 @@ TEST_F(MainDlgTest, AnItemThatNamesNoPlaceHasNoBoxAndLocationDoesNothing) {
     start();
     if (IsSkipped()) return;
     for (Integer k = 1; people[k]; ++k) people[k]->placeID = 0;
-    dlg->Qtype->setCurrentIndex(kQueryPeople);
+    parts().Qtype->setCurrentIndex(kQueryPeople);
     dlg->Qtype_Change();
-    ASSERT_GT(dlg->QListBox->count(), 0);
-    EXPECT_EQ(dlg->vqx2, -1);
-    EXPECT_FALSE(dlg->PriDates->text().isEmpty() && dlg->QHTML().page().empty());
+    ASSERT_GT(parts().QListBox->count(), 0);
+    EXPECT_EQ(parts().vqx2, -1);
+    EXPECT_FALSE(parts().PriDates->text().isEmpty() && dlg->QHTML().page().empty());
     const double x = x0;
     const auto draws = seam.viewRects.size();
     dlg->PushButton2_Action();
@@ -258,23 +282,23 @@ TEST_F(MainDlgTest, AnItemThatNamesNoPlaceHasNoBoxAndLocationDoesNothing) {
 TEST_F(MainDlgTest, SortArrowFlipsTheOrderAndBack) {
     start();
     if (IsSkipped()) return;
-    const auto ascending = listNames(*dlg->QListBox);
-    QTest::mouseClick(dlg->PopupArrow1, Qt::LeftButton);
-    EXPECT_TRUE(dlg->sortup);
-    EXPECT_EQ(dlg->arrowFacing, 2);
-    const auto descending = listNames(*dlg->QListBox);
+    const auto ascending = listNames(*parts().QListBox);
+    QTest::mouseClick(parts().PopupArrow1, Qt::LeftButton);
+    EXPECT_TRUE(parts().sortup);
+    EXPECT_EQ(parts().arrowFacing, 2);
+    const auto descending = listNames(*parts().QListBox);
     EXPECT_NE(descending, ascending);
-    EXPECT_EQ(dlg->QListBox->currentRow(), 0);
-    QTest::mouseClick(dlg->PopupArrow1, Qt::LeftButton);
-    EXPECT_FALSE(dlg->sortup);
-    EXPECT_EQ(dlg->arrowFacing, 3);
-    EXPECT_EQ(listNames(*dlg->QListBox), ascending);
+    EXPECT_EQ(parts().QListBox->currentRow(), 0);
+    QTest::mouseClick(parts().PopupArrow1, Qt::LeftButton);
+    EXPECT_FALSE(parts().sortup);
+    EXPECT_EQ(parts().arrowFacing, 3);
+    EXPECT_EQ(listNames(*parts().QListBox), ascending);
     // By name.
-    dlg->QSortOrder->setCurrentIndex(kSortByName);
+    parts().QSortOrder->setCurrentIndex(kSortByName);
     dlg->QSortOrder_Change();
     auto byName = queryRows(kQueryEvents);
     sortQueryRows(byName, kSortByName, false);
-    EXPECT_EQ(listNames(*dlg->QListBox), rowNames(byName));
+    EXPECT_EQ(listNames(*parts().QListBox), rowNames(byName));
 }
 
 // ---- The overview map and the view regions ------------------------------------------------------
@@ -283,9 +307,9 @@ TEST_F(MainDlgTest, OverviewPaintsTheViewRectangle) {
     start();
     if (IsSkipped()) return;
     dlg->setViewRect(3320, 4980, 9960, 9960); // pixels (31, 43) to (71, 73)
-    EXPECT_DOUBLE_EQ(dlg->aspect, 4980.0 / 6640.0);
+    EXPECT_DOUBLE_EQ(parts().aspect, 4980.0 / 6640.0);
     dlg->resize(707, 482);
-    const QImage shown = dlg->VuReg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = parts().VuReg->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(pixelAt(shown, 31, 43), kViewOuter);
     EXPECT_EQ(pixelAt(shown, 71, 73), kViewOuter);
     EXPECT_EQ(pixelAt(shown, 32, 44), kViewInner);
@@ -301,13 +325,13 @@ TEST_F(MainDlgTest, DragOnTheOverviewZoomsToTheBoxSeen) {
         SCOPED_TRACE(leftward);
         const QPoint from = leftward ? QPoint(150, 100) : QPoint(50, 100);
         const QPoint to = leftward ? QPoint(50, 130) : QPoint(150, 130);
-        QTest::mousePress(dlg->VuReg, Qt::LeftButton, {}, from);
-        QTest::mouseMove(dlg->VuReg, to);
-        EXPECT_TRUE(dlg->VuReg->dragBoxShown());
-        EXPECT_EQ(dlg->VuReg->dragBoxShownAt(), QRect(QPoint(50, 100), QPoint(150, 150)));
-        QTest::mouseRelease(dlg->VuReg, Qt::LeftButton, {}, to);
-        EXPECT_FALSE(dlg->VuReg->dragBoxShown());
-        EXPECT_EQ(dlg->vdragx, -1);
+        QTest::mousePress(parts().VuReg, Qt::LeftButton, {}, from);
+        QTest::mouseMove(parts().VuReg, to);
+        EXPECT_TRUE(parts().VuReg->dragBoxShown());
+        EXPECT_EQ(parts().VuReg->dragBoxShownAt(), QRect(QPoint(50, 100), QPoint(150, 150)));
+        QTest::mouseRelease(parts().VuReg, Qt::LeftButton, {}, to);
+        EXPECT_FALSE(parts().VuReg->dragBoxShown());
+        EXPECT_EQ(parts().vdragx, -1);
         EXPECT_DOUBLE_EQ(x0, (unvux(50) + unvux(150)) / 2.0);
         EXPECT_DOUBLE_EQ(varn2a::y0, (unvuy(100) + unvuy(150)) / 2.0);
     }
@@ -316,7 +340,7 @@ TEST_F(MainDlgTest, DragOnTheOverviewZoomsToTheBoxSeen) {
 TEST_F(MainDlgTest, ClickOnTheOverviewCentresAtTheClosestStep) {
     start();
     if (IsSkipped()) return;
-    QTest::mouseClick(dlg->VuReg, Qt::LeftButton, {}, QPoint(100, 120));
+    QTest::mouseClick(parts().VuReg, Qt::LeftButton, {}, QPoint(100, 120));
     EXPECT_DOUBLE_EQ(x0, double(unvux(100)));
     EXPECT_DOUBLE_EQ(varn2a::y0, double(unvuy(120)));
     EXPECT_EQ(scaleindex, scaleicloseup);
@@ -325,13 +349,13 @@ TEST_F(MainDlgTest, ClickOnTheOverviewCentresAtTheClosestStep) {
 TEST_F(MainDlgTest, ViewRegionFitsAndThePopupReturnsToItsTitle) {
     start();
     if (IsSkipped()) return;
-    ASSERT_GT(dlg->SelectReg->count(), 1);
+    ASSERT_GT(parts().SelectReg->count(), 1);
     const std::vector<std::string_view> f = splitOn(vregxy[1], ' ');
     ASSERT_GE(f.size(), 4u);
-    dlg->SelectReg->setCurrentIndex(1);
+    parts().SelectReg->setCurrentIndex(1);
     dlg->SelectReg_Change();
     EXPECT_DOUBLE_EQ(x0, (double(cellNumber(f[0])) + double(cellNumber(f[2]))) / 2);
-    EXPECT_EQ(dlg->SelectReg->currentIndex(), 0);
+    EXPECT_EQ(parts().SelectReg->currentIndex(), 0);
     const double x = x0;
     const auto draws = seam.viewRects.size();
     dlg->SelectReg_Change();
@@ -342,15 +366,15 @@ TEST_F(MainDlgTest, ViewRegionFitsAndThePopupReturnsToItsTitle) {
 TEST_F(MainDlgTest, ARegionBoxWithFewerThanFourNumbersFitsNothing) {
     start();
     if (IsSkipped()) return;
-    ASSERT_GT(dlg->SelectReg->count(), 1);
+    ASSERT_GT(parts().SelectReg->count(), 1);
     vregxy[1] = "100 200 300";
     const double x = x0;
     const auto draws = seam.viewRects.size();
-    dlg->SelectReg->setCurrentIndex(1);
+    parts().SelectReg->setCurrentIndex(1);
     dlg->SelectReg_Change();
     EXPECT_EQ(x0, x);
     EXPECT_EQ(seam.viewRects.size(), draws);
-    EXPECT_EQ(dlg->SelectReg->currentIndex(), 0);
+    EXPECT_EQ(parts().SelectReg->currentIndex(), 0);
 }
 
 TEST_F(MainDlgTest, ASchemeOutsideTheFourKeepsThePaletteAndTakesTheSecondColourSet) {
@@ -369,14 +393,14 @@ TEST_F(MainDlgTest, AMissingOverviewPictureIsReportedOnceAndLeavesABlankOverview
     if (IsSkipped()) return;
     cfilelist.erase("im\\vureg3.png");
     dlg->setViewRect(0, 0, 1660, 1660);
-    dlg->SelectCS->setCurrentIndex(2);
+    parts().SelectCS->setCurrentIndex(2);
     dlg->SelectCS_Change();
     EXPECT_EQ(colorscheme, 4);
     dlg->setViewRect(0, 0, 3320, 3320);
-    dlg->VuReg->repaint();
+    parts().VuReg->repaint();
     ASSERT_EQ(seam.messages, std::vector<std::string>{"Error: missing picture vureg3.png"});
-    EXPECT_EQ(pixelAt(dlg->VuRegPic, 100, 100), Color::hex(0xFFFFFF));
-    EXPECT_EQ(pixelAt(dlg->VuRegPic, 11, 13), kViewOuter);
+    EXPECT_EQ(pixelAt(parts().VuRegPic, 100, 100), Color::hex(0xFFFFFF));
+    EXPECT_EQ(pixelAt(parts().VuRegPic, 11, 13), kViewOuter);
 }
 
 // ---- Display options, colour schemes, full screen -----------------------------------------------
@@ -385,18 +409,18 @@ TEST_F(MainDlgTest, NameOptionsRedrawOnlyTheNames) {
     start();
     if (IsSkipped()) return;
     const auto draws = seam.viewRects.size();
-    clickBox(dlg->CheckBox4);
+    clickBox(parts().CheckBox4);
     EXPECT_FALSE(citieson);
-    EXPECT_FALSE(dlg->CheckBox5->isEnabled());
-    EXPECT_TRUE(dlg->CheckBox5->isChecked());
-    clickBox(dlg->CheckBox3);
+    EXPECT_FALSE(parts().CheckBox5->isEnabled());
+    EXPECT_TRUE(parts().CheckBox5->isChecked());
+    clickBox(parts().CheckBox3);
     EXPECT_FALSE(countrynameson);
     EXPECT_EQ(p, p1); // no names left on the map
     EXPECT_EQ(seam.viewRects.size(), draws);
-    clickBox(dlg->CheckBox3);
+    clickBox(parts().CheckBox3);
     EXPECT_NE(p, p1);
     const int invalidates = seam.invalidates;
-    clickBox(dlg->CheckBox6);
+    clickBox(parts().CheckBox6);
     EXPECT_FALSE(headlineson);
     EXPECT_EQ(seam.invalidates, invalidates);
 }
@@ -415,8 +439,8 @@ TEST_F(MainDlgTest, SchemePopupAppliesAllEntriesAndTheLineColours) {
         SCOPED_TRACE(c.row);
         for (int n = 1; n <= 256; ++n) clrlist[n] = Color::hex(0x123456);
         const auto draws = seam.viewRects.size();
-        dlg->SelectCS->setCurrentIndex(c.row);
-        emit dlg->SelectCS->activated(c.row);
+        parts().SelectCS->setCurrentIndex(c.row);
+        emit parts().SelectCS->activated(c.row);
         EXPECT_EQ(colorscheme, c.scheme);
         for (int n = 1; n <= 256; ++n) {
             Color expected = clrlist0[n];
@@ -445,12 +469,12 @@ TEST_F(MainDlgTest, FullScreenBoxHidesTheDialogAndStopsTheNarration) {
     desktop().adopt(&w);
     dlg->show();
     NarrWinOpen = true;
-    clickBox(dlg->CheckBox1);
+    clickBox(parts().CheckBox1);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(NarrWinOpen);
-    EXPECT_TRUE(dlg->CheckBox1->isChecked());
+    EXPECT_TRUE(parts().CheckBox1->isChecked());
     desktop().untickFullScreenBox();
-    EXPECT_FALSE(dlg->CheckBox1->isChecked());
+    EXPECT_FALSE(parts().CheckBox1->isChecked());
     desktop().adopt(static_cast<MainWindow *>(nullptr));
 }
 
@@ -459,17 +483,17 @@ TEST_F(MainDlgTest, FullScreenBoxHidesTheDialogAndStopsTheNarration) {
 TEST_F(MainDlgTest, MenuResolutionLeavesTheDialogsChoice) {
     start();
     if (IsSkipped()) return;
-    clickBox(dlg->res2);
-    EXPECT_EQ(dlg->resolution, 2);
+    clickBox(parts().res2);
+    EXPECT_EQ(parts().resolution, 2);
     dlg->SaveMap(kExportClipboard, 3); // what the menu's commands call
-    EXPECT_EQ(dlg->resolution, 2);
-    EXPECT_TRUE(dlg->res2->isChecked());
+    EXPECT_EQ(parts().resolution, 2);
+    EXPECT_TRUE(parts().res2->isChecked());
     const int cw = int(mapscreenwid) - 40, ch = int(mapscreenht) - 40;
-    EXPECT_EQ(dlg->wid, 4 * cw);
+    EXPECT_EQ(parts().wid, 4 * cw);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(4 * cw, 4 * ch));
-    QTest::mouseClick(dlg->ClipBtn, Qt::LeftButton);
-    EXPECT_EQ(dlg->wid, 2 * cw);
-    EXPECT_EQ(dlg->ht, 2 * ch);
+    QTest::mouseClick(parts().ClipBtn, Qt::LeftButton);
+    EXPECT_EQ(parts().wid, 2 * cw);
+    EXPECT_EQ(parts().ht, 2 * ch);
 }
 
 TEST_F(MainDlgTest, SaveButtonWritesThePngAtTheChosenResolution) {
@@ -477,9 +501,9 @@ TEST_F(MainDlgTest, SaveButtonWritesThePngAtTheChosenResolution) {
     if (IsSkipped()) return;
     varntest::TempDir dir;
     const QString path = QString::fromStdString((dir.path / "out.png").string());
-    exportSeams().chooseFile = [&](const QString &) { return path; };
-    clickBox(dlg->res3);
-    QTest::mouseClick(dlg->SaveBtn, Qt::LeftButton);
+    services().chooseFile = [&](const QString &) { return path; };
+    clickBox(parts().res3);
+    QTest::mouseClick(parts().SaveBtn, Qt::LeftButton);
     const QImage back(path);
     EXPECT_EQ(back.size(), QSize(4 * (int(mapscreenwid) - 40), 4 * (int(mapscreenht) - 40)));
     ASSERT_EQ(seam.messages.size(), std::size_t(varnstring[28].empty() ? 0 : 1));

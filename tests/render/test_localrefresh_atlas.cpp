@@ -15,6 +15,7 @@
 #include "render/names.h"
 #include "render/view.h"
 #include "store/state.h"
+#include "store/text.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tests/texts/texts_support.h"
-#include "tools/atlasgen/texts.h"
-#include "tools/atlasgen/texts_pages.h"
+#include "tools/atlastexts/texts.h"
+#include "tools/atlastexts/texts_pages.h"
 
 #include "store/failure.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support.h"
-#include "tools/atlasgen/texts.h"
-#include "tools/atlasgen/texts_strings.h"
+#include "tools/atlastexts/texts.h"
+#include "tools/atlastexts/texts_strings.h"
 
 #include "store/failure.h"
 #include "store/loaders.h"

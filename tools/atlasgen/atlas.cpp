@@ -1,11 +1,11 @@
-#include "tools/atlasgen/texts_pages.h"
+#include "tools/atlastexts/texts_pages.h"
 #include "atlas.h"
 
 #include "history.h"
 #include "names.h"
 #include "palette.h"
 #include "pictures.h"
-#include "texts.h"
+#include "tools/atlastexts/texts.h"
 #include "world.h"
 
 #include "store/output.h"

@@ -1,7 +1,7 @@
 #include "checker.h"
 
 #include "palette.h"
-#include "texts.h"
+#include "tools/atlastexts/texts.h"
 
 #include "store/resources.h"
 #include "store/scramble_mask.h"

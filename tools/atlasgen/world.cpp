@@ -320,16 +320,34 @@ std::vector<int> spreadCentres(const std::vector<int> &items, const std::vector<
     return centres;
 }
 
-World buildWorld(const WorldParams &params, Rng &rng) {
-    World w;
-    const int n = params.grid;
-    w.n = n;
-    w.cs = kMapSize / n;
-    const double cs = w.cs;
-    const auto V = [&](int i, int j) { return j * (n + 1) + i; };
+namespace {
 
-    // Vertices: a grid jittered inside, straight at the frame. With the jitter below 0.22 of a
-    // cell every cell stays a convex quadrilateral.
+CellKind kindOf(const World &w, int c) { return w.cells[std::size_t(c)].kind; }
+
+// Index of grid vertex (i, j).
+int vertexAt(const World &w, int i, int j) { return j * (w.n + 1) + i; }
+
+// The centres of the districts, by district.
+std::vector<Pt> districtCentres(const World &w) {
+    std::vector<Pt> pos;
+    for (const District &d : w.districts) pos.push_back(d.centre);
+    return pos;
+}
+
+// The water components of the grid (sea and lakes not yet told apart) and the ocean's component.
+struct SeaComponents {
+    std::vector<int> comp;
+    int ocean = -1;
+};
+
+// A river: its edges from the mouth inland, each with the vertex it flows from.
+using RiverPath = std::vector<std::pair<int, int>>;
+
+// Vertices: a grid jittered inside, straight at the frame. With the jitter below 0.22 of a
+// cell every cell stays a convex quadrilateral.
+void buildGrid(World &w, Rng &rng) {
+    const int n = w.n;
+    const double cs = w.cs;
     w.vertices.resize(std::size_t((n + 1) * (n + 1)));
     for (int j = 0; j <= n; ++j) {
         for (int i = 0; i <= n; ++i) {
@@ -338,7 +356,7 @@ World buildWorld(const WorldParams &params, Rng &rng) {
                 x += rng.real(-0.2, 0.2) * cs;
                 y += rng.real(-0.2, 0.2) * cs;
             }
-            w.vertices[std::size_t(V(i, j))] = roundPt(x, y);
+            w.vertices[std::size_t(vertexAt(w, i, j))] = roundPt(x, y);
         }
     }
 
@@ -348,8 +366,8 @@ World buildWorld(const WorldParams &params, Rng &rng) {
     for (int j = 0; j <= n; ++j) {
         for (int i = 0; i < n; ++i) {
             Edge &e = w.edges[std::size_t(j * n + i)];
-            e.v0 = V(i, j);
-            e.v1 = V(i + 1, j);
+            e.v0 = vertexAt(w, i, j);
+            e.v1 = vertexAt(w, i + 1, j);
             e.cellA = j > 0 ? w.cellIndex(i, j - 1) : -1;
             e.cellB = j < n ? w.cellIndex(i, j) : -1;
         }
@@ -357,8 +375,8 @@ World buildWorld(const WorldParams &params, Rng &rng) {
     for (int j = 0; j < n; ++j) {
         for (int i = 0; i <= n; ++i) {
             Edge &e = w.edges[std::size_t(nh + j * (n + 1) + i)];
-            e.v0 = V(i, j);
-            e.v1 = V(i, j + 1);
+            e.v0 = vertexAt(w, i, j);
+            e.v1 = vertexAt(w, i, j + 1);
             e.cellA = i > 0 ? w.cellIndex(i - 1, j) : -1;
             e.cellB = i < n ? w.cellIndex(i, j) : -1;
         }
@@ -377,9 +395,9 @@ World buildWorld(const WorldParams &params, Rng &rng) {
             c.edges[1] = nh + j * (n + 1) + i + 1;
             c.edges[2] = (j + 1) * n + i;
             c.edges[3] = nh + j * (n + 1) + i;
-            const Pt a = w.vertices[std::size_t(V(i, j))], b = w.vertices[std::size_t(V(i + 1, j))],
-                     d = w.vertices[std::size_t(V(i + 1, j + 1))],
-                     e = w.vertices[std::size_t(V(i, j + 1))];
+            const Pt a = w.vertices[std::size_t(vertexAt(w, i, j))], b = w.vertices[std::size_t(vertexAt(w, i + 1, j))],
+                     d = w.vertices[std::size_t(vertexAt(w, i + 1, j + 1))],
+                     e = w.vertices[std::size_t(vertexAt(w, i, j + 1))];
             c.centre = roundPt((a.x + b.x + d.x + e.x) / 4.0, (a.y + b.y + d.y + e.y) / 4.0);
         }
     }
@@ -404,9 +422,12 @@ World buildWorld(const WorldParams &params, Rng &rng) {
     }
     for (Cell &c : w.cells)
         for (Pt p : cellOutline(w, c)) c.box.add(p);
+}
 
-    // Land: the highest cells of a noise field that falls off toward the frame; two rings of
-    // cells along the frame stay sea.
+// Land: the highest cells of a noise field that falls off toward the frame; two rings of
+// cells along the frame stay sea.
+void raiseLand(World &w, const WorldParams &params, Rng &rng) {
+    const int n = w.n;
     ValueNoise n1(4, rng), n2(9, rng), n3(21, rng), warpX(3, rng), warpY(3, rng);
     // Islands off the coast: bumps of the field in a ring around the middle.
     std::vector<std::array<double, 3>> islands;
@@ -436,17 +457,21 @@ World buildWorld(const WorldParams &params, Rng &rng) {
     for (int k = 0; k < params.landCells && k < int(order.size()); ++k)
         if (score[std::size_t(order[std::size_t(k)])] > -1e8)
             w.cells[std::size_t(order[std::size_t(k)])].kind = CellKind::Land;
+}
 
-    auto kindOf = [&](int c) { return w.cells[std::size_t(c)].kind; };
-    // Small waters closed in by land become lakes; larger ones stay inland seas.
+// Small waters closed in by land become lakes; larger ones stay inland seas.
+SeaComponents makeLakes(World &w, const WorldParams &params, Rng &rng) {
     int seaCount = 0;
-    std::vector<int> seaComp = components(
-        w, [&](int c) { return kindOf(c) == CellKind::Sea; }, [](int, int, int) { return true; },
+    SeaComponents seas;
+    std::vector<int> &seaComp = seas.comp;
+    seaComp = components(
+        w, [&](int c) { return kindOf(w, c) == CellKind::Sea; }, [](int, int, int) { return true; },
         seaCount);
     std::vector<int> seaSize(std::size_t(seaCount), 0);
     for (int c = 0; c < int(w.cells.size()); ++c)
         if (seaComp[std::size_t(c)] >= 0) ++seaSize[std::size_t(seaComp[std::size_t(c)])];
-    const int ocean = seaComp[0];
+    seas.ocean = seaComp[0];
+    const int ocean = seas.ocean;
     for (int c = 0; c < int(w.cells.size()); ++c) {
         const int k = seaComp[std::size_t(c)];
         if (k >= 0 && k != ocean && seaSize[std::size_t(k)] <= 16) w.cells[std::size_t(c)].kind = CellKind::Lake;
@@ -458,33 +483,36 @@ World buildWorld(const WorldParams &params, Rng &rng) {
             for (int di = -1; di <= 1; ++di) {
                 if (di == 0 && dj == 0) continue;
                 const int o = w.cellIndex(cell.i + di, cell.j + dj);
-                if (o != except && kindOf(o) != CellKind::Land) return false;
+                if (o != except && kindOf(w, o) != CellKind::Land) return false;
             }
         return true;
     };
     std::vector<int> candidates;
     for (int c = 0; c < int(w.cells.size()); ++c)
-        if (kindOf(c) == CellKind::Land && allLandAround(c, -1)) candidates.push_back(c);
+        if (kindOf(w, c) == CellKind::Land && allLandAround(c, -1)) candidates.push_back(c);
     rng.shuffle(candidates);
     int lakes = 0;
     for (int c : candidates) {
         if (lakes >= params.extraLakes) break;
-        if (kindOf(c) != CellKind::Land || !allLandAround(c, -1)) continue;
+        if (kindOf(w, c) != CellKind::Land || !allLandAround(c, -1)) continue;
         w.cells[std::size_t(c)].kind = CellKind::Lake;
         ++lakes;
         if (rng.chance(0.5)) {
             std::vector<int> grow;
             forNeighbours(w, c, [&](int o, int) {
-                if (kindOf(o) == CellKind::Land && allLandAround(o, c)) grow.push_back(o);
+                if (kindOf(w, o) == CellKind::Land && allLandAround(o, c)) grow.push_back(o);
             });
             if (!grow.empty()) w.cells[std::size_t(rng.pick(grow))].kind = CellKind::Lake;
         }
     }
+    return seas;
+}
 
-    // Landmasses, the continent first.
+// Landmasses, the continent first.
+int rankLandmasses(World &w) {
     int massCount = 0;
     std::vector<int> mass = components(
-        w, [&](int c) { return kindOf(c) == CellKind::Land; }, [](int, int, int) { return true; },
+        w, [&](int c) { return kindOf(w, c) == CellKind::Land; }, [](int, int, int) { return true; },
         massCount);
     std::vector<int> massSize(std::size_t(massCount), 0);
     for (int m : mass)
@@ -503,27 +531,30 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         }
     }
     for (int c = 0; c < int(w.cells.size()); ++c)
-        if (kindOf(c) == CellKind::Lake)
+        if (kindOf(w, c) == CellKind::Lake)
             forNeighbours(w, c, [&](int o, int) {
-                if (w.cells[std::size_t(c)].mass < 0 && kindOf(o) == CellKind::Land)
+                if (w.cells[std::size_t(c)].mass < 0 && kindOf(w, o) == CellKind::Land)
                     w.cells[std::size_t(c)].mass = w.cells[std::size_t(o)].mass;
             });
+    return massCount;
+}
 
-    // Districts: single land cells, some merged in pairs; as many pairs as it takes to keep the
-    // borders between districts within the limit.
+// Districts: single land cells, some merged in pairs; as many pairs as it takes to keep the
+// borders between districts within the limit.
+void makeDistricts(World &w, const WorldParams &params, Rng &rng) {
     std::vector<int> dist(w.cells.size(), -1);
     std::vector<std::vector<int>> members(w.cells.size());
     std::vector<int> landCells;
     int landLand = 0;
     for (int c = 0; c < int(w.cells.size()); ++c) {
-        if (kindOf(c) != CellKind::Land) continue;
+        if (kindOf(w, c) != CellKind::Land) continue;
         dist[std::size_t(c)] = c;
         members[std::size_t(c)] = {c};
         landCells.push_back(c);
     }
     for (const Edge &e : w.edges)
-        if (e.cellA >= 0 && e.cellB >= 0 && kindOf(e.cellA) == CellKind::Land &&
-            kindOf(e.cellB) == CellKind::Land)
+        if (e.cellA >= 0 && e.cellB >= 0 && kindOf(w, e.cellA) == CellKind::Land &&
+            kindOf(w, e.cellB) == CellKind::Land)
             ++landLand;
     int interEdges = landLand;
     const int wanted = std::max(static_cast<int>(params.mergeFraction * w.landCellCount),
@@ -543,7 +574,7 @@ World buildWorld(const WorldParams &params, Rng &rng) {
             if (members[std::size_t(dist[std::size_t(c)])].size() != 1) continue;
             std::vector<int> options;
             forNeighbours(w, c, [&](int o, int) {
-                if (kindOf(o) == CellKind::Land &&
+                if (kindOf(w, o) == CellKind::Land &&
                     members[std::size_t(dist[std::size_t(o)])].size() <= limit)
                     options.push_back(dist[std::size_t(o)]);
             });
@@ -579,12 +610,14 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         d.centre = roundPt(sx / double(d.cells.size()), sy / double(d.cells.size()));
         d.mass = w.cells[std::size_t(d.cells[0])].mass;
     }
+}
 
-    // Edge uses and the borders between districts.
+// Edge uses and the borders between districts.
+void markEdgeUses(World &w) {
     for (int e = 0; e < int(w.edges.size()); ++e) {
         Edge &ed = w.edges[std::size_t(e)];
         if (ed.cellA < 0 || ed.cellB < 0) continue;
-        const CellKind a = kindOf(ed.cellA), b = kindOf(ed.cellB);
+        const CellKind a = kindOf(w, ed.cellA), b = kindOf(w, ed.cellB);
         if (a == CellKind::Land && b == CellKind::Land) {
             const int da = w.cells[std::size_t(ed.cellA)].district, db = w.cells[std::size_t(ed.cellB)].district;
             if (da != db) {
@@ -604,10 +637,11 @@ World buildWorld(const WorldParams &params, Rng &rng) {
             ed.use = other == CellKind::Sea ? LineUse::Coast : LineUse::Shore;
         }
     }
+}
 
-    // Lands: the districts of each landmass around spread centres.
-    std::vector<Pt> districtPos;
-    for (const District &d : w.districts) districtPos.push_back(d.centre);
+// Lands: the districts of each landmass around spread centres.
+void makeLands(World &w, const WorldParams &params, int massCount, Rng &rng) {
+    const std::vector<Pt> districtPos = districtCentres(w);
     for (int m = 0; m < massCount; ++m) {
         std::vector<int> ds;
         for (int d = 0; d < int(w.districts.size()); ++d)
@@ -657,8 +691,12 @@ World buildWorld(const WorldParams &params, Rng &rng) {
             land.style = w.styleAt(districtPos[std::size_t(land.centreDistrict)]);
         }
     }
-    // Provinces: each land in parts of about five districts, so that the borders of every level
-    // and below enclose whole areas.
+}
+
+// Provinces: each land in parts of about five districts, so that the borders of every level
+// and below enclose whole areas.
+void makeProvinces(World &w, Rng &rng) {
+    const std::vector<Pt> districtPos = districtCentres(w);
     int provinces = 0;
     for (const Land &land : w.lands) {
         const int k = std::max(1, static_cast<int>(std::lround(double(land.districts.size()) / 5.0)));
@@ -684,9 +722,11 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         const District &a = w.districts[std::size_t(b.da)], &c = w.districts[std::size_t(b.db)];
         b.level = a.land != c.land ? 1 : (a.province != c.province ? 2 : 3);
     }
+}
 
-    // Rivers: from the continent's coast inland along edges between land cells, away from the sea.
-    const std::vector<int> distSea = stepsFrom(w, [&](int c) { return kindOf(c) == CellKind::Sea; });
+// Rivers: from the continent's coast inland along edges between land cells, away from the sea.
+std::vector<RiverPath> makeRivers(World &w, const WorldParams &params, Rng &rng) {
+    const std::vector<int> distSea = stepsFrom(w, [&](int c) { return kindOf(w, c) == CellKind::Sea; });
     std::vector<std::vector<int>> vertexEdges(w.vertices.size());
     for (int e = 0; e < int(w.edges.size()); ++e) {
         vertexEdges[std::size_t(w.edges[std::size_t(e)].v0)].push_back(e);
@@ -704,8 +744,8 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         }
     }
     auto landLandEdge = [&](const Edge &ed) {
-        return ed.cellA >= 0 && ed.cellB >= 0 && kindOf(ed.cellA) == CellKind::Land &&
-               kindOf(ed.cellB) == CellKind::Land;
+        return ed.cellA >= 0 && ed.cellB >= 0 && kindOf(w, ed.cellA) == CellKind::Land &&
+               kindOf(w, ed.cellB) == CellKind::Land;
     };
     std::vector<int> mouths;
     for (int v = 0; v < int(w.vertices.size()); ++v) {
@@ -714,14 +754,14 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         for (int e : vertexEdges[std::size_t(v)]) {
             const Edge &ed = w.edges[std::size_t(e)];
             for (int c : {ed.cellA, ed.cellB})
-                if (c >= 0 && kindOf(c) == CellKind::Land && w.cells[std::size_t(c)].mass == 0) continent = true;
+                if (c >= 0 && kindOf(w, c) == CellKind::Land && w.cells[std::size_t(c)].mass == 0) continent = true;
             if (landLandEdge(ed)) inlandEdge = true;
         }
         if (continent && inlandEdge) mouths.push_back(v);
     }
     rng.shuffle(mouths);
     std::vector<char> riverStart(w.vertices.size(), 0);
-    std::vector<std::vector<std::pair<int, int>>> rivers; // (edge, from vertex)
+    std::vector<RiverPath> rivers;
     for (int mouth : mouths) {
         if (int(rivers.size()) >= params.rivers) break;
         if (riverStart[std::size_t(mouth)]) continue;
@@ -760,15 +800,20 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         }
         rivers.push_back(path);
     }
+    return rivers;
+}
 
-    // Sea areas: the ocean in basins around spread centres, each inland sea an area of its own;
-    // the edges between two basins are the sea dividers.
-    const std::vector<int> distLand = stepsFrom(w, [&](int c) { return kindOf(c) != CellKind::Sea; });
+// Sea areas: the ocean in basins around spread centres, each inland sea an area of its own;
+// the edges between two basins are the sea dividers.
+void makeSeaAreas(World &w, const WorldParams &params, const SeaComponents &sea, Rng &rng) {
+    const std::vector<int> &seaComp = sea.comp;
+    const int ocean = sea.ocean;
+    const std::vector<int> distLand = stepsFrom(w, [&](int c) { return kindOf(w, c) != CellKind::Sea; });
     std::vector<int> oceanCells;
     std::vector<Pt> cellPos;
     for (const Cell &c : w.cells) cellPos.push_back(c.centre);
     for (int c = 0; c < int(w.cells.size()); ++c)
-        if (kindOf(c) == CellKind::Sea && seaComp[std::size_t(c)] == ocean) oceanCells.push_back(c);
+        if (kindOf(w, c) == CellKind::Sea && seaComp[std::size_t(c)] == ocean) oceanCells.push_back(c);
     {
         const std::vector<int> centres = spreadCentres(oceanCells, cellPos, params.basins, rng);
         std::deque<int> queue;
@@ -781,7 +826,7 @@ World buildWorld(const WorldParams &params, Rng &rng) {
             const int c = queue.front();
             queue.pop_front();
             forNeighbours(w, c, [&](int o, int) {
-                if (kindOf(o) == CellKind::Sea && w.cells[std::size_t(o)].sea < 0) {
+                if (kindOf(w, o) == CellKind::Sea && w.cells[std::size_t(o)].sea < 0) {
                     w.cells[std::size_t(o)].sea = w.cells[std::size_t(c)].sea;
                     queue.push_back(o);
                 }
@@ -790,7 +835,7 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         // Inland seas.
         std::map<int, int> inlandArea;
         for (int c = 0; c < int(w.cells.size()); ++c) {
-            if (kindOf(c) != CellKind::Sea || w.cells[std::size_t(c)].sea >= 0) continue;
+            if (kindOf(w, c) != CellKind::Sea || w.cells[std::size_t(c)].sea >= 0) continue;
             const int k = seaComp[std::size_t(c)];
             if (!inlandArea.count(k)) {
                 inlandArea[k] = int(w.seas.size());
@@ -831,18 +876,20 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         }
     }
     for (Edge &ed : w.edges)
-        if (ed.cellA >= 0 && ed.cellB >= 0 && kindOf(ed.cellA) == CellKind::Sea &&
-            kindOf(ed.cellB) == CellKind::Sea && w.cells[std::size_t(ed.cellA)].sea != w.cells[std::size_t(ed.cellB)].sea)
+        if (ed.cellA >= 0 && ed.cellB >= 0 && kindOf(w, ed.cellA) == CellKind::Sea &&
+            kindOf(w, ed.cellB) == CellKind::Sea && w.cells[std::size_t(ed.cellA)].sea != w.cells[std::size_t(ed.cellB)].sea)
             ed.use = LineUse::Divider;
+}
 
-    // Geography lines: coasts by landmass, lake shores, rivers, sea dividers.
+// Geography lines: coasts by landmass, lake shores, rivers, sea dividers.
+void traceGeography(World &w, int massCount, const std::vector<RiverPath> &rivers) {
     {
         std::vector<std::vector<int>> coastOf(static_cast<std::size_t>(massCount));
         std::vector<int> shores, dividers;
         for (int e = 0; e < int(w.edges.size()); ++e) {
             const Edge &ed = w.edges[std::size_t(e)];
             if (ed.use == LineUse::Coast) {
-                const int land = kindOf(ed.cellA) == CellKind::Land ? ed.cellA : ed.cellB;
+                const int land = kindOf(w, ed.cellA) == CellKind::Land ? ed.cellA : ed.cellB;
                 coastOf[std::size_t(w.cells[std::size_t(land)].mass)].push_back(e);
             } else if (ed.use == LineUse::Shore) {
                 shores.push_back(e);
@@ -865,9 +912,11 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         }
         for (auto &pts : chainEdges(w, dividers)) w.geo.push_back({'E', std::move(pts)});
     }
+}
 
-    // Fill seeds of the land: the centre and four points toward the corners, each with a size
-    // that keeps it at least 1.5 pixels from the cell's edges wherever it is used.
+// Fill seeds of the land: the centre and four points toward the corners, each with a size
+// that keeps it at least 1.5 pixels from the cell's edges wherever it is used.
+void placeLandSeeds(World &w) {
     for (Cell &c : w.cells) {
         if (c.kind != CellKind::Land) continue;
         const std::vector<Pt> outline = cellOutline(w, c);
@@ -878,7 +927,7 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         };
         c.seeds.push_back({c.centre.x, c.centre.y, static_cast<int>(clearance(c.centre.x, c.centre.y) / 30.0)});
         for (int k = 0; k < 4; ++k) {
-            const Pt corner = w.vertices[std::size_t(V(c.i + (k == 1 || k == 2), c.j + (k >= 2)))];
+            const Pt corner = w.vertices[std::size_t(vertexAt(w, c.i + (k == 1 || k == 2), c.j + (k >= 2)))];
             const Pt q = roundPt(c.centre.x + 0.55 * (corner.x - c.centre.x),
                                  c.centre.y + 0.55 * (corner.y - c.centre.y));
             if (!insidePolygon(q.x, q.y, outline)) continue;
@@ -886,9 +935,13 @@ World buildWorld(const WorldParams &params, Rng &rng) {
             if (s >= 1) c.seeds.push_back({q.x, q.y, s});
         }
     }
+}
 
-    // Water seeds: every lake cell, and sea cells spaced out enough to stay within the limit,
-    // at least one in every sea area.
+// Water seeds: every lake cell, and sea cells spaced out enough to stay within the limit,
+// at least one in every sea area.
+void placeWaterSeeds(World &w, const WorldParams &params) {
+    const int n = w.n;
+    const double cs = w.cs;
     auto waterSeed = [&](const Cell &c) {
         double d = 2 * cs;
         for (int dj = -2; dj <= 2; ++dj)
@@ -938,6 +991,30 @@ World buildWorld(const WorldParams &params, Rng &rng) {
         w.cells[std::size_t(c)].water = waterSeed(w.cells[std::size_t(c)]);
         w.waterCells.push_back(c);
     }
+}
+
+} // namespace
+
+// The world in phases, each drawing on the random sequence in turn: the grid, the land, the lakes,
+// the landmasses, districts and the uses of their edges, lands and provinces, rivers, sea areas, the geography lines and the
+// fill seeds.
+World buildWorld(const WorldParams &params, Rng &rng) {
+    World w;
+    w.n = params.grid;
+    w.cs = kMapSize / w.n;
+    buildGrid(w, rng);
+    raiseLand(w, params, rng);
+    const SeaComponents sea = makeLakes(w, params, rng);
+    const int massCount = rankLandmasses(w);
+    makeDistricts(w, params, rng);
+    markEdgeUses(w);
+    makeLands(w, params, massCount, rng);
+    makeProvinces(w, rng);
+    const std::vector<RiverPath> rivers = makeRivers(w, params, rng);
+    makeSeaAreas(w, params, sea, rng);
+    traceGeography(w, massCount, rivers);
+    placeLandSeeds(w);
+    placeWaterSeeds(w, params);
     return w;
 }
 

@@ -4,8 +4,8 @@
 #include "tools/atlasgen/palette.h"
 #include "tools/atlasgen/pictures.h"
 #include "tools/atlasgen/rng.h"
-#include "tools/atlasgen/texts.h"
-#include "tools/atlasgen/texts_pages.h"
+#include "tools/atlastexts/texts.h"
+#include "tools/atlastexts/texts_pages.h"
 
 #include "store/resources.h"
 

@@ -21,6 +21,7 @@
 #include "store/seam.h"
 #include "store/startup.h"
 #include "store/state.h"
+#include "store/text.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

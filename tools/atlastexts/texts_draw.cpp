@@ -1,4 +1,4 @@
-#include "tools/atlasgen/texts_draw.h"
+#include "tools/atlastexts/texts_draw.h"
 
 #include "store/failure.h"
 

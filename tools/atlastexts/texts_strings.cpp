@@ -5,9 +5,9 @@
 // the dropped characters and keep leading and trailing blanks of the text. Entry 1 loses one more
 // leading character after loading, so its text is written with one extra blank in front.
 
-#include "tools/atlasgen/texts_strings.h"
-#include "tools/atlasgen/texts.h"
-#include "tools/atlasgen/texts_lang.h"
+#include "tools/atlastexts/texts_strings.h"
+#include "tools/atlastexts/texts.h"
+#include "tools/atlastexts/texts_lang.h"
 
 namespace atlasgen {
 

@@ -10,9 +10,9 @@
 // links are written only while the budget lasts; a one-word link text never takes more than two
 // pieces, a text of w words at most w + 1.
 
-#include "tools/atlasgen/texts_pages.h"
-#include "tools/atlasgen/texts.h"
-#include "tools/atlasgen/texts_lang.h"
+#include "tools/atlastexts/texts_pages.h"
+#include "tools/atlastexts/texts.h"
+#include "tools/atlastexts/texts_lang.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // view region ("vr"), and a region is chosen by number, so the page needs the regions' boxes.
 #pragma once
 
-#include "tools/atlasgen/texts.h"
+#include "tools/atlastexts/texts.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 // The pictures of the atlas: the splash picture of each language, the pictures the help page
 // shows (drawings of the controls they explain) and the nine compass-rose pictures as BMP files.
 
-#include "tools/atlasgen/texts.h"
-#include "tools/atlasgen/texts_draw.h"
-#include "tools/atlasgen/texts_lang.h"
-#include "tools/atlasgen/texts_strings.h"
+#include "tools/atlastexts/texts.h"
+#include "tools/atlastexts/texts_draw.h"
+#include "tools/atlastexts/texts_lang.h"
+#include "tools/atlastexts/texts_strings.h"
 
 #include <QPainter>
 #include <QPainterPath>

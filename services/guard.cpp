@@ -1,15 +1,12 @@
 #include "guard.h"
 
+#include "services/services.h"
 #include "store/failure.h"
-
-#include <QApplication>
-#include <QMessageBox>
 
 #include <cxxabi.h>
 #include <execinfo.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -53,26 +50,7 @@ bool makesFailure(const std::string &frame) {
     return member.ends_with("Failure") && (owner == member || owner.ends_with("::" + member));
 }
 
-void showBox(std::string_view text) {
-    const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Varnholt"), q, QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    } else {
-        std::fprintf(stderr, "%s\n", q.toLocal8Bit().constData());
-    }
-}
-
-void quitEventLoop(int status) {
-    // Before the event loop runs (the start-up) main sees unhandledFailureSeen() and returns.
-    QCoreApplication::exit(status);
-}
-
 } // namespace
-
-std::function<void(std::string_view)> failureBox = showBox;
-std::function<void(int)> quitAfterFailure = quitEventLoop;
 
 std::string failureReport(const std::vector<std::string> &stack) {
     std::string text = "ERROR. Please notify Tamvik.  Stack Details: ";
@@ -144,11 +122,11 @@ void reportUnhandled(std::exception_ptr failure) noexcept {
         // (without the frame of the report itself).
         if (stack.empty()) stack = currentStack(1);
         const std::string text = failureReport(stack);
-        if (failureBox) failureBox(text);
+        if (services().failureBox) services().failureBox(text);
     } catch (...) {
     }
     try {
-        if (quitAfterFailure) quitAfterFailure(1);
+        if (services().quit) services().quit(1);
     } catch (...) {
         std::_Exit(1);
     }

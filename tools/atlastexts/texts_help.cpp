@@ -6,9 +6,9 @@
 // the line it stands on, so each section's anchor stands before the paragraph break above its
 // heading, and a jump to it shows the heading at the top.
 
-#include "tools/atlasgen/texts.h"
-#include "tools/atlasgen/texts_lang.h"
-#include "tools/atlasgen/texts_strings.h"
+#include "tools/atlastexts/texts.h"
+#include "tools/atlastexts/texts_lang.h"
+#include "tools/atlastexts/texts_strings.h"
 
 #include <cctype>
 

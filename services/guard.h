@@ -28,15 +28,11 @@ class AtlasFailure;
 // failure object itself are left out, so its first entry is the raising code.
 std::vector<std::string> failureStack(const AtlasFailure &failure);
 
-// The modal box that shows the report; tests replace it so that nothing blocks.
-extern std::function<void(std::string_view)> failureBox;
-// Ends the program with a status; tests replace it. The default asks the event loop to end with
-// that status, and the program's main returns it (see unhandledFailureSeen()).
-extern std::function<void(int)> quitAfterFailure;
-
-// Shows the report of a failure that no handler caught and ends the program with status 1. The
-// report names the stack where an atlas failure was raised; for any other failure, the stack of
-// the handler. Only the first failure is shown; later ones while the program ends are dropped.
+// Shows the report of a failure that no handler caught in the failure box and ends the program
+// with status 1 (services.h): the event loop ends with that status, and the program's main
+// returns it (see unhandledFailureSeen()). The report names the stack where an atlas failure was
+// raised; for any other failure, the stack of the handler. Only the first failure is shown; later
+// ones while the program ends are dropped.
 void reportUnhandled(std::exception_ptr failure) noexcept;
 
 // True once reportUnhandled has run in this process; clearUnhandled() forgets it (tests).

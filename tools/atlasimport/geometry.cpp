@@ -1,5 +1,7 @@
 #include "geometry.h"
 
+#include "tools/atlasgen/checker.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -127,22 +129,11 @@ template <typename Edge> std::vector<int> distances(const Grid &g, Edge &&edge) 
 
 double depthOf(int thirds) { return thirds / 3.0 + 0.5; }
 
-// The zoom table of the program (pixels a map unit, from the closest view to the widest).
-constexpr double kZoomSteps[10] = {1, 0.8, 0.64, 0.5, 0.4, 0.33, 0.26, 0.21, 0.17, 0.13};
-
-// The widest zoom at which a seed of this size is used: the smallest scale of the table with
-// size * scale above the threshold (0.05 for regions, 0.1 for water).
-double widestUse(int size, double threshold) {
-    double widest = 0;
-    for (double tenth : {1.0, 0.1, 0.01})
-        for (double step : kZoomSteps)
-            if (size * step * tenth > threshold && (widest == 0 || step * tenth < widest)) widest = step * tenth;
-    return widest;
-}
-
 // A drawn line may lie this much nearer than the pixel edges it was traced from (smoothing through
 // the edge middles and the simplification), in pixels of the raster.
 constexpr double kLineSlack = 0.8;
+// The chamfer distances overstate the true distance by up to about 8 %.
+constexpr double kChamferError = 0.92;
 // Screen pixels between a seed and the nearest line wherever the seed is used: a thick border's
 // extra strokes and a loose end's extension stay clear of it.
 constexpr double kClearance = 2.5;
@@ -154,11 +145,11 @@ int seedSize(int thirds, int pixel, double threshold) {
     static const auto need = [] {
         std::array<std::array<double, kMaxSeedSize + 1>, 2> n{};
         for (int t = 0; t < 2; ++t)
-            for (int s = 1; s <= kMaxSeedSize; ++s) n[std::size_t(t)][std::size_t(s)] = kClearance / widestUse(s, t ? 0.1 : 0.05);
+            for (int s = 1; s <= kMaxSeedSize; ++s) n[std::size_t(t)][std::size_t(s)] = kClearance / atlasgen::widestUse(s, t ? 0.1 : 0.05);
         return n;
     }();
     const auto &n = need[threshold > 0.075 ? 1 : 0];
-    const double clear = (depthOf(thirds) - kLineSlack) * pixel;
+    const double clear = (depthOf(thirds) * kChamferError - kLineSlack) * pixel;
     for (int s = kMaxSeedSize; s >= 1; --s)
         if (clear >= n[std::size_t(s)]) return s;
     return 0;

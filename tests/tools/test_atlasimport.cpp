@@ -3,6 +3,7 @@
 #include "tests/tools/test_atlasgen.h"
 
 #include "tests/support.h"
+#include "tools/atlasimport/history.h"
 #include "tools/atlasimport/importer.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,35 @@ TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
     const atlasgen::CheckResult check = atlasgen::checkAtlas(res, o);
     EXPECT_EQ(check.datesChecked, 5);
     for (const std::string &p : check.problems) EXPECT_EQ(p.find("share an area"), std::string::npos) << p;
+}
+
+// One cell held by 1, 2 and 3 at the snapshots of 1000, 1100 and 1200, and the changes of one row
+// each: its date, its holder and the cell's holders that follow.
+TEST(AtlasImport, ChangesToTheNextOrLastSnapshotOrBackToTheHolderBefore) {
+    using atlasimport::CellChange;
+    using atlasimport::Timeline;
+    struct Case {
+        std::vector<CellChange> changes;
+        Timeline expected;
+    } const cases[] = {
+        {{}, {{10000, 1}, {11000, 2}, {12000, 3}}},
+        {{{10500, atlasimport::kNextSnapshot, {}, {}, {}}}, {{10000, 1}, {10500, 2}, {12000, 3}}},
+        {{{10500, 7, {}, {}, {}}, {10700, atlasimport::kLastSnapshot, {}, {}, {}}}, {{10000, 1}, {10500, 7}, {10700, 1}, {11000, 2}, {12000, 3}}},
+        // The snapshot of 1100 held back to 1105, an episode of 7 from 1120 to 1140.
+        {{{11000, atlasimport::kHeldBefore, {}, {}, {}}, {11050, atlasimport::kLastSnapshot, {}, {}, {}}, {11200, 7, {2}, {3}, {}},
+          {11400, atlasimport::kNextSnapshot, {7}, {}, {}}},
+         {{10000, 1}, {11050, 2}, {11200, 7}, {11400, 3}}},
+        // Changes that choose by the holder before and at the next snapshot, or another cell.
+        {{{10500, 7, {2}, {}, {}}, {10600, 7, {}, {3}, {}}, {10700, 7, {}, {}, {0}}}, {{10000, 1}, {11000, 2}, {12000, 3}}},
+        {{{12500, 7, {3}, {}, {}}}, {{10000, 1}, {11000, 2}, {12000, 3}, {12500, 7}}},
+    };
+    for (const Case &c : cases) {
+        std::vector<int> moved;
+        const auto t = atlasimport::cellTimelines({{1, 2, 3}}, {1000, 1100, 1200}, c.changes, &moved);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0], c.expected);
+        EXPECT_EQ(atlasimport::holderAt(t[0], 11100), atlasimport::holderAt(c.expected, 11100));
+    }
 }
 
 // A row that names an unknown polity, chooses no cell or has a malformed area stops the import

@@ -165,7 +165,11 @@ std::vector<Timeline> cellTimelines(const std::vector<std::vector<int>> &polity,
             if (!ch.from.empty() && std::find(ch.from.begin(), ch.from.end(), before) == ch.from.end()) return;
             const int later = next < S ? polity[c][next] : before;
             if (!ch.next.empty() && (next >= S || std::find(ch.next.begin(), ch.next.end(), later) == ch.next.end())) return;
-            if (hold(ch.date, ch.to == kNextSnapshot ? later : ch.to) && moved) ++(*moved)[k];
+            int to = ch.to;
+            if (to == kNextSnapshot) to = later;
+            else if (to == kLastSnapshot) to = polity[c][next - 1];
+            else if (to == kHeldBefore) to = t.size() > 1 && t.back().first == ch.date ? t[t.size() - 2].second : before;
+            if (hold(ch.date, to) && moved) ++(*moved)[k];
         };
         std::size_t k = 0;
         for (std::size_t s = 0; s < S; ++s) {

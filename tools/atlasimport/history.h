@@ -38,14 +38,16 @@ std::vector<char> chooseCells(const Area &area, const GeoMap &map, const std::fu
 
 // A dated change, its names resolved: at `date` the chosen cells whose polity just before is one
 // of `from` (empty: any) and whose polity at the next snapshot is one of `next` (empty: any) pass
-// to `to` (kNextSnapshot: to the polity they have at the next snapshot).
+// to `to` (kNextSnapshot: to the polity they have at the next snapshot; kLastSnapshot: at the
+// last snapshot at or before the date; kHeldBefore: back to the holder before the date, which
+// undoes a snapshot's change for a while when the change falls on the snapshot's own date).
 struct CellChange {
     int date = 0;
     int to = 0;
     std::vector<int> from, next;
     std::vector<char> cells;
 };
-inline constexpr int kNextSnapshot = -1;
+inline constexpr int kNextSnapshot = -1, kLastSnapshot = -2, kHeldBefore = -3;
 
 // A cell's holders: (date code, polity), ascending by date, each polity different from the one
 // before it; the first entry is at the first snapshot.

@@ -388,7 +388,7 @@ void Importer::timelines() {
         CellChange ch;
         ch.date = dateCode(row[0]);
         const std::string &to = field(row, 1, "history.tsv");
-        ch.to = to == ">" ? kNextSnapshot : polityNamed(to);
+        ch.to = to == ">" ? kNextSnapshot : to == "=" ? kLastSnapshot : to == "<" ? kHeldBefore : polityNamed(to);
         ch.from = politiesNamed(field(row, 2, "history.tsv"));
         ch.next = politiesNamed(field(row, 3, "history.tsv"));
         ch.cells = chooseCells(parseArea(field(row, 4, "history.tsv")), r_.map, polityAt, named);

@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -110,10 +112,11 @@ TEST_F(RealAtlasMap, LoadsInEveryLanguageWithoutAMessage) {
 
 TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
     load("en");
+    // A place's polity at a date, read as a click reads it; "|" parts names that are all right.
     struct Fact {
         const char *where;
         double lon, lat, date;
-        const char *name;
+        const char *names;
     } const facts[] = {
         {"Vienna", 16.37, 48.21, 1815.0, "Austrian Empire"},
         {"Constantinople", 28.98, 41.01, 1500.0, "Ottoman Empire"},
@@ -121,7 +124,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Córdoba", -4.78, 37.88, 1000.0, "Caliphate of Córdoba"},
         {"Warsaw", 21.01, 52.23, 1700.0, "Poland-Lithuania"},
         {"Sarajevo", 18.41, 43.86, 1914.0, "Austria-Hungary"},
-        {"Berlin", 13.40, 52.52, 1945.0, "Germany (Soviet zone)"},
+        {"Berlin", 13.40, 52.52, 1945.5, "Germany (Soviet zone)"},
         {"Bonn", 7.10, 50.73, 1949.2, "Germany (British zone)"},
         {"Bonn", 7.10, 50.73, 1949.3, "West Germany"},
         {"Leipzig", 12.37, 51.34, 1990.6, "East Germany"},
@@ -132,11 +135,190 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Brussels", 4.35, 50.85, 1815.0, "United Kingdom of the Netherlands"},
         {"London", -0.13, 51.51, 1600.0, "England"},
         {"Cairo", 31.24, 30.04, 1300.0, "Mamluk Sultanate"},
+        // 1000-1300: the Normans, the crusader states, the Fourth Crusade, the Reconquista.
+        {"Bari", 16.87, 41.12, 1100.0, "Duchy of Apulia"},
+        {"Bari", 16.87, 41.12, 1150.0, "Kingdom of Sicily"},
+        {"Palermo", 13.36, 38.12, 1200.0, "Kingdom of Sicily"},
+        {"Prague", 14.42, 50.08, 1100.0, "Holy Roman Empire"},
+        {"Prague", 14.42, 50.08, 1200.0, "Holy Roman Empire"},
+        {"Konya", 32.48, 37.87, 1150.0, "Sultanate of Rum"},
+        {"Sofia", 23.32, 42.70, 1150.0, "Byzantine Empire"},
+        {"Sofia", 23.32, 42.70, 1190.0, "Bulgaria"},
+        {"Jerusalem", 35.21, 31.77, 1098.0, "Fatimid Caliphate"},
+        {"Jerusalem", 35.21, 31.77, 1100.0, "Kingdom of Jerusalem"},
+        {"Jerusalem", 35.21, 31.77, 1190.0, "Ayyubid Sultanate"},
+        {"Cairo", 31.24, 30.04, 1180.0, "Ayyubid Sultanate"},
+        {"Cairo", 31.24, 30.04, 1255.0, "Mamluk Sultanate"},
+        {"Antioch", 36.16, 36.20, 1150.0, "Principality of Antioch"},
+        {"Antioch", 36.16, 36.20, 1270.0, "Mamluk Sultanate"},
+        {"Tripoli (Lebanon)", 35.84, 34.43, 1285.0, "County of Tripoli"},
+        {"Tripoli (Lebanon)", 35.84, 34.43, 1290.0, "Mamluk Sultanate"},
+        {"Baghdad", 44.36, 33.31, 1200.0, "Abbasid Caliphate"},
+        {"Baghdad", 44.36, 33.31, 1260.0, "Ilkhanate"},
+        {"Constantinople", 28.98, 41.01, 1210.0, "Latin Empire"},
+        {"Constantinople", 28.98, 41.01, 1262.0, "Byzantine Empire"},
+        {"Nicaea", 29.72, 40.43, 1210.0, "Empire of Nicaea"},
+        {"Trabzon", 39.72, 41.00, 1210.0, "Empire of Trebizond"},
+        {"Trabzon", 39.72, 41.00, 1470.0, "Ottoman Empire"},
+        {"Thessaloniki", 22.94, 40.64, 1230.0, "Despotate of Epirus"},
+        {"Thessaloniki", 22.94, 40.64, 1250.0, "Empire of Nicaea"},
+        {"Athens", 23.73, 37.98, 1210.0, "Latin Empire"},
+        {"Córdoba", -4.78, 37.88, 1230.0, "Almohad Caliphate"},
+        {"Seville", -5.98, 37.39, 1250.0, "Castile"},
+        {"Valencia", -0.38, 39.47, 1240.0, "Aragon"},
+        {"Granada", -3.60, 37.18, 1240.0, "Emirate of Granada"},
+        {"Rabat", -6.84, 34.02, 1275.0, "Marinid Sultanate"},
+        {"Kiev", 30.52, 50.45, 1279.0, "Rus' principalities"},
+        // 1450-1530 and the Ottoman advance and retreat.
+        {"Novgorod", 31.27, 58.52, 1470.0, "Novgorod Republic"},
+        {"Novgorod", 31.27, 58.52, 1485.0, "Grand Duchy of Moscow"},
+        {"Pskov", 28.33, 57.82, 1505.0, "Pskov Republic"},
+        {"Pskov", 28.33, 57.82, 1515.0, "Grand Duchy of Moscow"},
+        {"Moscow", 37.62, 55.75, 1540.0, "Grand Duchy of Moscow"},
+        {"Moscow", 37.62, 55.75, 1550.0, "Tsardom of Russia"},
+        {"Belgrade", 20.46, 44.82, 1500.0, "Hungary"},
+        {"Belgrade", 20.46, 44.82, 1525.0, "Ottoman Empire"},
+        {"Belgrade", 20.46, 44.82, 1720.0, "Habsburg Monarchy"},
+        {"Belgrade", 20.46, 44.82, 1740.0, "Ottoman Empire"},
+        {"Buda", 19.04, 47.50, 1535.0, "Hungary"},
+        {"Buda", 19.04, 47.50, 1545.0, "Ottoman Empire"},
+        {"Buda", 19.04, 47.50, 1690.0, "Habsburg Monarchy"},
+        {"Baghdad", 44.36, 33.31, 1520.0, "Safavid Empire"},
+        {"Baghdad", 44.36, 33.31, 1536.0, "Ottoman Empire"},
+        {"Baghdad", 44.36, 33.31, 1630.0, "Safavid Empire"},
+        {"Baghdad", 44.36, 33.31, 1640.0, "Ottoman Empire"},
+        {"Fez", -5.00, 34.03, 1500.0, "Wattasid Morocco"},
+        {"Fez", -5.00, 34.03, 1620.0, "Saadi Sultanate"},
+        // The Napoleonic map.
+        {"Warsaw", 21.01, 52.23, 1810.0, "Duchy of Warsaw"},
+        {"Warsaw", 21.01, 52.23, 1806.0, "Prussia"},
+        {"Kassel", 9.48, 51.31, 1810.0, "Kingdom of Westphalia"},
+        {"Ljubljana", 14.50, 46.05, 1811.0, "Illyrian Provinces"},
+        {"Ljubljana", 14.50, 46.05, 1808.0, "Austrian Empire"},
+        {"Milan", 9.19, 45.46, 1808.0, "Kingdom of Italy (1805–1814)"},
+        // 1815-1914, state by state.
+        {"Strasbourg", 7.75, 48.58, 1800.0, "France"},
+        {"Strasbourg", 7.75, 48.58, 1871.5, "German Empire"},
+        {"Strasbourg", 7.75, 48.58, 1870.0, "France"},
+        {"Brussels", 4.35, 50.85, 1831.0, "Belgium"},
+        {"Amsterdam", 4.90, 52.37, 1831.0, "Netherlands"},
+        {"Athens", 23.73, 37.98, 1835.0, "Greece"},
+        {"Athens", 23.73, 37.98, 1825.0, "Ottoman Empire"},
+        {"Algiers", 3.06, 36.75, 1850.0, "French Algeria"},
+        {"Algiers", 3.06, 36.75, 1825.0, "Regency of Algiers"},
+        {"Kraków", 19.94, 50.06, 1847.0, "Austrian Empire"},
+        {"Milan", 9.19, 45.46, 1860.0, "Kingdom of Sardinia"},
+        {"Milan", 9.19, 45.46, 1858.0, "Lombardy–Venetia"},
+        {"Florence", 11.25, 43.77, 1860.5, "Kingdom of Sardinia"},
+        {"Florence", 11.25, 43.77, 1859.0, "Grand Duchy of Tuscany"},
+        {"Naples", 14.25, 40.85, 1860.5, "Kingdom of the Two Sicilies"},
+        {"Naples", 14.25, 40.85, 1861.5, "Italy"},
+        {"Turin", 7.68, 45.07, 1861.5, "Italy"},
+        {"Venice", 12.33, 45.44, 1866.0, "Lombardy–Venetia"},
+        {"Venice", 12.33, 45.44, 1867.0, "Italy"},
+        {"Rome", 12.50, 41.90, 1870.5, "Papal States"},
+        {"Rome", 12.50, 41.90, 1871.0, "Italy"},
+        {"Annecy", 6.13, 45.90, 1880.0, "France"},
+        {"Nice", 7.27, 43.70, 1900.0, "France"},
+        {"Hanover", 9.73, 52.37, 1865.0, "Hanover"},
+        {"Hanover", 9.73, 52.37, 1867.0, "Prussia"},
+        {"Munich", 11.58, 48.14, 1870.0, "Bavaria"},
+        {"Munich", 11.58, 48.14, 1871.5, "German Empire"},
+        {"Budapest", 19.04, 47.50, 1870.0, "Austria-Hungary"},
+        {"Sofia", 23.32, 42.70, 1877.0, "Ottoman Empire"},
+        {"Sofia", 23.32, 42.70, 1879.0, "Bulgaria"},
+        {"Thessaloniki", 22.94, 40.64, 1880.0, "Ottoman Empire"},
+        {"Thessaloniki", 22.94, 40.64, 1913.5, "Greece"},
+        {"Skopje", 21.43, 42.00, 1890.0, "Ottoman Empire"},
+        {"Tirana", 19.82, 41.33, 1913.0, "Albania"},
+        {"Tunis", 10.18, 36.80, 1880.0, "Beylik of Tunis"},
+        {"Tunis", 10.18, 36.80, 1882.0, "French Tunisia"},
+        {"Oslo", 10.75, 59.91, 1905.0, "Sweden-Norway"},
+        {"Oslo", 10.75, 59.91, 1906.0, "Norway"},
+        {"Sarajevo", 18.41, 43.86, 1909.0, "Austria-Hungary"},
+        {"Tripoli", 13.19, 32.89, 1912.0, "Italian Libya"},
+        {"Fez", -5.00, 34.03, 1912.5, "French Morocco"},
+        {"Reykjavík", -21.94, 64.15, 1900.0, "Denmark"},
+        // 1914-1923.
+        {"Baghdad", 44.36, 33.31, 1917.5, "Iraq (British mandate)"},
+        {"Baghdad", 44.36, 33.31, 1916.0, "Ottoman Empire"},
+        {"Jerusalem", 35.21, 31.77, 1918.0, "Mandatory Palestine"},
+        {"Helsinki", 24.94, 60.17, 1917.0, "Russian Empire"},
+        {"Helsinki", 24.94, 60.17, 1918.0, "Finland"},
+        {"Moscow", 37.62, 55.75, 1918.0, "Soviet Russia"},
+        {"Moscow", 37.62, 55.75, 1925.0, "Soviet Union"},
+        {"Kiev", 30.52, 50.45, 1925.0, "Soviet Union"},
+        {"Kiev", 30.52, 50.45, 1918.5, "Ukraine"},
+        {"Tbilisi", 44.79, 41.72, 1919.5, "Georgia"},
+        {"Riga", 24.10, 56.95, 1919.0, "Latvia"},
+        {"Tallinn", 24.75, 59.44, 1918.5, "Estonia"},
+        {"Warsaw", 21.01, 52.23, 1919.0, "Poland"},
+        {"Prague", 14.42, 50.08, 1919.0, "Czechoslovakia"},
+        {"Prague", 14.42, 50.08, 1918.5, "Austria-Hungary"},
+        {"Zagreb", 15.98, 45.81, 1925.0, "Kingdom of Serbs, Croats and Slovenes"},
+        {"Belgrade", 20.46, 44.82, 1919.0, "Kingdom of Serbs, Croats and Slovenes"},
+        {"Belgrade", 20.46, 44.82, 1930.0, "Yugoslavia"},
+        {"Strasbourg", 7.75, 48.58, 1919.0, "France"},
+        {"Strasbourg", 7.75, 48.58, 1925.0, "France"},
+        {"Berlin", 13.40, 52.52, 1919.0, "Germany"},
+        {"Ankara", 32.85, 39.93, 1923.9, "Turkey"},
+        {"Ankara", 32.85, 39.93, 1921.0, "Ottoman Empire"},
+        {"Smyrna", 27.14, 38.42, 1930.0, "Turkey"},
+        {"Konya", 32.48, 37.87, 1930.0, "Turkey"},
+        {"Erzurum", 41.27, 39.90, 1930.0, "Turkey"},
+        {"Dublin", -6.26, 53.35, 1923.0, "Ireland"},
+        {"Dublin", -6.26, 53.35, 1930.0, "Ireland"},
+        {"Dublin", -6.26, 53.35, 1921.0, "United Kingdom"},
+        {"Baghdad", 44.36, 33.31, 1935.0, "Iraq"},
+        {"Baghdad", 44.36, 33.31, 1940.0, "Iraq"},
+        {"Amman", 35.93, 31.95, 1935.0, "Transjordan"},
+        // 1936-1947.
+        {"Vienna", 16.37, 48.21, 1938.0, "Austria"},
+        {"Vienna", 16.37, 48.21, 1938.5, "Germany"},
+        {"Vienna", 16.37, 48.21, 1946.0, "Austria"},
+        {"Prague", 14.42, 50.08, 1939.5, "Germany"},
+        {"Bratislava", 17.11, 48.15, 1940.0, "Slovakia"},
+        {"Tirana", 19.82, 41.33, 1940.0, "Italy"},
+        {"Warsaw", 21.01, 52.23, 1940.0, "Germany"},
+        {"Lviv", 24.03, 49.84, 1940.0, "Soviet Union"},
+        {"Riga", 24.10, 56.95, 1941.0, "Soviet Union"},
+        {"Chișinău", 28.86, 47.00, 1941.0, "Soviet Union"},
+        {"Strasbourg", 7.75, 48.58, 1942.9, "Germany"},
+        {"Zagreb", 15.98, 45.81, 1942.9, "Independent State of Croatia"},
+        {"Belgrade", 20.46, 44.82, 1942.9, "Serbia (German occupation)"},
+        {"Skopje", 21.43, 42.00, 1942.9, "Bulgaria"},
+        {"Ljubljana", 14.50, 46.05, 1942.9, "Italy"},
+        {"Berlin", 13.40, 52.52, 1945.0, "Germany"},
+        {"Beirut", 35.50, 33.89, 1944.5, "Lebanon"},
+        {"Antioch", 36.16, 36.20, 1940.0, "Turkey"},
+        // 1948-2003.
+        {"Saarbrücken", 6.99, 49.24, 1950.0, "Saar Protectorate"},
+        {"Saarbrücken", 6.99, 49.24, 1958.0, "West Germany"},
+        {"Kuwait", 47.98, 29.37, 1990.9, "Iraq"},
+        {"Kuwait", 47.98, 29.37, 1991.5, "Kuwait"},
+        {"Nicosia", 33.36, 35.17, 1955.0, "United Kingdom"},
+        {"Nicosia", 33.36, 35.17, 1961.0, "Cyprus"},
+        {"Algiers", 3.06, 36.75, 1960.0, "French Algeria"},
+        {"Algiers", 3.06, 36.75, 1963.0, "Algeria"},
+        {"Moscow", 37.62, 55.75, 1992.0, "Russia"},
+        {"Bratislava", 17.11, 48.15, 1992.5, "Czechoslovakia"},
+        {"Bratislava", 17.11, 48.15, 1993.5, "Slovakia"},
     };
+    int wrong = 0;
     for (const Fact &f : facts) {
         SCOPED_TRACE(std::string(f.where) + " " + std::to_string(f.date));
-        EXPECT_EQ(clickNameAt(f.lon, f.lat, f.date), f.name);
+        const std::string seen = clickNameAt(f.lon, f.lat, f.date);
+        bool ok = false;
+        for (std::string_view names = f.names; !ok;) {
+            const std::size_t bar = names.find('|');
+            ok = names.substr(0, bar) == seen;
+            if (bar == std::string_view::npos) break;
+            names.remove_prefix(bar + 1);
+        }
+        wrong += !ok;
+        EXPECT_TRUE(ok) << "shows " << seen << ", expected " << f.names;
     }
+    EXPECT_EQ(wrong, 0) << "of " << std::size(facts);
     // Germany in 2003 is one polity: one colour from the Rhine to the Oder.
     const std::string germany = clickNameAt(13.40, 52.52, 2003.0);
     EXPECT_EQ(germany, "Germany");

@@ -373,6 +373,43 @@ TEST_F(RealAtlasMap, ConstantinopleIsACityOfTheOttomanColourIn1500) {
     EXPECT_EQ(clickNameAt(28.98, 41.01, 1500.0), "Ottoman Empire");
 }
 
+// Islands take their holder: the snapshot's ring, the table of island holders or the nearest held
+// coast across the water.
+TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
+    load("en");
+    struct Island {
+        const char *where;
+        double lon, lat, date;
+        const char *name;
+    } const islands[] = {
+        {"Lesbos", 26.27, 39.2, 1700.0, "Ottoman Empire"},
+        {"Lesbos", 26.27, 39.2, 1950.0, "Greece"},
+        {"Chios", 26.0, 38.38, 1990.0, "Greece"},
+        {"Samos", 26.75, 37.73, 1914.0, "Greece"},
+        {"Corfu", 19.85, 39.6, 1600.0, "Republic of Venice"},
+        {"Corfu", 19.85, 39.6, 1950.0, "Greece"},
+        {"Kefalonia", 20.55, 38.2, 1600.0, "Republic of Venice"},
+        {"Kefalonia", 20.55, 38.2, 1990.0, "Greece"},
+        {"Crete", 24.9, 35.2, 1500.0, "Republic of Venice"},
+        {"Majorca", 2.95, 39.6, 1400.0, "Aragon"},
+        {"Majorca", 2.95, 39.6, 1800.0, "Spain"},
+        {"Minorca", 4.05, 39.95, 1900.0, "Spain"},
+        {"Gotland", 18.5, 57.45, 1960.0, "Sweden"},
+        {"Öland", 16.6, 56.7, 1990.0, "Sweden"},
+        {"Bornholm", 14.9, 55.12, 1960.0, "Denmark"},
+        {"Funen", 10.35, 55.3, 1960.0, "Denmark"},
+        {"Isle of Man", -4.5, 54.22, 1900.0, "United Kingdom"},
+        {"Lewis", -6.6, 58.2, 1960.0, "United Kingdom"},
+        {"Djerba", 10.88, 33.8, 1960.0, "Tunisia"},
+        {"Corsica", 9.1, 42.15, 1790.0, "France"},
+        {"Sardinia", 9.0, 40.0, 1790.0, "Kingdom of Sardinia"},
+    };
+    for (const Island &i : islands) {
+        SCOPED_TRACE(std::string(i.where) + " " + std::to_string(i.date));
+        EXPECT_EQ(clickNameAt(i.lon, i.lat, i.date), i.name);
+    }
+}
+
 // The committed Natural Earth land and lakes, even-odd over their rings, in degrees.
 bool naturalEarthLand(double lon, double lat) {
     static const auto rings = [] {

@@ -132,6 +132,9 @@ double depthOf(int thirds) { return thirds / 3.0 + 0.5; }
 // A drawn line may lie this much nearer than the pixel edges it was traced from (smoothing through
 // the edge middles and the simplification), in pixels of the raster.
 constexpr double kLineSlack = 0.8;
+// Raster pixels from every line of the seed that a cell too narrow for the clearance still gets:
+// at the opening zoom it lies a pixel inside its coast or borders.
+constexpr double kShallowestSeed = 2.0;
 // The chamfer distances overstate the true distance by up to about 8 %.
 constexpr double kChamferError = 0.92;
 // Screen pixels between a seed and the nearest line wherever the seed is used: a thick border's
@@ -423,8 +426,51 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
         }
         front.swap(nextFront);
     }
+    // Islands still unheld take the polity of the nearest held coast, or of a polygon over the
+    // water near them (a coarse ring beside its island), within islandReach pixels across water.
+    std::vector<std::int16_t> wet(n, -1); // the polity of a polygon over sea or lake pixels
+    for (const Shape &sh : shapes)
+        if (sh.polity > 0)
+            scanFill(sh.rings, g_, [&](int j, int i0, int i1) {
+                for (int i = i0; i < i1; ++i) {
+                    const std::size_t p = g_.at(i, j);
+                    if ((kind_[p] == 1 || kind_[p] == 2) && wet[p] < 0) wet[p] = std::int16_t(sh.polity);
+                }
+            });
+    // Only islands take part (land masses under kIslandPixels), not the unheld land of a continent.
+    constexpr int kIslandPixels = 30000;
+    std::vector<int> mass;
+    const int masses = components(g_, mass, [&](std::size_t p) { return kind_[p] == 3; }, [](std::size_t, std::size_t, int) { return true; });
+    std::vector<int> massSize(std::size_t(masses), 0);
     for (std::size_t p = 0; p < n; ++p)
-        if (kind_[p] == 3 && pol[p] < 0) pol[p] = 0;
+        if (mass[p] >= 0) ++massSize[std::size_t(mass[p])];
+    auto island = [&](std::size_t p) { return mass[p] >= 0 && massSize[std::size_t(mass[p])] < kIslandPixels; };
+    front.clear();
+    std::vector<std::int16_t> reach(n, -1);
+    for (std::size_t p = 0; p < n; ++p) {
+        if (kind_[p] == 3 && pol[p] > 0) reach[p] = pol[p];
+        else if (wet[p] > 0) reach[p] = wet[p];
+        if (reach[p] > 0) front.push_back(p);
+    }
+    for (int step = 0; step < p_.islandReach && !front.empty(); ++step) {
+        nextFront.clear();
+        for (std::size_t p : front) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            if (i == 0 || j == 0 || i + 1 >= g_.W || j + 1 >= g_.H) continue;
+            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+            for (std::size_t q : nb)
+                if (kind_[q] != 0 && reach[q] < 0 && (kind_[q] != 3 || (pol[q] <= 0 && island(q)))) {
+                    reach[q] = reach[p];
+                    nextFront.push_back(q);
+                }
+        }
+        front.swap(nextFront);
+    }
+    for (std::size_t p = 0; p < n; ++p)
+        if (kind_[p] == 3 && pol[p] <= 0 && island(p))
+            pol[p] = reach[p] > 0 ? reach[p] : 0;
+        else if (kind_[p] == 3 && pol[p] < 0)
+            pol[p] = 0;
     return pol;
 }
 
@@ -604,9 +650,13 @@ void Builder::seeds() {
             std::sort(v.begin(), v.end());
             v.erase(std::unique(v.begin(), v.end()), v.end());
             // A small island or coastal cell too shallow for the rule above still gets its deepest
-            // pixel with size 1: beyond its coast there is only sea. So does a narrow cell between
-            // borders, though its seed may lie nearer than kClearance to them at the widest zooms
-            // that use it.
+            // pixel with size 1 when that lies a pixel inside its coast at the opening zoom: beyond
+            // its coast there is only sea. So does a narrow cell between borders, though its seed
+            // may lie nearer than kClearance to them at the widest zooms that use it.
+            if (best[c] != n && seedSize(d[best[c]], g_.R, 0.05) == 0 && depthOf(d[best[c]]) < kShallowestSeed) {
+                if (v.empty()) continue;
+                best[c] = v.front();
+            }
             if (best[c] == n) best[c] = deepest[c];
             if (best[c] == n) continue;
             m_.cells[c].seeds.push_back(at(best[c], std::max(1, seedSize(d[best[c]], g_.R, 0.05))));

@@ -287,6 +287,8 @@ void Importer::loadSources() {
     };
     for (const Row &fix : fixes)
         if (!ringFix(fix)) cellFixes_.push_back(fix);
+    // Islands whose holder the nearest coast does not give, in the same form, after the fixes.
+    for (const Row &island : readTable(tableName("islands.tsv"))) cellFixes_.push_back(island);
     auto holds = [](const LonLatLine &ring, double x, double y) {
         bool in = false;
         for (std::size_t k = 0; k + 1 < ring.size(); ++k) {

@@ -230,6 +230,9 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Vilnius", 25.28, 54.69, 1925.0, "Poland"},
         {"Vilnius", 25.28, 54.69, 1940.0, "Lithuania"},
         {"Vilnius", 25.28, 54.69, 1941.0, "Soviet Union"},
+        {"Moscow", 37.62, 55.75, 1453.5, "Grand Duchy of Moscow"},
+        {"Ryazan", 39.74, 54.63, 1453.5, "Principality of Ryazan"},
+        {"Tabriz", 46.29, 38.08, 1470.0, "Aq Qoyunlu"},
         // The Napoleonic map.
         {"Warsaw", 21.01, 52.23, 1810.0, "Duchy of Warsaw"},
         {"Warsaw", 21.01, 52.23, 1806.0, "Prussia"},

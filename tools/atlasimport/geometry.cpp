@@ -482,56 +482,6 @@ void Builder::cells() {
         }
         if (!merged) break;
     }
-    // Cells too narrow for a fill seed kClearance pixels from their borders and lake shores at the
-    // opening zoom join the neighbour across their longest edge that is not a river: a border
-    // that runs a pixel or two beside a river moves onto the river.
-    for (int pass = 0; pass < 3; ++pass) {
-        std::vector<int> root(n, -1);
-        for (std::size_t p = 0; p < n; ++p)
-            if (atom[p] >= 0) root[p] = uf.find(atom[p]);
-        const std::vector<int> d = distances(g_, [&](std::size_t p, std::size_t q, int) {
-            return root[p] >= 0 && (kind_[q] == 2 || (root[q] >= 0 && root[q] != root[p]));
-        });
-        std::vector<int> deepest(std::size_t(atoms), -1);
-        for (std::size_t p = 0; p < n; ++p)
-            if (root[p] >= 0) deepest[std::size_t(root[p])] = std::max(deepest[std::size_t(root[p])], d[p]);
-        std::vector<char> isShallow(std::size_t(atoms), 0);
-        for (int r = 0; r < atoms; ++r)
-            isShallow[std::size_t(r)] = deepest[std::size_t(r)] >= 0 && seedSize(deepest[std::size_t(r)], g_.R, 0.05) == 0;
-        // A cell that alone shows its polity at some snapshot stays, narrow or not.
-        for (std::size_t sn = 0; sn < pol_.size(); ++sn) {
-            std::map<int, int> wide;
-            for (int r = 0; r < atoms; ++r)
-                if (deepest[std::size_t(r)] >= 0 && !isShallow[std::size_t(r)]) ++wide[pol_[sn][std::size_t(first[std::size_t(r)])]];
-            for (int r = 0; r < atoms; ++r) {
-                const int pol = pol_[sn][std::size_t(first[std::size_t(r)])];
-                if (isShallow[std::size_t(r)] && pol > 0 && !wide.count(pol)) isShallow[std::size_t(r)] = 0;
-            }
-        }
-        auto shallow = [&](int r) { return isShallow[std::size_t(r)] != 0; };
-        std::map<std::pair<int, int>, int> shared; // (shallow cell, neighbour) -> edge weight
-        for (int j = 0; j < g_.H; ++j)
-            for (int i = 0; i + 1 < g_.W; ++i)
-                for (int dir : {1, 3}) {
-                    if (dir == 3 && j + 1 >= g_.H) continue;
-                    const std::size_t p = g_.at(i, j), q = dir == 1 ? g_.at(i + 1, j) : g_.at(i, j + 1);
-                    const int a = root[p], b = root[q];
-                    if (a < 0 || b < 0 || a == b) continue;
-                    const int w = riverBetween(p, dir) ? 1 : 1000;
-                    if (shallow(a)) shared[{a, b}] += w;
-                    if (shallow(b)) shared[{b, a}] += w;
-                }
-        std::map<int, std::pair<int, int>> best; // shallow cell -> (weight, neighbour)
-        for (const auto &[ab, w] : shared) {
-            auto &b = best[ab.first];
-            if (w > b.first) b = {w, ab.second};
-        }
-        if (best.empty()) break;
-        for (const auto &[a, wb] : best) {
-            const int ra = uf.find(a), rb = uf.find(wb.second);
-            if (ra != rb) uf.parent[std::size_t(ra)] = rb;
-        }
-    }
     std::vector<int> dense(std::size_t(atoms), -1);
     int cellCount = 0;
     for (int a = 0; a < atoms; ++a)
@@ -644,7 +594,7 @@ void Builder::seeds() {
             const int c = lab_[p];
             if (c < 0) continue;
             std::size_t &a = deepest[std::size_t(c)];
-            if (depthOf(d[p]) >= 1.5 && (a == n || d[p] > d[a])) a = p;
+            if (depthOf(d[p]) >= 1.5 && (a == n || inland[p] > inland[a] || (inland[p] == inland[a] && d[p] > d[a]))) a = p;
             if (seedSize(inland[p], g_.R, 0.05) == 0) continue;
             std::size_t &b = best[std::size_t(c)];
             if (b == n || d[p] > d[b]) b = p;
@@ -654,8 +604,9 @@ void Builder::seeds() {
             std::sort(v.begin(), v.end());
             v.erase(std::unique(v.begin(), v.end()), v.end());
             // A small island or coastal cell too shallow for the rule above still gets its deepest
-            // pixel with size 1: beyond its coast there is only sea. So does a narrow cell kept
-            // because it alone shows its polity.
+            // pixel with size 1: beyond its coast there is only sea. So does a narrow cell between
+            // borders, though its seed may lie nearer than kClearance to them at the widest zooms
+            // that use it.
             if (best[c] == n) best[c] = deepest[c];
             if (best[c] == n) continue;
             m_.cells[c].seeds.push_back(at(best[c], std::max(1, seedSize(d[best[c]], g_.R, 0.05))));

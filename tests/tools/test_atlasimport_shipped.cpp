@@ -202,6 +202,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Helsinki", 24.94, 60.17, 1810.0, "Russian Empire"},
         {"Nicosia", 33.36, 35.17, 1530.0, "Republic of Venice"},
         {"Nicosia", 33.36, 35.17, 1575.0, "Ottoman Empire"},
+        {"Smolensk", 32.05, 54.78, 1520.0, "Grand Duchy of Moscow"},
         {"Smolensk", 32.05, 54.78, 1630.0, "Poland-Lithuania"},
         {"Smolensk", 32.05, 54.78, 1660.0, "Tsardom of Russia"},
         {"Amsterdam", 4.90, 52.37, 1811.0, "France"},

@@ -31,6 +31,16 @@ std::string ring(std::initializer_list<std::pair<int, int>> pts) {
 
 std::string box(int x1, int y1, int x2, int y2) { return ring({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}); }
 
+// The last line of every record of `lines` lines in a data file (the histories of pt1.txt and
+// bdr2.txt), sorted, as the order of the cells is the raster's.
+std::vector<std::string> everyOther(const std::string &file, std::size_t lines) {
+    const auto all = atlasgentest::splitLines(file);
+    std::vector<std::string> out;
+    for (std::size_t k = lines - 1; k < all.size(); k += lines) out.push_back(all[k]);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // An island from 9 to 11 degrees east and 50 to 51 north; Alpha holds the west and Beta the east,
 // parted at 10 degrees in 1000 and at 10.5 degrees in 1100.
 void writeFixture(const std::filesystem::path &dir) {
@@ -53,18 +63,12 @@ TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
 
     // The cells, west to east: Alpha throughout, Beta then Alpha, Beta throughout.
     ASSERT_EQ(r.map.cells.size(), 3u);
-    const auto pt = atlasgentest::splitLines(res.at("pt1.txt"));
-    ASSERT_EQ(pt.size(), 6u);
-    std::vector<std::string> histories{pt[1], pt[3], pt[5]};
-    std::sort(histories.begin(), histories.end());
-    EXPECT_EQ(histories, (std::vector<std::string>{"10000,1", "10000,2", "10000,2 11000,1"}));
+    EXPECT_EQ(everyOther(res.at("pt1.txt"), 2), (std::vector<std::string>{"10000,1", "10000,2", "10000,2 11000,1"}));
 
     // A border at 10 degrees, drawn until 1100, and one at 10.5 degrees, drawn from 1100.
+    EXPECT_EQ(everyOther(res.at("bdr2.txt"), 4), (std::vector<std::string>{"s10000 k11000", "s11000"}));
     const auto bdr = atlasgentest::splitLines(res.at("bdr2.txt"));
     ASSERT_EQ(bdr.size(), 8u);
-    std::vector<std::string> tokens{bdr[3], bdr[7]};
-    std::sort(tokens.begin(), tokens.end());
-    EXPECT_EQ(tokens, (std::vector<std::string>{"s10000 k11000", "s11000"}));
     // One coast around the island; no lakes, rivers or islands. Each border runs from coast to
     // coast and ends on points of the coast line itself.
     const auto geo = atlasgentest::splitLines(res.at("geo2.txt"));
@@ -113,16 +117,9 @@ TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
     const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
     const auto &res = r.atlas.resources;
 
-    const auto pt = atlasgentest::splitLines(res.at("pt1.txt"));
-    ASSERT_EQ(pt.size(), 6u);
-    std::vector<std::string> histories{pt[1], pt[3], pt[5]};
-    std::sort(histories.begin(), histories.end());
-    EXPECT_EQ(histories, (std::vector<std::string>{"10000,1 10200,3 10305,1", "10000,2 10403,1", "10000,2 11000,1"}));
-    const auto bdr = atlasgentest::splitLines(res.at("bdr2.txt"));
-    ASSERT_EQ(bdr.size(), 8u);
-    std::vector<std::string> tokens{bdr[3], bdr[7]};
-    std::sort(tokens.begin(), tokens.end());
-    EXPECT_EQ(tokens, (std::vector<std::string>{"s10000 k10403", "s10403 k11000"}));
+    EXPECT_EQ(everyOther(res.at("pt1.txt"), 2),
+              (std::vector<std::string>{"10000,1 10200,3 10305,1", "10000,2 10403,1", "10000,2 11000,1"}));
+    EXPECT_EQ(everyOther(res.at("bdr2.txt"), 4), (std::vector<std::string>{"s10000 k10403", "s10403 k11000"}));
 
     // Gamma, on no snapshot, has its colour, its click name and its name from 1020 to 1030.5; Beta's
     // name ends when its last cell passes to Alpha.

@@ -368,6 +368,7 @@ void Importer::timelines() {
     std::vector<Cell> &cells = r_.map.cells;
     auto polityAt = [&](std::size_t c, int year) { return cells[c].polity[snapshotOf(year, "an area")]; };
     auto named = [&](const std::string &n) { return polityNamed(n); };
+    std::string faults; // every row that moves nothing, told at once
     for (const Row &fix : cellFixes_) {
         const std::string &years = field(fix, 0, "fixes.tsv");
         const std::size_t dash = years.find('-');
@@ -383,7 +384,7 @@ void Importer::timelines() {
                     cells[c].polity[s] = pol;
                     ++moved;
                 }
-        if (!moved) throw std::runtime_error("atlasimport: fixes.tsv: " + years + " " + fix[1] + " changes no cell");
+        if (!moved) faults += "\natlasimport: fixes.tsv: " + years + " " + fix[1] + " changes no cell";
     }
     std::vector<CellChange> changes;
     for (const Row &row : changeRows_) {
@@ -401,9 +402,8 @@ void Importer::timelines() {
     std::vector<int> moved;
     timeline_ = cellTimelines(polity, years_, changes, &moved);
     for (std::size_t k = 0; k < changeRows_.size(); ++k)
-        if (!moved[k])
-            throw std::runtime_error("atlasimport: history.tsv: the change to " + changeRows_[k][1] + " at " + changeRows_[k][0] +
-                                     " moves no cell");
+        if (!moved[k]) faults += "\natlasimport: history.tsv: the change to " + changeRows_[k][1] + " at " + changeRows_[k][0] + " moves no cell";
+    if (!faults.empty()) throw std::runtime_error(faults.substr(1));
 }
 
 void Importer::palettes() {
@@ -629,6 +629,9 @@ void Importer::places() {
             for (const PolityArea &a : r_.map.areas[s])
                 if (a.polity == int(pi)) area = &a;
             if (!p.present[s] || !area) continue;
+            // A ring that fixes.tsv gave another holder keeps no name of its polity.
+            const int under = r_.map.cellAt(double(area->label.x), double(area->label.y));
+            if (under >= 0 && holderAt(timeline_[std::size_t(under)], years_[s] * 10) != int(pi)) continue;
             // A name stays where it was while the deepest point moves less than a third of the
             // polity's size (the side of a square of its area).
             const double reach = std::max(250.0, std::sqrt(double(area->pixels)) * p_.pixel / 3.0);

@@ -18,7 +18,6 @@ int main(int argc, char **argv) {
     std::string data = VARNHOLT_ATLAS_DATA, out;
     bool check = false;
     atlasgen::CheckOptions checkOptions;
-    checkOptions.seedClearance = 2.5;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;

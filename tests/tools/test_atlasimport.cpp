@@ -3,11 +3,14 @@
 #include "tests/tools/test_atlasgen.h"
 
 #include "tests/support.h"
+#include "tools/atlasimport/history.h"
 #include "tools/atlasimport/importer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,16 @@ std::string ring(std::initializer_list<std::pair<int, int>> pts) {
 }
 
 std::string box(int x1, int y1, int x2, int y2) { return ring({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}); }
+
+// The last line of every record of `lines` lines in a data file (the histories of pt1.txt and
+// bdr2.txt), sorted, as the order of the cells is the raster's.
+std::vector<std::string> everyOther(const std::string &file, std::size_t lines) {
+    const auto all = atlasgentest::splitLines(file);
+    std::vector<std::string> out;
+    for (std::size_t k = lines - 1; k < all.size(); k += lines) out.push_back(all[k]);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 // An island from 9 to 11 degrees east and 50 to 51 north; Alpha holds the west and Beta the east,
 // parted at 10 degrees in 1000 and at 10.5 degrees in 1100.
@@ -50,18 +63,12 @@ TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
 
     // The cells, west to east: Alpha throughout, Beta then Alpha, Beta throughout.
     ASSERT_EQ(r.map.cells.size(), 3u);
-    const auto pt = atlasgentest::splitLines(res.at("pt1.txt"));
-    ASSERT_EQ(pt.size(), 6u);
-    std::vector<std::string> histories{pt[1], pt[3], pt[5]};
-    std::sort(histories.begin(), histories.end());
-    EXPECT_EQ(histories, (std::vector<std::string>{"10000,1", "10000,2", "10000,2 11000,1"}));
+    EXPECT_EQ(everyOther(res.at("pt1.txt"), 2), (std::vector<std::string>{"10000,1", "10000,2", "10000,2 11000,1"}));
 
     // A border at 10 degrees, drawn until 1100, and one at 10.5 degrees, drawn from 1100.
+    EXPECT_EQ(everyOther(res.at("bdr2.txt"), 4), (std::vector<std::string>{"s10000 k11000", "s11000"}));
     const auto bdr = atlasgentest::splitLines(res.at("bdr2.txt"));
     ASSERT_EQ(bdr.size(), 8u);
-    std::vector<std::string> tokens{bdr[3], bdr[7]};
-    std::sort(tokens.begin(), tokens.end());
-    EXPECT_EQ(tokens, (std::vector<std::string>{"s10000 k11000", "s11000"}));
     // One coast around the island; no lakes, rivers or islands. Each border runs from coast to
     // coast and ends on points of the coast line itself.
     const auto geo = atlasgentest::splitLines(res.at("geo2.txt"));
@@ -91,6 +98,104 @@ TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
     const atlasgen::CheckResult check = atlasgen::checkAtlas(res, o);
     EXPECT_EQ(check.datesChecked, 2);
     for (const std::string &p : check.problems) EXPECT_EQ(p.find("share an area"), std::string::npos) << p;
+}
+
+// The history between the snapshots on the same island: the middle cell passes to Alpha before
+// the snapshot of 1100, an episode of Gamma holds the west cell from 1020 to 1030.5 and gives it
+// back, and a correction gives the east cell to Alpha at the snapshot of 1100.
+TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    varntest::writeFile(dir.path / "tables" / "polities.tsv", "Beta\t*\tBeta\tBeta\tΒήτα\t\n+\t*\tGamma\tGamma\tΓάμμα\t\n");
+    varntest::writeFile(dir.path / "tables" / "history.tsv",
+                        "# date, to, held by, held next by, area, note\n"
+                        "1040.3\tAlpha\tBeta\tAlpha\tat 10.25,50.5\tthe middle passes early\n"
+                        "1020.0\tGamma\tAlpha\t*\tat 9.5,50.5\tan episode begins in the west\n"
+                        "1030.5\t>\tGamma\t*\tbox 8,49,10.2,52\tand ends\n");
+    varntest::writeFile(dir.path / "tables" / "fixes.tsv", "1100\tpoly 10.6,49 11.5,49 11.5,52 10.6,52\tAlpha\tBeta\tthe east was Alpha's\n");
+    const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+    const auto &res = r.atlas.resources;
+
+    EXPECT_EQ(everyOther(res.at("pt1.txt"), 2),
+              (std::vector<std::string>{"10000,1 10200,3 10305,1", "10000,2 10403,1", "10000,2 11000,1"}));
+    EXPECT_EQ(everyOther(res.at("bdr2.txt"), 4), (std::vector<std::string>{"s10000 k10403", "s10403 k11000"}));
+
+    // Gamma, on no snapshot, has its colour, its click name and its name from 1020 to 1030.5; Beta's
+    // name ends when its last cell passes to Alpha.
+    const auto cnam = atlasgentest::splitLines(res.at("cnam1.txt"));
+    EXPECT_EQ(cnam[2], "3: 10000,p1 10200,p4");
+    const auto places = atlasgentest::splitLines(res.at("el\\places.mit"));
+    EXPECT_EQ(places[10], "4:Γάμμα");
+    const auto dnam = atlasgentest::splitLines(res.at("dnam1.txt"));
+    EXPECT_NE(std::find(dnam.begin(), dnam.end(), "4: i10200 o10305"), dnam.end());
+    EXPECT_NE(std::find(dnam.begin(), dnam.end(), "3: i10000 o11000"), dnam.end());
+
+    atlasgen::CheckOptions o;
+    o.scale = 0.26;
+    const atlasgen::CheckResult check = atlasgen::checkAtlas(res, o);
+    EXPECT_EQ(check.datesChecked, 5);
+    for (const std::string &p : check.problems) EXPECT_EQ(p.find("share an area"), std::string::npos) << p;
+}
+
+// One cell held by 1, 2 and 3 at the snapshots of 1000, 1100 and 1200, and the changes of one row
+// each: its date, its holder and the cell's holders that follow.
+TEST(AtlasImport, ChangesToTheNextOrLastSnapshotOrBackToTheHolderBefore) {
+    using atlasimport::CellChange;
+    using atlasimport::Timeline;
+    struct Case {
+        std::vector<CellChange> changes;
+        Timeline expected;
+    } const cases[] = {
+        {{}, {{10000, 1}, {11000, 2}, {12000, 3}}},
+        {{{10500, atlasimport::kNextSnapshot, {}, {}, {}}}, {{10000, 1}, {10500, 2}, {12000, 3}}},
+        {{{10500, 7, {}, {}, {}}, {10700, atlasimport::kLastSnapshot, {}, {}, {}}}, {{10000, 1}, {10500, 7}, {10700, 1}, {11000, 2}, {12000, 3}}},
+        // The snapshot of 1100 held back to 1105, an episode of 7 from 1120 to 1140.
+        {{{11000, atlasimport::kHeldBefore, {}, {}, {}}, {11050, atlasimport::kLastSnapshot, {}, {}, {}}, {11200, 7, {2}, {3}, {}},
+          {11400, atlasimport::kNextSnapshot, {7}, {}, {}}},
+         {{10000, 1}, {11050, 2}, {11200, 7}, {11400, 3}}},
+        // Changes that choose by the holder before and at the next snapshot, or another cell.
+        {{{10500, 7, {2}, {}, {}}, {10600, 7, {}, {3}, {}}, {10700, 7, {}, {}, {0}}}, {{10000, 1}, {11000, 2}, {12000, 3}}},
+        {{{12500, 7, {3}, {}, {}}}, {{10000, 1}, {11000, 2}, {12000, 3}, {12500, 7}}},
+    };
+    for (const Case &c : cases) {
+        std::vector<int> moved;
+        const auto t = atlasimport::cellTimelines({{1, 2, 3}}, {1000, 1100, 1200}, c.changes, &moved);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0], c.expected);
+        EXPECT_EQ(atlasimport::holderAt(t[0], 11100), atlasimport::holderAt(c.expected, 11100));
+    }
+}
+
+// A row that names an unknown polity, chooses no cell or has a malformed area stops the import
+// with a message that names it.
+TEST(AtlasImport, HistoryRowsThatCannotApplyStopTheImport) {
+    atlasgentest::ensureGuiApp();
+    struct Case {
+        const char *table, *row, *message;
+    } const cases[] = {
+        {"history.tsv", "1050\tGamma\t*\t*\t*\n", "no polity named Gamma"},
+        {"history.tsv", "1050\tBeta\tAlpha\t*\tat 10.8,50.5\n", "moves no cell"},
+        {"history.tsv", "1050\tBeta\t*\t*\tbox 9,50,8,51\n", "an empty box"},
+        {"history.tsv", "1050\tBeta\t*\t*\tpoly 9,50 10,51\n", "three points"},
+        {"history.tsv", "1050\tBeta\t*\t*\taround 9,50\n", "unknown area"},
+        {"history.tsv", "1050\tBeta\t*\t*\twas 1050 Alpha\n", "no snapshot of 1050"},
+        {"history.tsv", "1050\tBeta\t*\t*\tat 9.5,5x\n", "bad point"},
+        {"history.tsv", "2050\tBeta\t*\t*\t*\n", "outside the map's years"},
+        {"fixes.tsv", "1000\tbox 10.6,49,11.5,52\tBeta\t*\n", "changes no cell"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        varntest::TempDir dir;
+        writeFixture(dir.path);
+        varntest::writeFile(dir.path / "tables" / c.table, c.row);
+        try {
+            atlasimport::importAtlas(dir.path.string());
+            ADD_FAILURE() << "no failure";
+        } catch (const std::runtime_error &e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 // The data files (the pictures with text are the generator's, drawn the same in every process but

@@ -14,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -36,6 +41,17 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
         EXPECT_GT(r.datesChecked, 25);
         EXPECT_GT(r.regions, 1000);
     }
+    // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it,
+    // but for the cells too narrow for that at the opening zoom, whose one seed of size 1 is used
+    // from the opening zoom on.
+    atlasgen::CheckOptions o;
+    o.areas = false;
+    o.seedClearance = 2.5;
+    o.maxProblems = 1000;
+    const atlasgen::CheckResult r = atlasgen::checkAtlas(files, o);
+    EXPECT_GT(r.leastClearance, 0.5);
+    EXPECT_LE(r.problems.size(), 800u);
+    for (const std::string &problem : r.problems) EXPECT_NE(problem.find(",1 lies"), std::string::npos) << problem;
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");
@@ -96,10 +112,11 @@ TEST_F(RealAtlasMap, LoadsInEveryLanguageWithoutAMessage) {
 
 TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
     load("en");
+    // A place's polity at a date, read as a click reads it; "|" parts names that are all right.
     struct Fact {
         const char *where;
         double lon, lat, date;
-        const char *name;
+        const char *names;
     } const facts[] = {
         {"Vienna", 16.37, 48.21, 1815.0, "Austrian Empire"},
         {"Constantinople", 28.98, 41.01, 1500.0, "Ottoman Empire"},
@@ -107,7 +124,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Córdoba", -4.78, 37.88, 1000.0, "Caliphate of Córdoba"},
         {"Warsaw", 21.01, 52.23, 1700.0, "Poland-Lithuania"},
         {"Sarajevo", 18.41, 43.86, 1914.0, "Austria-Hungary"},
-        {"Berlin", 13.40, 52.52, 1945.0, "Germany (Soviet zone)"},
+        {"Berlin", 13.40, 52.52, 1945.5, "Germany (Soviet zone)"},
         {"Bonn", 7.10, 50.73, 1949.2, "Germany (British zone)"},
         {"Bonn", 7.10, 50.73, 1949.3, "West Germany"},
         {"Leipzig", 12.37, 51.34, 1990.6, "East Germany"},
@@ -118,11 +135,271 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Brussels", 4.35, 50.85, 1815.0, "United Kingdom of the Netherlands"},
         {"London", -0.13, 51.51, 1600.0, "England"},
         {"Cairo", 31.24, 30.04, 1300.0, "Mamluk Sultanate"},
+        // 1000-1300: the Normans, the crusader states, the Fourth Crusade, the Reconquista.
+        {"Bari", 16.87, 41.12, 1100.0, "Duchy of Apulia"},
+        {"Bari", 16.87, 41.12, 1150.0, "Kingdom of Sicily"},
+        {"Palermo", 13.36, 38.12, 1200.0, "Kingdom of Sicily"},
+        {"Prague", 14.42, 50.08, 1100.0, "Holy Roman Empire"},
+        {"Prague", 14.42, 50.08, 1200.0, "Holy Roman Empire"},
+        {"Konya", 32.48, 37.87, 1150.0, "Sultanate of Rum"},
+        {"Sofia", 23.32, 42.70, 1150.0, "Byzantine Empire"},
+        {"Sofia", 23.32, 42.70, 1190.0, "Bulgaria"},
+        {"Jerusalem", 35.21, 31.77, 1098.0, "Fatimid Caliphate"},
+        {"Jerusalem", 35.21, 31.77, 1100.0, "Kingdom of Jerusalem"},
+        {"Jerusalem", 35.21, 31.77, 1190.0, "Ayyubid Sultanate"},
+        {"Cairo", 31.24, 30.04, 1180.0, "Ayyubid Sultanate"},
+        {"Cairo", 31.24, 30.04, 1255.0, "Mamluk Sultanate"},
+        {"Antioch", 36.16, 36.20, 1150.0, "Principality of Antioch"},
+        {"Antioch", 36.16, 36.20, 1270.0, "Mamluk Sultanate"},
+        {"Tripoli (Lebanon)", 35.84, 34.43, 1285.0, "County of Tripoli"},
+        {"Tripoli (Lebanon)", 35.84, 34.43, 1290.0, "Mamluk Sultanate"},
+        {"Baghdad", 44.36, 33.31, 1200.0, "Abbasid Caliphate"},
+        {"Baghdad", 44.36, 33.31, 1260.0, "Ilkhanate"},
+        {"Constantinople", 28.98, 41.01, 1210.0, "Latin Empire"},
+        {"Constantinople", 28.98, 41.01, 1262.0, "Byzantine Empire"},
+        {"Nicaea", 29.72, 40.43, 1210.0, "Empire of Nicaea"},
+        {"Trabzon", 39.72, 41.00, 1210.0, "Empire of Trebizond"},
+        {"Trabzon", 39.72, 41.00, 1470.0, "Ottoman Empire"},
+        {"Thessaloniki", 22.94, 40.64, 1230.0, "Despotate of Epirus"},
+        {"Thessaloniki", 22.94, 40.64, 1250.0, "Empire of Nicaea"},
+        {"Athens", 23.73, 37.98, 1210.0, "Latin Empire"},
+        {"Córdoba", -4.78, 37.88, 1230.0, "Almohad Caliphate"},
+        {"Seville", -5.98, 37.39, 1250.0, "Castile"},
+        {"Valencia", -0.38, 39.47, 1240.0, "Aragon"},
+        {"Granada", -3.60, 37.18, 1240.0, "Emirate of Granada"},
+        {"Rabat", -6.84, 34.02, 1275.0, "Marinid Sultanate"},
+        {"Kiev", 30.52, 50.45, 1279.0, "Rus' principalities"},
+        {"Bursa", 29.06, 40.19, 1330.0, "Ottoman Empire"},
+        {"Kraków", 19.94, 50.06, 1390.0, "Poland-Lithuania"},
+        {"Stockholm", 18.07, 59.33, 1398.0, "Kalmar Union"},
+        {"Amsterdam", 4.90, 52.37, 1582.0, "Dutch Republic"},
+        {"Strasbourg", 7.75, 48.58, 1690.0, "France"},
+        {"Brussels", 4.35, 50.85, 1714.5, "Austrian Netherlands"},
+        {"Wrocław", 17.04, 51.11, 1743.0, "Prussia"},
+        {"Simferopol", 34.10, 44.95, 1783.1, "Crimean Khanate"},
+        {"Simferopol", 34.10, 44.95, 1783.5, "Russian Empire"},
+        // 1450-1530 and the Ottoman advance and retreat.
+        {"Novgorod", 31.27, 58.52, 1470.0, "Novgorod Republic"},
+        {"Novgorod", 31.27, 58.52, 1485.0, "Grand Duchy of Moscow"},
+        {"Pskov", 28.33, 57.82, 1505.0, "Pskov Republic"},
+        {"Pskov", 28.33, 57.82, 1515.0, "Grand Duchy of Moscow"},
+        {"Moscow", 37.62, 55.75, 1540.0, "Grand Duchy of Moscow"},
+        {"Moscow", 37.62, 55.75, 1550.0, "Tsardom of Russia"},
+        {"Belgrade", 20.46, 44.82, 1500.0, "Hungary"},
+        {"Belgrade", 20.46, 44.82, 1525.0, "Ottoman Empire"},
+        {"Belgrade", 20.46, 44.82, 1720.0, "Habsburg Monarchy"},
+        {"Belgrade", 20.46, 44.82, 1740.0, "Ottoman Empire"},
+        {"Buda", 19.04, 47.50, 1535.0, "Hungary"},
+        {"Buda", 19.04, 47.50, 1545.0, "Ottoman Empire"},
+        {"Buda", 19.04, 47.50, 1690.0, "Habsburg Monarchy"},
+        {"Baghdad", 44.36, 33.31, 1520.0, "Safavid Empire"},
+        {"Baghdad", 44.36, 33.31, 1536.0, "Ottoman Empire"},
+        {"Baghdad", 44.36, 33.31, 1630.0, "Safavid Empire"},
+        {"Baghdad", 44.36, 33.31, 1640.0, "Ottoman Empire"},
+        {"Fez", -5.00, 34.03, 1500.0, "Wattasid Morocco"},
+        {"Fez", -5.00, 34.03, 1620.0, "Saadi Sultanate"},
+        // The partitions of Poland; Russia in the Caucasus; Egypt in Syria.
+        {"Warsaw", 21.01, 52.23, 1794.0, "Poland"},
+        {"Warsaw", 21.01, 52.23, 1796.0, "Prussia"},
+        {"Poznań", 16.93, 52.41, 1794.0, "Prussia"},
+        {"Vilnius", 25.28, 54.69, 1796.0, "Russian Empire"},
+        {"Tbilisi", 44.79, 41.72, 1850.0, "Russian Empire"},
+        {"Baku", 49.87, 40.41, 1850.0, "Russian Empire"},
+        {"Damascus", 36.29, 33.51, 1835.0, "Egypt"},
+        {"Damascus", 36.29, 33.51, 1845.0, "Ottoman Empire"},
+        {"Helsinki", 24.94, 60.17, 1808.0, "Sweden"},
+        {"Helsinki", 24.94, 60.17, 1810.0, "Russian Empire"},
+        {"Nicosia", 33.36, 35.17, 1530.0, "Republic of Venice"},
+        {"Nicosia", 33.36, 35.17, 1575.0, "Ottoman Empire"},
+        {"Smolensk", 32.05, 54.78, 1520.0, "Grand Duchy of Moscow"},
+        {"Smolensk", 32.05, 54.78, 1630.0, "Poland-Lithuania"},
+        {"Smolensk", 32.05, 54.78, 1660.0, "Tsardom of Russia"},
+        {"Amsterdam", 4.90, 52.37, 1811.0, "France"},
+        {"Rome", 12.50, 41.90, 1811.0, "France"},
+        {"Turin", 7.68, 45.07, 1805.0, "France"},
+        {"Asmara", 38.93, 15.32, 1937.0, "Italian East Africa"},
+        {"Tripoli", 13.19, 32.89, 1944.0, "Tripolitania (British administration)"},
+        {"Constanța", 28.63, 44.17, 1939.0, "Romania"},
+        {"Jerusalem", 35.21, 31.77, 1235.0, "Kingdom of Jerusalem"},
+        {"Jerusalem", 35.21, 31.77, 1245.0, "Ayyubid Sultanate"},
+        {"Tabriz", 46.29, 38.08, 1502.0, "Safavid Empire"},
+        {"Tabriz", 46.29, 38.08, 1530.0, "Safavid Empire"},
+        {"Damascus", 36.29, 33.51, 1516.5, "Mamluk Sultanate"},
+        {"Damascus", 36.29, 33.51, 1516.8, "Ottoman Empire"},
+        {"Cairo", 31.24, 30.04, 1516.8, "Mamluk Sultanate"},
+        {"Cairo", 31.24, 30.04, 1517.2, "Ottoman Empire"},
+        {"Madrid", -3.70, 40.42, 1520.0, "Spain"},
+        {"Kazan", 49.10, 55.79, 1540.0, "Khanate of Kazan"},
+        {"Kazan", 49.10, 55.79, 1553.0, "Tsardom of Russia"},
+        {"Khartoum", 32.53, 15.50, 1890.0, "Mahdist State"},
+        {"Khartoum", 32.53, 15.50, 1900.0, "Anglo-Egyptian Sudan"},
+        {"Tripoli", 13.19, 32.89, 1850.0, "Ottoman Empire"},
+        {"Tashkent", 69.24, 41.30, 1870.0, "Russian Empire"},
+        {"Nicosia", 33.36, 35.17, 1890.0, "United Kingdom"},
+        {"Reykjavík", -21.94, 64.15, 1919.0, "Iceland"},
+        {"Vilnius", 25.28, 54.69, 1925.0, "Poland"},
+        {"Vilnius", 25.28, 54.69, 1940.0, "Lithuania"},
+        {"Vilnius", 25.28, 54.69, 1941.0, "Soviet Union"},
+        {"Moscow", 37.62, 55.75, 1453.5, "Grand Duchy of Moscow"},
+        {"Ryazan", 39.74, 54.63, 1453.5, "Principality of Ryazan"},
+        {"Tabriz", 46.29, 38.08, 1470.0, "Aq Qoyunlu"},
+        {"Stockholm", 18.07, 59.33, 1520.0, "Kalmar Union"},
+        {"Stockholm", 18.07, 59.33, 1525.0, "Sweden"},
+        {"Riga", 24.10, 56.95, 1712.0, "Tsardom of Russia"},
+        {"Riga", 24.10, 56.95, 1783.0, "Russian Empire"},
+        {"Oslo", 10.75, 59.91, 1816.0, "Sweden-Norway"},
+        {"Copenhagen", 12.57, 55.68, 1816.0, "Denmark"},
+        {"Edinburgh", -3.19, 55.95, 1710.0, "Great Britain"},
+        {"Dublin", -6.26, 53.35, 1802.0, "United Kingdom"},
+        {"Coimbra", -8.43, 40.20, 1600.0, "Spain"},
+        {"Coimbra", -8.43, 40.20, 1641.0, "Portugal"},
+        {"Brussels", 4.35, 50.85, 1800.0, "France"},
+        {"Cologne", 6.96, 50.94, 1800.0, "France"},
+        {"Cologne", 6.96, 50.94, 1816.0, "Prussia"},
+        {"Venice", 12.33, 45.44, 1798.0, "Venetia"},
+        {"Cairo", 31.24, 30.04, 1800.0, "France"},
+        {"Cairo", 31.24, 30.04, 1802.0, "Ottoman Empire"},
+        {"Tunis", 10.18, 36.80, 1530.0, "Hafsid Sultanate"},
+        {"Tunis", 10.18, 36.80, 1575.0, "Ottoman Empire"},
+        // The Napoleonic map.
+        {"Warsaw", 21.01, 52.23, 1810.0, "Duchy of Warsaw"},
+        {"Warsaw", 21.01, 52.23, 1806.0, "Prussia"},
+        {"Kassel", 9.48, 51.31, 1810.0, "Kingdom of Westphalia"},
+        {"Ljubljana", 14.50, 46.05, 1811.0, "Illyrian Provinces"},
+        {"Ljubljana", 14.50, 46.05, 1808.0, "Austrian Empire"},
+        {"Milan", 9.19, 45.46, 1808.0, "Kingdom of Italy (1805–1814)"},
+        // 1815-1914, state by state.
+        {"Strasbourg", 7.75, 48.58, 1800.0, "France"},
+        {"Strasbourg", 7.75, 48.58, 1871.5, "German Empire"},
+        {"Strasbourg", 7.75, 48.58, 1870.0, "France"},
+        {"Brussels", 4.35, 50.85, 1831.0, "Belgium"},
+        {"Amsterdam", 4.90, 52.37, 1831.0, "Netherlands"},
+        {"Athens", 23.73, 37.98, 1835.0, "Greece"},
+        {"Athens", 23.73, 37.98, 1825.0, "Ottoman Empire"},
+        {"Algiers", 3.06, 36.75, 1850.0, "French Algeria"},
+        {"Algiers", 3.06, 36.75, 1825.0, "Regency of Algiers"},
+        {"Kraków", 19.94, 50.06, 1847.0, "Austrian Empire"},
+        {"Milan", 9.19, 45.46, 1860.0, "Kingdom of Sardinia"},
+        {"Milan", 9.19, 45.46, 1858.0, "Lombardy–Venetia"},
+        {"Florence", 11.25, 43.77, 1860.5, "Kingdom of Sardinia"},
+        {"Florence", 11.25, 43.77, 1859.0, "Grand Duchy of Tuscany"},
+        {"Naples", 14.25, 40.85, 1860.5, "Kingdom of the Two Sicilies"},
+        {"Naples", 14.25, 40.85, 1861.5, "Italy"},
+        {"Turin", 7.68, 45.07, 1861.5, "Italy"},
+        {"Venice", 12.33, 45.44, 1866.0, "Lombardy–Venetia"},
+        {"Venice", 12.33, 45.44, 1867.0, "Italy"},
+        {"Rome", 12.50, 41.90, 1870.5, "Papal States"},
+        {"Rome", 12.50, 41.90, 1871.0, "Italy"},
+        {"Annecy", 6.13, 45.90, 1880.0, "France"},
+        {"Nice", 7.27, 43.70, 1900.0, "France"},
+        {"Hanover", 9.73, 52.37, 1865.0, "Hanover"},
+        {"Hanover", 9.73, 52.37, 1867.0, "Prussia"},
+        {"Munich", 11.58, 48.14, 1870.0, "Bavaria"},
+        {"Munich", 11.58, 48.14, 1871.5, "German Empire"},
+        {"Budapest", 19.04, 47.50, 1870.0, "Austria-Hungary"},
+        {"Sofia", 23.32, 42.70, 1877.0, "Ottoman Empire"},
+        {"Sofia", 23.32, 42.70, 1879.0, "Bulgaria"},
+        {"Thessaloniki", 22.94, 40.64, 1880.0, "Ottoman Empire"},
+        {"Thessaloniki", 22.94, 40.64, 1913.5, "Greece"},
+        {"Skopje", 21.43, 42.00, 1890.0, "Ottoman Empire"},
+        {"Tirana", 19.82, 41.33, 1913.0, "Albania"},
+        {"Tunis", 10.18, 36.80, 1880.0, "Beylik of Tunis"},
+        {"Tunis", 10.18, 36.80, 1882.0, "French Tunisia"},
+        {"Oslo", 10.75, 59.91, 1905.0, "Sweden-Norway"},
+        {"Oslo", 10.75, 59.91, 1906.0, "Norway"},
+        {"Sarajevo", 18.41, 43.86, 1909.0, "Austria-Hungary"},
+        {"Tripoli", 13.19, 32.89, 1912.0, "Italian Libya"},
+        {"Fez", -5.00, 34.03, 1912.5, "French Morocco"},
+        {"Reykjavík", -21.94, 64.15, 1900.0, "Denmark"},
+        // 1914-1923.
+        {"Baghdad", 44.36, 33.31, 1917.5, "Iraq (British mandate)"},
+        {"Baghdad", 44.36, 33.31, 1916.0, "Ottoman Empire"},
+        {"Jerusalem", 35.21, 31.77, 1918.0, "Mandatory Palestine"},
+        {"Helsinki", 24.94, 60.17, 1917.0, "Russian Empire"},
+        {"Helsinki", 24.94, 60.17, 1918.0, "Finland"},
+        {"Moscow", 37.62, 55.75, 1918.0, "Soviet Russia"},
+        {"Moscow", 37.62, 55.75, 1925.0, "Soviet Union"},
+        {"Kiev", 30.52, 50.45, 1925.0, "Soviet Union"},
+        {"Kiev", 30.52, 50.45, 1918.5, "Ukraine"},
+        {"Tbilisi", 44.79, 41.72, 1919.5, "Georgia"},
+        {"Riga", 24.10, 56.95, 1919.0, "Latvia"},
+        {"Tallinn", 24.75, 59.44, 1918.5, "Estonia"},
+        {"Warsaw", 21.01, 52.23, 1919.0, "Poland"},
+        {"Prague", 14.42, 50.08, 1919.0, "Czechoslovakia"},
+        {"Prague", 14.42, 50.08, 1918.5, "Austria-Hungary"},
+        {"Zagreb", 15.98, 45.81, 1925.0, "Kingdom of Serbs, Croats and Slovenes"},
+        {"Belgrade", 20.46, 44.82, 1919.0, "Kingdom of Serbs, Croats and Slovenes"},
+        {"Belgrade", 20.46, 44.82, 1930.0, "Yugoslavia"},
+        {"Strasbourg", 7.75, 48.58, 1919.0, "France"},
+        {"Strasbourg", 7.75, 48.58, 1925.0, "France"},
+        {"Berlin", 13.40, 52.52, 1919.0, "Germany"},
+        {"Ankara", 32.85, 39.93, 1923.9, "Turkey"},
+        {"Ankara", 32.85, 39.93, 1921.0, "Ottoman Empire"},
+        {"Smyrna", 27.14, 38.42, 1930.0, "Turkey"},
+        {"Konya", 32.48, 37.87, 1930.0, "Turkey"},
+        {"Erzurum", 41.27, 39.90, 1930.0, "Turkey"},
+        {"Dublin", -6.26, 53.35, 1923.0, "Ireland"},
+        {"Dublin", -6.26, 53.35, 1930.0, "Ireland"},
+        {"Dublin", -6.26, 53.35, 1921.0, "United Kingdom"},
+        {"Baghdad", 44.36, 33.31, 1935.0, "Iraq"},
+        {"Baghdad", 44.36, 33.31, 1940.0, "Iraq"},
+        {"Amman", 35.93, 31.95, 1935.0, "Transjordan"},
+        // 1936-1947.
+        {"Vienna", 16.37, 48.21, 1938.0, "Austria"},
+        {"Vienna", 16.37, 48.21, 1938.5, "Germany"},
+        {"Vienna", 16.37, 48.21, 1946.0, "Austria"},
+        {"Prague", 14.42, 50.08, 1939.5, "Germany"},
+        {"Bratislava", 17.11, 48.15, 1940.0, "Slovakia"},
+        {"Tirana", 19.82, 41.33, 1940.0, "Italy"},
+        {"Warsaw", 21.01, 52.23, 1940.0, "Germany"},
+        {"Lviv", 24.03, 49.84, 1940.0, "Soviet Union"},
+        {"Riga", 24.10, 56.95, 1941.0, "Soviet Union"},
+        {"Chișinău", 28.86, 47.00, 1941.0, "Soviet Union"},
+        {"Strasbourg", 7.75, 48.58, 1942.9, "Germany"},
+        {"Zagreb", 15.98, 45.81, 1942.9, "Independent State of Croatia"},
+        {"Belgrade", 20.46, 44.82, 1942.9, "Serbia (German occupation)"},
+        {"Skopje", 21.43, 42.00, 1942.9, "Bulgaria"},
+        {"Ljubljana", 14.50, 46.05, 1942.9, "Italy"},
+        {"Berlin", 13.40, 52.52, 1945.0, "Germany"},
+        {"Beirut", 35.50, 33.89, 1944.5, "Lebanon"},
+        {"Antioch", 36.16, 36.20, 1940.0, "Turkey"},
+        // 1948-2003.
+        {"Saarbrücken", 6.99, 49.24, 1950.0, "Saar Protectorate"},
+        {"Saarbrücken", 6.99, 49.24, 1958.0, "West Germany"},
+        {"Smyrna", 27.14, 38.42, 1919.5, "Greece"},
+        {"Asmara", 38.93, 15.32, 1953.0, "Ethiopia"},
+        {"Cairo", 31.24, 30.04, 1959.0, "United Arab Republic"},
+        {"Damascus", 36.29, 33.51, 1959.0, "United Arab Republic"},
+        {"Damascus", 36.29, 33.51, 1962.0, "Syria"},
+        {"Cairo", 31.24, 30.04, 1970.0, "United Arab Republic"},
+        {"Cairo", 31.24, 30.04, 1972.0, "Egypt"},
+        {"Sinai", 33.80, 29.50, 1970.0, "Israel"},
+        {"Sinai", 33.80, 29.50, 1983.0, "Egypt"},
+        {"Kuwait", 47.98, 29.37, 1990.9, "Iraq"},
+        {"Kuwait", 47.98, 29.37, 1991.5, "Kuwait"},
+        {"Nicosia", 33.36, 35.17, 1955.0, "United Kingdom"},
+        {"Nicosia", 33.36, 35.17, 1961.0, "Cyprus"},
+        {"Algiers", 3.06, 36.75, 1960.0, "French Algeria"},
+        {"Algiers", 3.06, 36.75, 1963.0, "Algeria"},
+        {"Moscow", 37.62, 55.75, 1992.0, "Russia"},
+        {"Bratislava", 17.11, 48.15, 1992.5, "Czechoslovakia"},
+        {"Bratislava", 17.11, 48.15, 1993.5, "Slovakia"},
     };
+    int wrong = 0;
     for (const Fact &f : facts) {
         SCOPED_TRACE(std::string(f.where) + " " + std::to_string(f.date));
-        EXPECT_EQ(clickNameAt(f.lon, f.lat, f.date), f.name);
+        const std::string seen = clickNameAt(f.lon, f.lat, f.date);
+        bool ok = false;
+        for (std::string_view names = f.names; !ok;) {
+            const std::size_t bar = names.find('|');
+            ok = names.substr(0, bar) == seen;
+            if (bar == std::string_view::npos) break;
+            names.remove_prefix(bar + 1);
+        }
+        wrong += !ok;
+        EXPECT_TRUE(ok) << "shows " << seen << ", expected " << f.names;
     }
+    EXPECT_EQ(wrong, 0) << "of " << std::size(facts);
     // Germany in 2003 is one polity: one colour from the Rhine to the Oder.
     const std::string germany = clickNameAt(13.40, 52.52, 2003.0);
     EXPECT_EQ(germany, "Germany");
@@ -175,6 +452,193 @@ TEST_F(RealAtlasMap, ConstantinopleIsACityOfTheOttomanColourIn1500) {
     }
     EXPECT_TRUE(found);
     EXPECT_EQ(clickNameAt(28.98, 41.01, 1500.0), "Ottoman Empire");
+}
+
+// Islands take their holder: the snapshot's ring, the table of island holders or the nearest held
+// coast across the water.
+TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
+    load("en");
+    struct Island {
+        const char *where;
+        double lon, lat, date;
+        const char *name;
+    } const islands[] = {
+        {"Lesbos", 26.27, 39.2, 1700.0, "Ottoman Empire"},
+        {"Lesbos", 26.27, 39.2, 1950.0, "Greece"},
+        {"Chios", 26.0, 38.38, 1990.0, "Greece"},
+        {"Samos", 26.75, 37.73, 1914.0, "Greece"},
+        {"Corfu", 19.85, 39.6, 1600.0, "Republic of Venice"},
+        {"Corfu", 19.85, 39.6, 1950.0, "Greece"},
+        {"Kefalonia", 20.55, 38.2, 1600.0, "Republic of Venice"},
+        {"Kefalonia", 20.55, 38.2, 1990.0, "Greece"},
+        {"Crete", 24.9, 35.2, 1500.0, "Republic of Venice"},
+        {"Majorca", 2.95, 39.6, 1400.0, "Aragon"},
+        {"Majorca", 2.95, 39.6, 1800.0, "Spain"},
+        {"Minorca", 4.05, 39.95, 1900.0, "Spain"},
+        {"Gotland", 18.5, 57.45, 1960.0, "Sweden"},
+        {"Öland", 16.6, 56.7, 1990.0, "Sweden"},
+        {"Bornholm", 14.9, 55.12, 1960.0, "Denmark"},
+        {"Funen", 10.35, 55.3, 1960.0, "Denmark"},
+        {"Isle of Man", -4.5, 54.22, 1900.0, "United Kingdom"},
+        {"Lewis", -6.6, 58.2, 1960.0, "United Kingdom"},
+        {"Djerba", 10.88, 33.8, 1960.0, "Tunisia"},
+        {"Corsica", 9.1, 42.15, 1790.0, "France"},
+        {"Sardinia", 9.0, 40.0, 1790.0, "Kingdom of Sardinia"},
+    };
+    for (const Island &i : islands) {
+        SCOPED_TRACE(std::string(i.where) + " " + std::to_string(i.date));
+        EXPECT_EQ(clickNameAt(i.lon, i.lat, i.date), i.name);
+    }
+}
+
+// The committed Natural Earth land and lakes, even-odd over their rings, in degrees.
+bool naturalEarthLand(double lon, double lat) {
+    static const auto rings = [] {
+        const std::filesystem::path data = std::filesystem::path(VARNHOLT_SOURCE_DIR) / "tools" / "atlasimport" / "data";
+        return std::pair{atlasimport::parseLines(atlasimport::readFile((data / "land.txt").string())),
+                         atlasimport::parseLines(atlasimport::readFile((data / "lakes.txt").string()))};
+    }();
+    auto inside = [&](const std::vector<atlasimport::LonLatLine> &rs) {
+        bool in = false;
+        for (const auto &r : rs)
+            for (std::size_t k = 0; k + 1 < r.size(); ++k) {
+                const atlasimport::LonLat a = r[k], b = r[k + 1];
+                if ((a.lat > lat) != (b.lat > lat) && lon < a.lon + (lat - a.lat) * (b.lon - a.lon) / (b.lat - a.lat)) in = !in;
+            }
+        return in;
+    };
+    return inside(rings.first) && !inside(rings.second);
+}
+
+// Land and sea north of 55 degrees and along the frame's edges, drawn whole at a wide zoom, agree
+// with the committed land wherever the land does not change within a fifth of a degree (the
+// raster and the coast lines blur that much); a few places are named.
+TEST_F(RealAtlasMap, LandAndSeaInTheNorthAndAtTheFrameAgreeWithNaturalEarth) {
+    load("en");
+    scaleindex = 17; // 0.026
+    openMapView(1000, 700, 1000, 700);
+    x0 = 14150;
+    varn2a::y0 = 14450;
+    maindate = 2003.0;
+    countrynameson = citieson = false;
+    useColorScheme(0);
+    jumptodate();
+    displaymap(p, true);
+    const std::uint32_t water = watercolor.value & 0xFFFFFFu;
+    // True: every pixel around the point is water; false: none is; nothing when mixed.
+    auto seaAt = [&](double lon, double lat) -> std::optional<bool> {
+        const atlasimport::MapPoint m = atlasimport::project({lon, lat});
+        const int cx = int(screenxR(m.x, m.y)), cy = int(screenyR(m.x, m.y));
+        int wet = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            const auto *row = reinterpret_cast<const std::uint32_t *>(p.constScanLine(cy + dy));
+            for (int dx = -1; dx <= 1; ++dx) wet += (row[cx + dx] & 0xFFFFFFu) == water;
+        }
+        if (wet == 9) return true;
+        if (wet == 0) return false;
+        return std::nullopt;
+    };
+    struct Known {
+        const char *where;
+        double lon, lat;
+        bool land;
+    } const known[] = {
+        {"Kiruna", 20.23, 67.86, true},     {"Murmansk", 33.08, 68.97, true},  {"Kola peninsula", 37.0, 67.5, true},
+        {"Lapland", 26.0, 68.5, true},      {"Arkhangelsk", 40.5, 64.55, true}, {"Norwegian Sea", 2.0, 68.0, false},
+        {"Barents Sea", 40.0, 71.5, false}, {"north of Iceland", -18.0, 68.5, false}, {"Greenland Sea", -5.0, 71.5, false},
+        {"Pechora", 54.0, 66.0, true},      {"Tromsø", 19.5, 69.2, true},       {"Kara Sea", 65.0, 71.5, false},
+    };
+    for (const Known &k : known) {
+        SCOPED_TRACE(k.where);
+        EXPECT_EQ(naturalEarthLand(k.lon, k.lat), k.land);
+        const std::optional<bool> sea = seaAt(k.lon, k.lat);
+        ASSERT_TRUE(sea.has_value());
+        EXPECT_EQ(*sea, !k.land);
+    }
+    std::vector<std::pair<double, double>> points;
+    for (double lat = 55.2; lat < 71.9; lat += 0.7)
+        for (double lon = -24.6; lon < 70; lon += 2.3) points.push_back({lon, lat});
+    for (double t = 0; t <= 1.0; t += 0.02) {
+        points.push_back({-24.7, 12.3 + 59.4 * t});
+        points.push_back({69.7, 12.3 + 59.4 * t});
+        points.push_back({-24.7 + 94.4 * t, 71.7});
+        points.push_back({-24.7 + 94.4 * t, 12.3});
+    }
+    int compared = 0;
+    for (const auto &[lon, lat] : points) {
+        const bool land = naturalEarthLand(lon, lat);
+        bool uniform = true;
+        for (const auto &[dx, dy] : {std::pair{0.2, 0.0}, {-0.2, 0.0}, {0.0, 0.2}, {0.0, -0.2}})
+            uniform = uniform && naturalEarthLand(std::clamp(lon + dx, -25.0, 70.0), std::clamp(lat + dy, 12.0, 72.0)) == land;
+        const std::optional<bool> sea = seaAt(lon, lat);
+        if (!uniform || !sea) continue;
+        ++compared;
+        EXPECT_EQ(*sea, !land) << lon << " " << lat;
+    }
+    EXPECT_GT(compared, 500);
+}
+
+// Blank land in a view: pixels of the blank grey that the same view drawn with a wide margin
+// around it (so that every region reaches seeds off the small picture) fills with a polity's
+// colour, farther than `edge` pixels from the picture's edges (a sliver that the edge cuts off a
+// region holds a fill seed only when it is wider than the seeds' spacing and clearance). Names are
+// off; the margin's picture is the reference.
+struct BlankLand {
+    long long pixels = 0;
+    int x = 0, y = 0; // one of them
+};
+
+BlankLand blankLandIn(int w, int h, int margin, int edge) {
+    countrynameson = citieson = false;
+    QImage small(w, h, QImage::Format_RGB32), big(w + 2 * margin, h + 2 * margin, QImage::Format_RGB32);
+    xc = w / 2.0;
+    yc = h / 2.0;
+    displaymap(small, false);
+    xc += margin;
+    yc += margin;
+    displaymap(big, false);
+    std::set<std::uint32_t> political;
+    for (Integer k = 1; k <= 256; ++k) political.insert(clrlist[k].value & 0xFFFFFFu);
+    const std::uint32_t blank = blankgrey.value & 0xFFFFFFu;
+    political.erase(blank);
+    BlankLand r;
+    for (int y = 0; y < h; ++y) {
+        const auto *a = reinterpret_cast<const std::uint32_t *>(small.constScanLine(y));
+        const auto *b = reinterpret_cast<const std::uint32_t *>(big.constScanLine(y + margin)) + margin;
+        for (int x = 0; x < w; ++x)
+            if (std::min({x, y, w - 1 - x, h - 1 - y}) >= edge && (a[x] & 0xFFFFFFu) == blank && political.count(b[x] & 0xFFFFFFu)) {
+                if (!r.pixels) r.x = x, r.y = y;
+                ++r.pixels;
+            }
+    }
+    return r;
+}
+
+// Random views of the shipped atlas (sizes, zooms 7..22, middles over the frame, dates) leave next
+// to no land blank that its polity holds. What remains: a cell too narrow for a fill seed used at
+// that zoom takes its colour only from a neighbour of the same colour across a border not drawn,
+// and that neighbour's seeds may all lie off the picture.
+TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
+    load("en");
+    std::mt19937 rng(2003);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int failed = 0;
+    for (int view = 0; view < 40; ++view) {
+        const int w = pick(450, 1400), h = pick(200, 900);
+        scaleindex = pick(7, 22);
+        openMapView(w + 600, h + 600, w, h);
+        x0 = pick(-3000, 31000);
+        varn2a::y0 = pick(3000, 25000);
+        maindate = pick(10000, 20030) / 10.0;
+        useColorScheme(0);
+        jumptodate();
+        const BlankLand b = blankLandIn(w, h, 300, 12);
+        failed += b.pixels > 0;
+        EXPECT_LT(double(b.pixels), 0.002 * w * h)
+            << "view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 " << varn2a::y0 << " --zoom " << scaleindex
+            << " --size " << w << "x" << h << ", e.g. at " << b.x << "," << b.y;
+    }
+    EXPECT_LE(failed, 6);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ std::string describe(const CheckResult &r) {
       << " (regions without a fill seed used there: " << r.unseeded << ")\n"
       << "most active borders " << r.maxActiveBorders << " (" << r.maxActiveBordersDate << "), most active regions "
       << r.maxActivePoints << " (" << r.maxActivePointsDate << ")\n";
+    if (r.leastClearance > 0) o << "nearest seed to a line: " << r.leastClearance << " pixels\n";
     for (const std::string &p : r.problems) o << "  " << p << "\n";
     if (r.moreProblems) o << "  ... and " << r.moreProblems << " more\n";
     return o.str();
@@ -260,6 +261,7 @@ private:
     void histories();
     void chapters();
     void timeline();
+    void clearance();
 
     const FileMap &f_;
     const CheckOptions &o_;
@@ -858,6 +860,64 @@ void Checker::timeline() {
     }
 }
 
+// Every seed at the widest zoom that uses it (the nearest it comes to a line there) keeps the
+// clearance from the lines a fill must not cross: a fill seed from the borders and lake shores, a
+// water seed from every line.
+void Checker::clearance() {
+    using Seg = std::array<double, 4>;
+    constexpr double kCell = 256.0;
+    std::map<std::pair<long long, long long>, std::vector<std::pair<Seg, bool>>> grid; // bool: a line of any kind only
+    auto add = [&](const std::vector<std::pair<long long, long long>> &pts, bool anyOnly) {
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const Seg s{double(pts[k - 1].first), double(pts[k - 1].second), double(pts[k].first), double(pts[k].second)};
+            const auto cx1 = (long long)std::floor(std::min(s[0], s[2]) / kCell), cx2 = (long long)std::floor(std::max(s[0], s[2]) / kCell);
+            const auto cy1 = (long long)std::floor(std::min(s[1], s[3]) / kCell), cy2 = (long long)std::floor(std::max(s[1], s[3]) / kCell);
+            for (long long cx = cx1; cx <= cx2; ++cx)
+                for (long long cy = cy1; cy <= cy2; ++cy) grid[{cx, cy}].push_back({s, anyOnly});
+        }
+    };
+    const auto geoInfo = crlfLines(file("geo2.txt"));
+    for (std::size_t g = 0; g < geo_.size(); ++g) {
+        const std::string_view info = 3 * g < geoInfo.size() ? geoInfo[3 * g] : std::string_view();
+        const std::size_t comma = info.find(',');
+        const char type = comma != std::string_view::npos && comma + 1 < info.size() ? info[comma + 1] : '?';
+        add(geo_[g], type != 'L');
+    }
+    for (const BorderRec &b : borders_) add(b.pts, false);
+    // The distance from (x, y) to the nearest line within reach (reach when none).
+    auto nearest = [&](double x, double y, double reach, bool water) {
+        double best = reach;
+        const auto cx1 = (long long)std::floor((x - reach) / kCell), cx2 = (long long)std::floor((x + reach) / kCell);
+        const auto cy1 = (long long)std::floor((y - reach) / kCell), cy2 = (long long)std::floor((y + reach) / kCell);
+        for (long long cx = cx1; cx <= cx2; ++cx)
+            for (long long cy = cy1; cy <= cy2; ++cy) {
+                const auto it = grid.find({cx, cy});
+                if (it == grid.end()) continue;
+                for (const auto &[s, anyOnly] : it->second) {
+                    if (anyOnly && !water) continue;
+                    const double dx = s[2] - s[0], dy = s[3] - s[1], len2 = dx * dx + dy * dy;
+                    const double t = len2 > 0 ? std::clamp(((x - s[0]) * dx + (y - s[1]) * dy) / len2, 0.0, 1.0) : 0.0;
+                    best = std::min(best, std::hypot(x - s[0] - t * dx, y - s[1] - t * dy));
+                }
+            }
+        return best;
+    };
+    r_.leastClearance = 1e9;
+    auto test = [&](const std::array<long long, 3> &seed, bool water, const std::string &what) {
+        const double widest = widestUse(std::llabs(seed[2]), water ? 0.1 : 0.05);
+        if (widest <= 0) return;
+        const double reach = 2 * o_.seedClearance / widest;
+        const double px = nearest(double(seed[0]), double(seed[1]), reach, water) * widest;
+        r_.leastClearance = std::min(r_.leastClearance, px);
+        if (px < o_.seedClearance)
+            bad(what + ": seed " + std::to_string(seed[0]) + "," + std::to_string(seed[1]) + "," + std::to_string(seed[2]) + " lies " +
+                std::to_string(px) + " pixels from a line at scale " + std::to_string(widest));
+    };
+    for (const RegionRec &r : regions_)
+        for (const auto &s : r.seeds) test(s, false, "region " + std::to_string(r.id));
+    for (std::size_t w = 0; w < water_.size(); ++w) test(water_[w], true, "water seed " + std::to_string(w + 1));
+}
+
 CheckResult Checker::run() {
     presence();
     colours();
@@ -870,10 +930,20 @@ CheckResult Checker::run() {
     histories();
     chapters();
     timeline();
+    if (o_.seedClearance > 0) clearance();
     return std::move(r_);
 }
 
 } // namespace
+
+double widestUse(long long size, double threshold) {
+    static constexpr double kSteps[10] = {1, 0.8, 0.64, 0.5, 0.4, 0.33, 0.26, 0.21, 0.17, 0.13};
+    double widest = 0;
+    for (const double tenth : {1.0, 0.1, 0.01})
+        for (const double step : kSteps)
+            if (double(size) * step * tenth > threshold && (widest == 0 || step * tenth < widest)) widest = step * tenth;
+    return widest;
+}
 
 CheckResult checkAtlas(const FileMap &files, const CheckOptions &options) {
     Checker checker(files, options);

@@ -24,6 +24,9 @@ struct CheckOptions {
     // into another colour or into blank land.
     double scale = 0.0;
     bool areas = true;     // check the enclosed areas through time
+    // Screen pixels that every fill seed keeps from the borders and lake shores, and every water
+    // seed from every line, at every zoom of the program's zoom table that uses it; 0: not checked.
+    double seedClearance = 0.0;
     int maxProblems = 50;  // problems reported in full; the rest only counted
 };
 
@@ -38,11 +41,16 @@ struct CheckResult {
     double scale = 0.0;
     int areas = 0;
     int unseeded = 0; // regions with no fill seed used at that scale
+    double leastClearance = 0.0; // with seedClearance: the nearest a seed comes to a line, in pixels
     bool ok() const { return problems.empty(); }
 };
 std::string describe(const CheckResult &result);
 
 CheckResult checkAtlas(const FileMap &files, const CheckOptions &options = {});
+
+// The widest zoom of the program's zoom table at which a seed of this size is drawn (size × scale
+// above the threshold: 0.05 for fill seeds, 0.1 for water seeds); 0 when none.
+double widestUse(long long size, double threshold);
 
 // The lines of a text whose lines end in CR LF (a final CR LF adds no empty line).
 std::vector<std::string_view> crlfLines(std::string_view text);

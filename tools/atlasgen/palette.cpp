@@ -34,7 +34,8 @@ const std::vector<varn2a::Color> &lineAndWaterColours() {
 
 bool greyClashes(Rgb c) {
     const int avg = (c.r + c.g + c.b) / 3;
-    return (avg >= 84 && avg <= 100) || (avg >= 205 && avg <= 219);
+    // The grey scheme's coasts and rivers (92), its sea (187, 187, 192) and its lakes (212).
+    return (avg >= 84 && avg <= 100) || (avg >= 180 && avg <= 197) || (avg >= 205 && avg <= 219);
 }
 
 namespace {

@@ -28,8 +28,8 @@ varn2a::Color nearWhite(int k);
 // gamma: a political colour equal to one of them would be taken for a line or for the sea.
 const std::vector<varn2a::Color> &lineAndWaterColours();
 
-// The pre-gamma channel averages whose grey tint could come out equal to a line or lake colour of
-// the grey schemes.
+// The pre-gamma channel averages whose grey tint could come out equal to, or too close to tell
+// from, a line, sea or lake colour of the grey schemes.
 bool greyClashes(Rgb c);
 
 // 256 colours (index 1..256; entry 0 unused): distinct after gamma, none equal to a line or water

@@ -1,6 +1,9 @@
 #include "geometry.h"
 
+#include "tools/atlasgen/checker.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -125,6 +128,35 @@ template <typename Edge> std::vector<int> distances(const Grid &g, Edge &&edge) 
 }
 
 double depthOf(int thirds) { return thirds / 3.0 + 0.5; }
+
+// A drawn line may lie this much nearer than the pixel edges it was traced from (smoothing through
+// the edge middles and the simplification), in pixels of the raster.
+constexpr double kLineSlack = 0.8;
+// Raster pixels from every line of the seed that a cell too narrow for the clearance still gets:
+// at the opening zoom it lies a pixel inside its coast or borders.
+constexpr double kShallowestSeed = 2.0;
+// The chamfer distances overstate the true distance by up to about 8 %.
+constexpr double kChamferError = 0.92;
+// Screen pixels between a seed and the nearest line wherever the seed is used: a thick border's
+// extra strokes and a loose end's extension stay clear of it.
+constexpr double kClearance = 2.5;
+constexpr int kMaxSeedSize = 64;
+
+// The largest size that keeps a seed this deep (distance in thirds of a raster pixel) kClearance
+// screen pixels from every line at every zoom that uses it; 0 when even size 1 would not.
+int seedSize(int thirds, int pixel, double threshold) {
+    static const auto need = [] {
+        std::array<std::array<double, kMaxSeedSize + 1>, 2> n{};
+        for (int t = 0; t < 2; ++t)
+            for (int s = 1; s <= kMaxSeedSize; ++s) n[std::size_t(t)][std::size_t(s)] = kClearance / atlasgen::widestUse(s, t ? 0.1 : 0.05);
+        return n;
+    }();
+    const auto &n = need[threshold > 0.075 ? 1 : 0];
+    const double clear = (depthOf(thirds) * kChamferError - kLineSlack) * pixel;
+    for (int s = kMaxSeedSize; s >= 1; --s)
+        if (clear >= n[std::size_t(s)]) return s;
+    return 0;
+}
 
 // Douglas-Peucker with fixed end points.
 std::vector<Pt> simplify(const std::vector<Pt> &pts, double tol) {
@@ -394,8 +426,51 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
         }
         front.swap(nextFront);
     }
+    // Islands still unheld take the polity of the nearest held coast, or of a polygon over the
+    // water near them (a coarse ring beside its island), within islandReach pixels across water.
+    std::vector<std::int16_t> wet(n, -1); // the polity of a polygon over sea or lake pixels
+    for (const Shape &sh : shapes)
+        if (sh.polity > 0)
+            scanFill(sh.rings, g_, [&](int j, int i0, int i1) {
+                for (int i = i0; i < i1; ++i) {
+                    const std::size_t p = g_.at(i, j);
+                    if ((kind_[p] == 1 || kind_[p] == 2) && wet[p] < 0) wet[p] = std::int16_t(sh.polity);
+                }
+            });
+    // Only islands take part (land masses under kIslandPixels), not the unheld land of a continent.
+    constexpr int kIslandPixels = 30000;
+    std::vector<int> mass;
+    const int masses = components(g_, mass, [&](std::size_t p) { return kind_[p] == 3; }, [](std::size_t, std::size_t, int) { return true; });
+    std::vector<int> massSize(std::size_t(masses), 0);
     for (std::size_t p = 0; p < n; ++p)
-        if (kind_[p] == 3 && pol[p] < 0) pol[p] = 0;
+        if (mass[p] >= 0) ++massSize[std::size_t(mass[p])];
+    auto island = [&](std::size_t p) { return mass[p] >= 0 && massSize[std::size_t(mass[p])] < kIslandPixels; };
+    front.clear();
+    std::vector<std::int16_t> reach(n, -1);
+    for (std::size_t p = 0; p < n; ++p) {
+        if (kind_[p] == 3 && pol[p] > 0) reach[p] = pol[p];
+        else if (wet[p] > 0) reach[p] = wet[p];
+        if (reach[p] > 0) front.push_back(p);
+    }
+    for (int step = 0; step < p_.islandReach && !front.empty(); ++step) {
+        nextFront.clear();
+        for (std::size_t p : front) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            if (i == 0 || j == 0 || i + 1 >= g_.W || j + 1 >= g_.H) continue;
+            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+            for (std::size_t q : nb)
+                if (kind_[q] != 0 && reach[q] < 0 && (kind_[q] != 3 || (pol[q] <= 0 && island(q)))) {
+                    reach[q] = reach[p];
+                    nextFront.push_back(q);
+                }
+        }
+        front.swap(nextFront);
+    }
+    for (std::size_t p = 0; p < n; ++p)
+        if (kind_[p] == 3 && pol[p] <= 0 && island(p))
+            pol[p] = reach[p] > 0 ? reach[p] : 0;
+        else if (kind_[p] == 3 && pol[p] < 0)
+            pol[p] = 0;
     return pol;
 }
 
@@ -513,41 +588,80 @@ void Builder::snapshots() {
 
 void Builder::seeds() {
     const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    // Distances from every line (rivers inside a cell included), and for the land from the lines
+    // a fill may not cross: the edges to other cells and to lakes (a seed beyond a coast finds the
+    // sea's colour or a coast and fills nothing).
     const std::vector<int> d = distances(g_, [&](std::size_t p, std::size_t q, int dir) {
         return lab_[p] != lab_[q] || (lab_[p] >= 0 && riverBetween(p, dir));
     });
-    auto seedAt = [&](std::size_t p, double per) {
-        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
-        const MapPoint c = g_.centre(i, j);
-        const double depth = depthOf(d[p]);
-        const int size = depth < 1.5 ? 0 : std::max(1, int((depth - 1.0) * g_.R / per));
+    const std::vector<int> inland = distances(g_, [&](std::size_t p, std::size_t q, int) {
+        return lab_[p] >= 0 && lab_[q] != lab_[p] && (lab_[q] >= 0 || lab_[q] == kLake);
+    });
+    auto at = [&](std::size_t p, int size) {
+        const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
         return Seed{int(c.x), int(c.y), size};
     };
-    // Fill seeds: the deepest pixel of a cell, and in large cells the deepest of each block.
+    // Fill seeds in blocks of several sizes: the deepest pixel of a cell in each block, with the
+    // size that keeps it kClearance pixels from every line wherever it is used. A block of side B
+    // wholly inside its cell holds a seed used from the zoom at which B is about 5 screen pixels,
+    // so every zoom finds seeds a few pixels apart wherever a cell is more than a few pixels wide.
     {
-        std::vector<std::size_t> best(m_.cells.size(), n);
-        std::unordered_map<std::int64_t, std::size_t> blocks;
-        const int bw = (g_.W + p_.regionBlock - 1) / p_.regionBlock;
+        struct Pick {
+            std::size_t p;
+            int depth;
+        };
+        std::vector<std::unordered_map<std::int64_t, Pick>> levels(1);
+        const int finest = p_.regionBlock;
+        auto key = [](int cell, int bx, int by) { return (std::int64_t(cell) << 40) | (std::int64_t(bx) << 20) | std::int64_t(by); };
         for (std::size_t p = 0; p < n; ++p) {
             const int c = lab_[p];
             if (c < 0) continue;
-            if (best[std::size_t(c)] == n || d[p] > d[best[std::size_t(c)]]) best[std::size_t(c)] = p;
             const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
-            const std::int64_t key = std::int64_t(c) * 1000000 + (j / p_.regionBlock) * bw + i / p_.regionBlock;
-            auto [it, fresh] = blocks.try_emplace(key, p);
-            if (!fresh && d[p] > d[it->second]) it->second = p;
+            auto [it, fresh] = levels[0].try_emplace(key(c, i / finest, j / finest), Pick{p, d[p]});
+            if (!fresh && d[p] > it->second.depth) it->second = {p, d[p]};
         }
-        std::vector<std::vector<std::size_t>> extra(m_.cells.size());
-        for (const auto &[key, p] : blocks) {
-            const int c = int(key / 1000000);
-            if (p != best[std::size_t(c)] && depthOf(d[p]) >= 3.0) extra[std::size_t(c)].push_back(p);
+        for (int block = finest * 2; block < std::max(g_.W, g_.H) * 2; block *= 2) {
+            std::unordered_map<std::int64_t, Pick> next;
+            for (const auto &[k, pick] : levels.back()) {
+                const std::int64_t kk = key(int(k >> 40), int((k >> 20) & 0xFFFFF) / 2, int(k & 0xFFFFF) / 2);
+                auto [it, fresh] = next.try_emplace(kk, pick);
+                if (!fresh && (pick.depth > it->second.depth || (pick.depth == it->second.depth && pick.p < it->second.p)))
+                    it->second = pick;
+            }
+            levels.push_back(std::move(next));
+        }
+        std::vector<std::vector<std::size_t>> picks(m_.cells.size());
+        for (const auto &level : levels)
+            for (const auto &[k, pick] : level)
+                if (seedSize(pick.depth, g_.R, 0.05) > 0) picks[std::size_t(k >> 40)].push_back(pick.p);
+        // The deepest pixel of each cell (with room for a seed away from other cells and lakes).
+        std::vector<std::size_t> best(m_.cells.size(), n), deepest(m_.cells.size(), n);
+        for (std::size_t p = 0; p < n; ++p) {
+            const int c = lab_[p];
+            if (c < 0) continue;
+            std::size_t &a = deepest[std::size_t(c)];
+            if (depthOf(d[p]) >= 1.5 && (a == n || inland[p] > inland[a] || (inland[p] == inland[a] && d[p] > d[a]))) a = p;
+            if (seedSize(inland[p], g_.R, 0.05) == 0) continue;
+            std::size_t &b = best[std::size_t(c)];
+            if (b == n || d[p] > d[b]) b = p;
         }
         for (std::size_t c = 0; c < m_.cells.size(); ++c) {
-            const Seed s = seedAt(best[c], 30.0);
-            if (s.size == 0) continue;
-            m_.cells[c].seeds.push_back(s);
-            std::sort(extra[c].begin(), extra[c].end());
-            for (std::size_t p : extra[c]) m_.cells[c].seeds.push_back(seedAt(p, 30.0));
+            std::vector<std::size_t> &v = picks[c];
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+            // A small island or coastal cell too shallow for the rule above still gets its deepest
+            // pixel with size 1 when that lies a pixel inside its coast at the opening zoom: beyond
+            // its coast there is only sea. So does a narrow cell between borders, though its seed
+            // may lie nearer than kClearance to them at the widest zooms that use it.
+            if (best[c] != n && seedSize(d[best[c]], g_.R, 0.05) == 0 && depthOf(d[best[c]]) < kShallowestSeed) {
+                if (v.empty()) continue;
+                best[c] = v.front();
+            }
+            if (best[c] == n) best[c] = deepest[c];
+            if (best[c] == n) continue;
+            m_.cells[c].seeds.push_back(at(best[c], std::max(1, seedSize(d[best[c]], g_.R, 0.05))));
+            for (std::size_t p : v)
+                if (p != best[c]) m_.cells[c].seeds.push_back(at(p, seedSize(d[p], g_.R, 0.05)));
         }
     }
     // Water seeds: in every basin, lake and bay, the deepest pixel of each block it reaches.
@@ -560,20 +674,20 @@ void Builder::seeds() {
         for (std::size_t p = 0; p < n; ++p) {
             if (water[p] < 0) continue;
             const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
-            for (const std::int64_t key : {std::int64_t(water[p]) * 1000000 + (j / block) * bw + i / block,
-                                           std::int64_t(water[p]) * 1000000 + 999999}) {
-                auto [it, fresh] = blocks.try_emplace(key, p);
+            for (const std::int64_t k : {std::int64_t(water[p]) * 1000000 + (j / block) * bw + i / block,
+                                         std::int64_t(water[p]) * 1000000 + 999999}) {
+                auto [it, fresh] = blocks.try_emplace(k, p);
                 if (!fresh && d[p] > d[it->second]) it->second = p;
             }
         }
         m_.water.clear();
         std::vector<std::size_t> chosen;
-        for (const auto &[key, p] : blocks)
-            if (depthOf(d[p]) >= 1.5) chosen.push_back(p);
+        for (const auto &[k, p] : blocks)
+            if (seedSize(d[p], g_.R, 0.1) > 0) chosen.push_back(p);
         std::sort(chosen.begin(), chosen.end());
         chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
         for (std::size_t p : chosen) {
-            Seed s = seedAt(p, 15.0);
+            Seed s = at(p, seedSize(d[p], g_.R, 0.1));
             if (lab_[p] == kLake) s.size = -s.size;
             m_.water.push_back(s);
         }

@@ -39,7 +39,8 @@ struct GeoParams {
     int minLand = 6;         // smaller islands become sea
     int minWater = 6;        // smaller lakes and bays become land
     int claimReach = 30;     // pixels of land outside every polygon that take the nearest polity
-    int regionBlock = 60;    // pixels between the extra fill seeds of a large cell
+    int islandReach = 80;    // pixels across water from which an unheld island takes a polity
+    int regionBlock = 4;     // pixels of the finest blocks of fill seeds (then 8, 16, ...)
     int waterBlock = 40;     // pixels between water seeds
     double tolerance = 0.45; // simplification, in pixels
 };

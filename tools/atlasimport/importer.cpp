@@ -1,5 +1,7 @@
 #include "importer.h"
 
+#include "history.h"
+
 #include "tools/atlasgen/checker.h"
 #include "tools/atlasgen/palette.h"
 #include "tools/atlasgen/pictures.h"
@@ -168,11 +170,12 @@ struct NameRule {
 };
 
 struct Era {
-    int first = 0, last = 0; // snapshot indices
+    int first = 0, last = 0; // snapshot indices; -1: an episode between two snapshots
     int place = 0;
     Pt label;
     Box box;
     int pixels = 0, depth = 0;
+    int from = 0, to = 0; // dates of the name
 };
 
 struct Polity {
@@ -180,15 +183,12 @@ struct Polity {
     std::string group;
     int palette = 0;
     std::vector<char> present; // per snapshot, as the cells show it
+    std::vector<std::pair<int, int>> held; // dates from which to which it holds land (kOpenEnd: to the last)
     std::vector<Era> eras;
     int euDate = 0;
 };
 
-struct ChangeDate {
-    int snapshot = 0;
-    int polity = 0;
-    int date = 0;
-};
+constexpr int kOpenEnd = 99999;
 
 class Importer {
 public:
@@ -196,7 +196,12 @@ public:
     ImportResult run();
 
 private:
+    int polityOfRule(const NameRule &r);
     int polityFor(const std::string &source, int year);
+    int polityNamed(const std::string &english);
+    std::vector<int> politiesNamed(const std::string &names);
+    std::size_t snapshotOf(int year, const std::string &table) const;
+    void timelines();
     void loadSources();
     void palettes();
     void histories();
@@ -204,7 +209,6 @@ private:
     void lists();
     void regionsAndChapters();
     void pictures();
-    int dateOf(int snapshot, int polity) const;
     std::vector<std::pair<int, int>> cellHistory(std::size_t cell) const; // (date, palette)
     Box boxAround(double lon, double lat, int half) const;
     std::string tableName(const char *name) const { return (dir_ / "tables" / name).string(); }
@@ -216,7 +220,8 @@ private:
     std::vector<NameRule> rules_;
     std::vector<Polity> polities_; // index 0: unclaimed
     std::map<std::string, int> byName_;
-    std::vector<ChangeDate> changeDates_;
+    std::vector<Row> changeRows_, cellFixes_;
+    std::vector<Timeline> timeline_; // per cell
     GeoSources src_;
     ImportResult r_;
     std::array<atlasgen::Rgb, 257> pal_{};
@@ -227,18 +232,20 @@ private:
     std::vector<atlasgen::RegionBox> regionBoxes_;
 };
 
+int Importer::polityOfRule(const NameRule &r) {
+    if (r.name[0] == "None") return 0;
+    const auto it = byName_.find(r.name[0]);
+    if (it != byName_.end()) return it->second;
+    Polity p;
+    p.name = r.name;
+    p.group = r.group.empty() ? r.name[0] : r.group;
+    polities_.push_back(p);
+    return byName_[r.name[0]] = int(polities_.size()) - 1;
+}
+
 int Importer::polityFor(const std::string &source, int year) {
     for (const NameRule &r : rules_)
-        if (r.source == source && year >= r.from && year <= r.to) {
-            if (r.name[0] == "None") return 0;
-            const auto it = byName_.find(r.name[0]);
-            if (it != byName_.end()) return it->second;
-            Polity p;
-            p.name = r.name;
-            p.group = r.group.empty() ? r.name[0] : r.group;
-            polities_.push_back(p);
-            return byName_[r.name[0]] = int(polities_.size()) - 1;
-        }
+        if (r.source == source && year >= r.from && year <= r.to) return polityOfRule(r);
     if (source.empty() || source == "None") return 0;
     const auto it = byName_.find(source);
     if (it != byName_.end()) return it->second;
@@ -265,7 +272,7 @@ void Importer::loadSources() {
         n.group = field(r, 5, "polities.tsv");
         rules_.push_back(n);
     }
-    polities_.push_back(Polity{{"", "", ""}, "", 0, {}, {}, 0});
+    polities_.push_back(Polity{});
     for (const auto &entry : std::filesystem::directory_iterator(dir_ / "borders"))
         if (entry.path().extension() == ".txt") years_.push_back(std::stoi(entry.path().stem().string()));
     std::sort(years_.begin(), years_.end());
@@ -273,6 +280,15 @@ void Importer::loadSources() {
     // Rings the snapshots name wrongly: the ring holding a point of fixes.tsv becomes a feature of
     // its own under the name given there.
     const auto fixes = readTable(tableName("fixes.tsv"));
+    // A row whose second field is a longitude names a ring; the others give cells by an area.
+    auto ringFix = [](const Row &fix) {
+        const std::string &lon = field(fix, 1, "fixes.tsv");
+        return !lon.empty() && (std::isdigit(static_cast<unsigned char>(lon[0])) || lon[0] == '-');
+    };
+    for (const Row &fix : fixes)
+        if (!ringFix(fix)) cellFixes_.push_back(fix);
+    // Islands whose holder the nearest coast does not give, in the same form, after the fixes.
+    for (const Row &island : readTable(tableName("islands.tsv"))) cellFixes_.push_back(island);
     auto holds = [](const LonLatLine &ring, double x, double y) {
         bool in = false;
         for (std::size_t k = 0; k + 1 < ring.size(); ++k) {
@@ -285,7 +301,7 @@ void Importer::loadSources() {
         std::vector<Shape> shapes;
         std::vector<Feature> features = parseFeatures(readFile((dir_ / "borders" / (std::to_string(y) + ".txt")).string()));
         for (const Row &fix : fixes) {
-            if (std::stoi(field(fix, 0, "fixes.tsv")) != y) continue;
+            if (!ringFix(fix) || std::stoi(field(fix, 0, "fixes.tsv")) != y) continue;
             const double lon = std::stod(field(fix, 1, "fixes.tsv")), lat = std::stod(field(fix, 2, "fixes.tsv"));
             bool done = false;
             for (std::size_t f = 0; f < features.size() && !done; ++f)
@@ -310,40 +326,120 @@ void Importer::loadSources() {
     for (const LonLatLine &l : parseLines(readFile((dir_ / "lakes.txt").string()))) src_.lakes.push_back(projectLine(l));
     for (const LonLatLine &l : parseLines(readFile((dir_ / "rivers.txt").string()))) src_.rivers.push_back(projectLine(l));
     src_.inFrame = [](MapPoint p) { return insideFrame(unproject(p)); };
-    for (const Row &row : readTable(tableName("dates.tsv"))) {
-        const int year = std::stoi(field(row, 0, "dates.tsv"));
-        const auto y = std::find(years_.begin(), years_.end(), year);
-        const auto it = byName_.find(field(row, 1, "dates.tsv"));
-        if (y == years_.end() || y == years_.begin() || it == byName_.end())
-            throw std::runtime_error("atlasimport: dates.tsv: no change to " + row[1] + " at " + row[0]);
-        const int d = dateCode(field(row, 2, "dates.tsv"));
-        if (d <= *(y - 1) * 10 || d > year * 10) throw std::runtime_error("atlasimport: dates.tsv: " + row[2] + " outside its snapshots");
-        changeDates_.push_back({int(y - years_.begin()), it->second, d});
+    for (const Row &row : readTable(tableName("history.tsv"))) {
+        const int d = dateCode(field(row, 0, "history.tsv"));
+        if (d <= years_.front() * 10 || d > 20030) throw std::runtime_error("atlasimport: history.tsv: " + row[0] + " outside the map's years");
+        changeRows_.push_back(row);
     }
+}
+
+int Importer::polityNamed(const std::string &english) {
+    if (english == "None") return 0;
+    const auto it = byName_.find(english);
+    if (it != byName_.end()) return it->second;
+    for (const NameRule &r : rules_)
+        if (r.name[0] == english) return polityOfRule(r);
+    throw std::runtime_error("atlasimport: no polity named " + english + " in polities.tsv");
+}
+
+// Names separated by "; ", or "*" for any (an empty list).
+std::vector<int> Importer::politiesNamed(const std::string &names) {
+    std::vector<int> out;
+    if (names == "*" || names.empty()) return out;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t semi = names.find("; ", at);
+        out.push_back(polityNamed(names.substr(at, semi == std::string::npos ? std::string::npos : semi - at)));
+        if (semi == std::string::npos) break;
+        at = semi + 2;
+    }
+    return out;
+}
+
+std::size_t Importer::snapshotOf(int year, const std::string &table) const {
+    const auto y = std::find(years_.begin(), years_.end(), year);
+    if (y == years_.end()) throw std::runtime_error("atlasimport: " + table + ": no snapshot of " + std::to_string(year));
+    return std::size_t(y - years_.begin());
+}
+
+// Every cell's holders from its first snapshot on: the snapshots as fixes.tsv corrects them, and
+// the dated changes of history.tsv between them.
+void Importer::timelines() {
+    std::vector<Cell> &cells = r_.map.cells;
+    auto polityAt = [&](std::size_t c, int year) { return cells[c].polity[snapshotOf(year, "an area")]; };
+    auto named = [&](const std::string &n) { return polityNamed(n); };
+    std::string faults; // every row that moves nothing, told at once
+    for (const Row &fix : cellFixes_) {
+        const std::string &years = field(fix, 0, "fixes.tsv");
+        const std::size_t dash = years.find('-');
+        const int from = std::stoi(years.substr(0, dash)), to = dash == std::string::npos ? from : std::stoi(years.substr(dash + 1));
+        const std::vector<char> chosen = chooseCells(parseArea(field(fix, 1, "fixes.tsv")), r_.map, polityAt, named);
+        const int pol = polityNamed(field(fix, 2, "fixes.tsv"));
+        const std::vector<int> heldBy = politiesNamed(field(fix, 3, "fixes.tsv"));
+        int moved = 0;
+        for (std::size_t s = snapshotOf(from, "fixes.tsv"); s <= snapshotOf(to, "fixes.tsv"); ++s)
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                if (chosen[c] && cells[c].polity[s] != pol &&
+                    (heldBy.empty() || std::find(heldBy.begin(), heldBy.end(), cells[c].polity[s]) != heldBy.end())) {
+                    cells[c].polity[s] = pol;
+                    ++moved;
+                }
+        if (!moved) faults += "\natlasimport: fixes.tsv: " + years + " " + fix[1] + " changes no cell";
+    }
+    std::vector<CellChange> changes;
+    for (const Row &row : changeRows_) {
+        CellChange ch;
+        ch.date = dateCode(row[0]);
+        const std::string &to = field(row, 1, "history.tsv");
+        ch.to = to == ">" ? kNextSnapshot : to == "=" ? kLastSnapshot : to == "<" ? kHeldBefore : polityNamed(to);
+        ch.from = politiesNamed(field(row, 2, "history.tsv"));
+        ch.next = politiesNamed(field(row, 3, "history.tsv"));
+        ch.cells = chooseCells(parseArea(field(row, 4, "history.tsv")), r_.map, polityAt, named);
+        changes.push_back(std::move(ch));
+    }
+    std::vector<std::vector<int>> polity;
+    for (const Cell &c : cells) polity.push_back(c.polity);
+    std::vector<int> moved;
+    timeline_ = cellTimelines(polity, years_, changes, &moved);
+    for (std::size_t k = 0; k < changeRows_.size(); ++k)
+        if (!moved[k]) faults += "\natlasimport: history.tsv: the change to " + changeRows_[k][1] + " at " + changeRows_[k][0] + " moves no cell";
+    if (!faults.empty()) throw std::runtime_error(faults.substr(1));
 }
 
 void Importer::palettes() {
     const std::size_t S = years_.size();
-    for (Polity &p : polities_) p.present.assign(S, 0);
-    for (const Cell &c : r_.map.cells)
+    // The dates from which to which each polity holds a cell that is filled, and whether it does
+    // at each snapshot.
+    for (Polity &p : polities_) p.present.assign(S, 0), p.held.clear();
+    for (std::size_t c = 0; c < timeline_.size(); ++c) {
+        if (r_.map.cells[c].seeds.empty()) continue;
+        const Timeline &t = timeline_[c];
+        for (std::size_t k = 0; k < t.size(); ++k)
+            if (t[k].second > 0) polities_[std::size_t(t[k].second)].held.push_back({t[k].first, k + 1 < t.size() ? t[k + 1].first : kOpenEnd});
+    }
+    for (Polity &p : polities_) {
+        std::sort(p.held.begin(), p.held.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto &h : p.held)
+            if (!merged.empty() && h.first <= merged.back().second) merged.back().second = std::max(merged.back().second, h.second);
+            else merged.push_back(h);
+        p.held = std::move(merged);
         for (std::size_t s = 0; s < S; ++s)
-            if (c.polity[s] > 0 && !c.seeds.empty()) polities_[std::size_t(c.polity[s])].present[s] = 1;
+            for (const auto &[from, to] : p.held)
+                if (from <= years_[s] * 10 && years_[s] * 10 < to) p.present[s] = 1;
+    }
     // Polities of one group (a state under successive names) share a colour; groups whose years
     // on the map overlap never do.
-    // The dates from which to which a group is on the map (a change of dates.tsv may come before
-    // its snapshot's year).
     std::map<std::string, std::pair<int, int>> span; // group -> first date, end date
     std::vector<std::string> order;
-    for (std::size_t pi = 0; pi < polities_.size(); ++pi) {
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
         const Polity &p = polities_[pi];
-        for (std::size_t s = 0; s < S; ++s)
-            if (p.present[s]) {
-                const int from = dateOf(int(s), int(pi)), to = s + 1 < S ? years_[s + 1] * 10 : 99999;
-                auto [it, fresh] = span.try_emplace(p.group, from, to);
-                if (fresh) order.push_back(p.group);
-                it->second.first = std::min(it->second.first, from);
-                it->second.second = std::max(it->second.second, to);
-            }
+        for (const auto &[from, to] : p.held) {
+            auto [it, fresh] = span.try_emplace(p.group, from, to);
+            if (fresh) order.push_back(p.group);
+            it->second.first = std::min(it->second.first, from);
+            it->second.second = std::max(it->second.second, to);
+        }
     }
     std::stable_sort(order.begin(), order.end(), [&](const std::string &a, const std::string &b) {
         return span[a].first < span[b].first;
@@ -365,33 +461,38 @@ void Importer::palettes() {
     }
     for (Polity &p : polities_)
         if (paletteOf.count(p.group)) p.palette = paletteOf[p.group];
-    for (std::size_t s = 0; s < S; ++s) {
-        std::map<int, std::string> seen;
-        for (const Polity &p : polities_)
-            if (p.present[s] && p.palette) {
-                auto [it, fresh] = seen.try_emplace(p.palette, p.name[0]);
-                if (!fresh)
-                    throw std::runtime_error("atlasimport: " + it->second + " and " + p.name[0] + " share a colour in " +
-                                             std::to_string(years_[s]));
+    // Two polities of one colour never hold land at the same time.
+    auto whereHeld = [&](int pol, int date) {
+        for (std::size_t c = 0; c < timeline_.size(); ++c)
+            if (!r_.map.cells[c].seeds.empty() && holderAt(timeline_[c], date) == pol) {
+                const LonLat at = unproject({double(r_.map.cells[c].seeds.front().x), double(r_.map.cells[c].seeds.front().y)});
+                std::ostringstream o;
+                o.precision(4);
+                o << at.lon << "," << at.lat;
+                return o.str();
             }
-    }
-}
-
-int Importer::dateOf(int snapshot, int polity) const {
-    for (const ChangeDate &c : changeDates_)
-        if (c.snapshot == snapshot && c.polity == polity) return c.date;
-    return years_[std::size_t(snapshot)] * 10;
+        return std::string("?");
+    };
+    for (std::size_t a = 1; a < polities_.size(); ++a)
+        for (std::size_t b = a + 1; b < polities_.size(); ++b) {
+            const Polity &pa = polities_[a], &pb = polities_[b];
+            if (!pa.palette || pa.palette != pb.palette) continue;
+            for (const auto &[f1, t1] : pa.held)
+                for (const auto &[f2, t2] : pb.held)
+                    if (f1 < t2 && f2 < t1)
+                        throw std::runtime_error("atlasimport: " + pa.name[0] + " (at " + whereHeld(int(a), std::max(f1, f2)) + ") and " +
+                                                 pb.name[0] + " (at " + whereHeld(int(b), std::max(f1, f2)) + ") share a colour at " +
+                                                 dateText(std::max(f1, f2)));
+        }
 }
 
 std::vector<std::pair<int, int>> Importer::cellHistory(std::size_t cell) const {
     std::vector<std::pair<int, int>> h;
     int last = 0;
-    const Cell &c = r_.map.cells[cell];
-    for (std::size_t s = 0; s < years_.size(); ++s) {
-        const int pol = c.polity[s];
+    for (const auto &[date, pol] : timeline_[cell]) {
         const int k = polities_[std::size_t(pol)].palette;
         if (k == last) continue;
-        h.push_back({k ? dateOf(int(s), pol) : years_[s] * 10, k});
+        h.push_back({date, k});
         last = k;
     }
     return h;
@@ -528,36 +629,79 @@ void Importer::places() {
             for (const PolityArea &a : r_.map.areas[s])
                 if (a.polity == int(pi)) area = &a;
             if (!p.present[s] || !area) continue;
+            // A ring that fixes.tsv gave another holder keeps no name of its polity.
+            const int under = r_.map.cellAt(double(area->label.x), double(area->label.y));
+            if (under >= 0 && holderAt(timeline_[std::size_t(under)], years_[s] * 10) != int(pi)) continue;
             // A name stays where it was while the deepest point moves less than a third of the
             // polity's size (the side of a square of its area).
             const double reach = std::max(250.0, std::sqrt(double(area->pixels)) * p_.pixel / 3.0);
             const bool continues = !p.eras.empty() && p.eras.back().last == int(s) - 1 &&
                                    std::hypot(double(area->label.x - p.eras.back().label.x), double(area->label.y - p.eras.back().label.y)) < reach;
-            if (!continues) p.eras.push_back(Era{int(s), int(s), 0, area->label, area->box, area->pixels, area->depth});
+            if (!continues) p.eras.push_back(Era{int(s), int(s), 0, area->label, area->box, area->pixels, area->depth, 0, 0});
             Era &e = p.eras.back();
             e.last = int(s);
             e.box.add(area->box);
             if (area->pixels > e.pixels) e.label = area->label, e.pixels = area->pixels, e.depth = area->depth;
         }
     }
+    // A stretch of years in which a polity holds land and that holds no snapshot where its name
+    // has a place: the name stands on the largest cell it holds in the middle of the stretch.
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
+        Polity &p = polities_[pi];
+        for (const auto &[from, to] : p.held) {
+            bool placed = false;
+            for (const Era &e : p.eras)
+                for (int s = std::max(e.first, 0); s <= e.last && !placed; ++s) placed = from <= years_[std::size_t(s)] * 10 && years_[std::size_t(s)] * 10 < to;
+            if (placed) continue;
+            const int mid = to == kOpenEnd ? from : (from + to) / 2;
+            Era e{-1, -1, 0, {}, {}, 0, 0, 0, 0};
+            int biggest = 0;
+            for (std::size_t c = 0; c < timeline_.size(); ++c) {
+                const Cell &cell = r_.map.cells[c];
+                if (cell.seeds.empty() || holderAt(timeline_[c], mid) != int(pi)) continue;
+                e.box.add(cell.box);
+                e.pixels += cell.pixels;
+                if (cell.pixels > biggest) biggest = cell.pixels, e.label = {cell.seeds.front().x, cell.seeds.front().y};
+            }
+            if (!biggest) continue;
+            e.depth = int(std::sqrt(double(biggest)) / 2.0);
+            e.from = from;
+            e.to = to;
+            p.eras.push_back(e);
+        }
+    }
+    // An era's name shows from the date its polity takes the land it begins with to the date the
+    // polity's last cell passes to another, or to the next era.
+    auto heldAround = [&](const Polity &p, int date) {
+        for (const auto &h : p.held)
+            if (h.first <= date && date < h.second) return h;
+        return std::pair<int, int>{date, date};
+    };
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
+        Polity &p = polities_[pi];
+        for (Era &e : p.eras) {
+            if (e.first < 0) continue;
+            const int at = years_[std::size_t(e.first)] * 10, end = years_[std::size_t(e.last)] * 10;
+            const auto h1 = heldAround(p, at), h2 = heldAround(p, end);
+            e.from = e.first > 0 && h1.first <= years_[std::size_t(e.first - 1)] * 10 ? at : h1.first;
+            e.to = e.last + 1 < int(S) && h2.second > years_[std::size_t(e.last + 1)] * 10 ? years_[std::size_t(e.last + 1)] * 10 : h2.second;
+        }
+        std::stable_sort(p.eras.begin(), p.eras.end(), [](const Era &a, const Era &b) { return a.from < b.from; });
+    }
     // The first era of every polity is listed; the others are only shown on the map.
-    auto endOf = [&](const Era &e) { return e.last + 1 < int(S) ? years_[std::size_t(e.last + 1)] * 10 : kPresent; };
     for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
         Polity &p = polities_[pi];
         if (p.eras.empty()) continue;
         Tri spans;
-        for (std::size_t s = 0; s < S; ++s) {
-            if (!p.present[s] || (s > 0 && p.present[s - 1])) continue;
-            std::size_t last = s;
-            while (last + 1 < S && p.present[last + 1]) ++last;
-            const int from = dateOf(int(s), int(pi)), to = last + 1 < S ? years_[last + 1] * 10 : kPresent;
+        for (const auto &[from, held] : p.held) {
+            const int to = held == kOpenEnd ? kPresent : held;
             for (int l = 0; l < kLangs; ++l)
                 (spans[std::size_t(l)] += spans[std::size_t(l)].empty() ? "" : ", ") +=
                     fill((to == kPresent ? kSpanOpen : kSpan)[std::size_t(l)], {{"from", dateText(from)}, {"to", dateText(to)}});
         }
         for (Era &e : p.eras) {
             const bool first = &e == &p.eras.front();
-            const int d1 = dateOf(e.first, int(pi)), d2 = endOf(e);
+            const int d1 = e.from, d2 = e.to == kOpenEnd ? kPresent : e.to;
             const int font = std::clamp(int(std::lround(std::sqrt(double(e.pixels)) * p_.pixel / 260.0)), 2, 14);
             Tri names, descs;
             for (int l = 0; l < kLangs; ++l) {
@@ -580,17 +724,15 @@ void Importer::places() {
     std::vector<std::string> cnam;
     for (int k = 1; k <= 256; ++k) {
         std::vector<std::pair<int, int>> t{{kFirstDate, 1}};
-        std::vector<std::pair<int, int>> uses; // (snapshot, polity)
+        std::vector<std::pair<int, int>> uses; // (date, polity)
         for (std::size_t pi = 1; pi < polities_.size(); ++pi)
-            if (polities_[pi].palette == k)
-                for (std::size_t s = 0; s < S; ++s)
-                    if (polities_[pi].present[s]) uses.push_back({int(s), int(pi)});
+            if (polities_[pi].palette == k && !polities_[pi].eras.empty())
+                for (const auto &[from, to] : polities_[pi].held) uses.push_back({from, int(pi)});
         std::sort(uses.begin(), uses.end());
         int current = 0;
-        for (const auto &[s, pi] : uses) {
+        for (const auto &[d, pi] : uses) {
             if (pi == current) continue;
             current = pi;
-            const int d = dateOf(s, pi);
             const int place = polities_[std::size_t(pi)].eras.front().place;
             if (d == t.back().first) t.back().second = place;
             else t.push_back({d, place});
@@ -836,6 +978,7 @@ void Importer::pictures() {
 ImportResult Importer::run() {
     loadSources();
     r_.map = buildMap(src_, p_);
+    timelines();
     atlasgen::Rng colours(1, "colours");
     pal_ = atlasgen::makePalette(colours);
     palettes();

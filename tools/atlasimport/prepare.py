@@ -34,6 +34,25 @@ def encode(points):
     return " ".join(out)
 
 
+def unwrap(points):
+    """The points with their longitudes made continuous: a ring or line that crosses the
+    antimeridian (Chukotka, Wrangel Island) goes on beyond 180 degrees instead of jumping to -180,
+    so that clipping it to the box adds no edge across the whole map.
+    """
+    out, shift = [], 0.0
+    for k, p in enumerate(points):
+        if k:
+            step = p[0] + shift - out[-1][0]
+            if step > 180:
+                shift -= 360
+            elif step < -180:
+                shift += 360
+        out.append((p[0] + shift, p[1]))
+    # The whole turn that brings most of it into the box (it may start east of the antimeridian).
+    turn = max((-360, 0, 360), key=lambda t: sum(1 for p in out if LON0 <= p[0] + t <= LON1))
+    return [(p[0] + turn, p[1]) for p in out]
+
+
 def clip_ring(ring):
     """Sutherland-Hodgman clip of a closed ring by the box (convex)."""
     def clip(pts, inside, cross):
@@ -55,6 +74,7 @@ def clip_ring(ring):
     def at_y(y):
         return lambda a, b: (a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]), y)
 
+    ring = unwrap(ring)
     pts = ring[:-1] if ring and ring[0] == ring[-1] else ring
     for inside, cross in ((lambda p: p[0] >= LON0, at_x(LON0)), (lambda p: p[0] <= LON1, at_x(LON1)),
                           (lambda p: p[1] >= LAT0, at_y(LAT0)), (lambda p: p[1] <= LAT1, at_y(LAT1))):
@@ -68,7 +88,7 @@ def clip_ring(ring):
 
 def clip_line(line):
     parts, cur = [], []
-    for p in line:
+    for p in unwrap(line):
         if LON0 <= p[0] <= LON1 and LAT0 <= p[1] <= LAT1:
             cur.append(p)
         else:

@@ -43,15 +43,26 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     }
     // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it,
     // but for the cells too narrow for that at the opening zoom, whose one seed of size 1 is used
-    // from the opening zoom on.
+    // from the opening zoom on, and the seeds that let a cell too narrow for 2.5 pixels at the
+    // wider zooms fill there, which keep 1.5 pixels.
     atlasgen::CheckOptions o;
     o.areas = false;
     o.seedClearance = 2.5;
-    o.maxProblems = 1000;
+    o.maxProblems = 3000;
     const atlasgen::CheckResult r = atlasgen::checkAtlas(files, o);
     EXPECT_GT(r.leastClearance, 0.5);
-    EXPECT_LE(r.problems.size(), 800u);
-    for (const std::string &problem : r.problems) EXPECT_NE(problem.find(",1 lies"), std::string::npos) << problem;
+    ASSERT_LT(r.problems.size(), std::size_t(o.maxProblems)) << "every seed nearer than 2.5 pixels is listed";
+    std::size_t narrow = 0;
+    for (const std::string &problem : r.problems) {
+        if (problem.find(",1 lies") != std::string::npos) {
+            ++narrow;
+            continue;
+        }
+        const std::size_t at = problem.find(" lies ");
+        ASSERT_NE(at, std::string::npos) << problem;
+        EXPECT_GE(std::stod(problem.substr(at + 6)), 1.5) << problem;
+    }
+    EXPECT_LE(narrow, 800u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");

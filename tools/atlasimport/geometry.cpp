@@ -140,21 +140,19 @@ constexpr double kChamferError = 0.92;
 // Screen pixels between a seed and the nearest line wherever the seed is used: a thick border's
 // extra strokes and a loose end's extension stay clear of it.
 constexpr double kClearance = 2.5;
+// A cell whose seeds at kClearance reach no zoom wider than the opening one still gets a seed for
+// the wider zooms at this clearance: unfilled, it would show blank land there. A seed that lands on
+// a line's pixel fills nothing, so the worst it can do is what no seed does.
+constexpr double kWideClearance = 1.5;
 constexpr int kMaxSeedSize = 64;
 
-// The largest size that keeps a seed this deep (distance in thirds of a raster pixel) kClearance
+// The largest size that keeps a seed this deep (distance in thirds of a raster pixel) `clearance`
 // screen pixels from every line at every zoom that uses it; 0 when even size 1 would not.
-int seedSize(int thirds, int pixel, double threshold) {
-    static const auto need = [] {
-        std::array<std::array<double, kMaxSeedSize + 1>, 2> n{};
-        for (int t = 0; t < 2; ++t)
-            for (int s = 1; s <= kMaxSeedSize; ++s) n[std::size_t(t)][std::size_t(s)] = kClearance / atlasgen::widestUse(s, t ? 0.1 : 0.05);
-        return n;
-    }();
-    const auto &n = need[threshold > 0.075 ? 1 : 0];
+int seedSize(int thirds, int pixel, double threshold, double clearance = kClearance) {
     const double clear = (depthOf(thirds) * kChamferError - kLineSlack) * pixel;
+    const double widestFor = threshold > 0.075 ? 0.1 : 0.05;
     for (int s = kMaxSeedSize; s >= 1; --s)
-        if (clear >= n[std::size_t(s)]) return s;
+        if (clear >= clearance / atlasgen::widestUse(s, widestFor)) return s;
     return 0;
 }
 
@@ -635,10 +633,11 @@ void Builder::seeds() {
             for (const auto &[k, pick] : level)
                 if (seedSize(pick.depth, g_.R, 0.05) > 0) picks[std::size_t(k >> 40)].push_back(pick.p);
         // The deepest pixel of each cell (with room for a seed away from other cells and lakes).
-        std::vector<std::size_t> best(m_.cells.size(), n), deepest(m_.cells.size(), n);
+        std::vector<std::size_t> best(m_.cells.size(), n), deepest(m_.cells.size(), n), farthest(m_.cells.size(), n);
         for (std::size_t p = 0; p < n; ++p) {
             const int c = lab_[p];
             if (c < 0) continue;
+            if (std::size_t &f = farthest[std::size_t(c)]; f == n || d[p] > d[f]) f = p;
             std::size_t &a = deepest[std::size_t(c)];
             if (depthOf(d[p]) >= 1.5 && (a == n || inland[p] > inland[a] || (inland[p] == inland[a] && d[p] > d[a]))) a = p;
             if (seedSize(inland[p], g_.R, 0.05) == 0) continue;
@@ -660,8 +659,14 @@ void Builder::seeds() {
             if (best[c] == n) best[c] = deepest[c];
             if (best[c] == n) continue;
             m_.cells[c].seeds.push_back(at(best[c], std::max(1, seedSize(d[best[c]], g_.R, 0.05))));
+            int largest = m_.cells[c].seeds.back().size;
             for (std::size_t p : v)
-                if (p != best[c]) m_.cells[c].seeds.push_back(at(p, seedSize(d[p], g_.R, 0.05)));
+                if (p != best[c]) {
+                    m_.cells[c].seeds.push_back(at(p, seedSize(d[p], g_.R, 0.05)));
+                    largest = std::max(largest, m_.cells[c].seeds.back().size);
+                }
+            if (const int wide = seedSize(d[farthest[c]], g_.R, 0.05, kWideClearance); wide > largest)
+                m_.cells[c].seeds.push_back(at(farthest[c], wide));
         }
     }
     // Water seeds: in every basin, lake and bay, the deepest pixel of each block it reaches.

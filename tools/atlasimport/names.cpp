@@ -1,0 +1,291 @@
+#include "names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace atlasimport {
+
+namespace {
+
+// Advance widths of the Times roman face in thousandths of an em, from the blank to the tilde.
+constexpr short kTimesWidths[95] = {
+    250, 333, 408, 500, 500, 833, 778, 333, 333, 333, 500, 564, 250, 333, 250, 278, // blank to /
+    500, 500, 500, 500, 500, 500, 500, 500, 500, 500,                               // digits
+    278, 278, 564, 564, 564, 444, 921,                                              // : to @
+    722, 667, 667, 722, 611, 556, 722, 722, 333, 389, 722, 611, 889,                // A to M
+    722, 722, 556, 722, 667, 556, 611, 722, 722, 944, 722, 722, 611,                // N to Z
+    333, 278, 333, 469, 500, 333,                                                   // [ to `
+    444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778,                // a to m
+    500, 500, 500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444,                // n to z
+    480, 200, 480, 541};
+// A letter beyond ASCII (a Greek letter, a letter with a mark): as wide as the wider Latin ones.
+constexpr double kOtherWidth = 0.6;
+// The estimate errs on the wide side, as the face the platform finds for "Times" may differ.
+constexpr double kWidthMargin = 1.05;
+// A line of text is this many ems high (ascent and descent of the Times faces, with a margin).
+constexpr double kLineHeight = 1.15;
+// The names layer's text size in pixels is 18 x scale x fontsize: in map units 18 x fontsize.
+constexpr double kEmPerFont = 18.0;
+// A name may reach a little beyond its area: a coast or a border cuts only a corner of its box.
+constexpr double kSpill = 1.2;
+// Samples of the distance grid: this many raster pixels apart from top to bottom.
+constexpr int kRowStep = 2;
+// A main area whose deepest sample lies fewer steps from its edge keeps its name unshown.
+constexpr int kShownDepth = 3;
+// A stretch keeps the name of the one before while it loses at most this share of the size.
+constexpr double kKeepShare = 0.8;
+
+struct Hold {
+    int cell, from, to;
+};
+
+// The chessboard distances of a main area on a grid whose samples lie `sx` raster pixels apart
+// across and `sy` down: one step across covers as much of a name's width as one step down of its
+// height, so the deepest sample is where the widest name fits.
+struct DepthGrid {
+    int i0 = 0, j0 = 0; // raster pixel of the sample (0, 0)
+    int sx = 1, sy = 1, w = 0, h = 0;
+    std::vector<int> d;
+    int at(int gi, int gj) const { return gi < 0 || gj < 0 || gi >= w || gj >= h ? 0 : d[std::size_t(gj) * std::size_t(w) + std::size_t(gi)]; }
+};
+
+} // namespace
+
+NameText measureName(std::string_view name) {
+    // The map's rules of the markers: a "^" after the first character cuts the name, a leading
+    // "^" and then a leading ":" are dropped, "]" breaks a line.
+    if (const std::size_t cut = name.find('^', 1); cut != std::string_view::npos) name = name.substr(0, cut);
+    if (!name.empty() && name[0] == '^') name.remove_prefix(1);
+    if (!name.empty() && name[0] == ':') name.remove_prefix(1);
+    NameText t;
+    t.lines = 1;
+    double line = 0.0;
+    for (const char ch : name) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (ch == ']') {
+            t.width = std::max(t.width, line);
+            line = 0.0;
+            ++t.lines;
+        } else if (b >= 32 && b < 127) {
+            line += kTimesWidths[b - 32] / 1000.0;
+        } else if (b >= 0xC0) {
+            line += kOtherWidth; // the first byte of a character of several bytes
+        }
+    }
+    t.width = std::max(t.width, line) * kWidthMargin;
+    return t;
+}
+
+NameText widerOf(const NameText &a, const NameText &b) { return {std::max(a.width, b.width), std::max(a.lines, b.lines)}; }
+
+std::pair<double, double> nameHalfSize(const NameText &t, int fontsize) {
+    const double em = kEmPerFont * fontsize;
+    return {em * t.width / 2.0, em * kLineHeight * t.lines / 2.0};
+}
+
+std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
+                                                const std::vector<NamePolity> &polities, int pixel) {
+    const std::size_t P = polities.size(), C = map.cells.size();
+    std::vector<std::vector<NameRecord>> out(P);
+    if (map.extent.empty() || pixel <= 0) return out;
+    const Box ext = map.extent;
+    const int R = pixel;
+    const int W = (ext.x2 - ext.x1) / R, H = (ext.y2 - ext.y1) / R;
+    std::vector<int> raster(std::size_t(W) * std::size_t(H));
+    for (int j = 0; j < H; ++j)
+        for (int i = 0; i < W; ++i)
+            raster[std::size_t(j) * std::size_t(W) + std::size_t(i)] = map.cellAt(ext.x1 + (i + 0.5) * R, ext.y1 + (j + 0.5) * R);
+    std::vector<std::vector<int>> next(C);
+    for (const CellBorder &b : map.borders)
+        if (b.a != b.b && b.a >= 0 && b.b >= 0 && std::size_t(b.a) < C && std::size_t(b.b) < C) {
+            next[std::size_t(b.a)].push_back(b.b);
+            next[std::size_t(b.b)].push_back(b.a);
+        }
+    std::vector<std::vector<Hold>> holds(P);
+    for (std::size_t c = 0; c < C && c < timeline.size(); ++c) {
+        const Timeline &t = timeline[c];
+        for (std::size_t k = 0; k < t.size(); ++k)
+            if (t[k].second > 0 && std::size_t(t[k].second) < P)
+                holds[std::size_t(t[k].second)].push_back({int(c), t[k].first, k + 1 < t.size() ? t[k + 1].first : kOpenEnd});
+    }
+
+    std::vector<int> inSet(C, -1), inMain(C, -1);
+    int stamp = 0;
+    for (std::size_t pi = 1; pi < P; ++pi) {
+        const NameText &text = polities[pi].text;
+        // Per size class: the half-width and half-height of the name in map units.
+        const auto [hw1, hh1] = nameHalfSize(text, 1);
+        const int sy = kRowStep;
+        const int sx = std::clamp(int(std::lround(sy * hw1 / hh1)), 1, 32);
+        auto fitOf = [&, hw1 = hw1, hh1 = hh1](int depth) {
+            if (depth <= 0) return 0;
+            const double reach = (depth - 0.5) * kSpill * R;
+            return int(std::floor(std::min(reach * sy / hh1, reach * sx / hw1)));
+        };
+        std::set<int> dates;
+        for (const Hold &h : holds[pi]) dates.insert(h.from), dates.insert(h.to);
+        for (const auto &[from, to] : polities[pi].held) dates.insert(from), dates.insert(to);
+        dates.erase(kOpenEnd);
+        std::vector<int> cuts(dates.begin(), dates.end());
+        cuts.push_back(kOpenEnd);
+        std::vector<NameRecord> &records = out[pi];
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const int from = cuts[k], to = cuts[k + 1];
+            bool held = false;
+            for (const auto &[hf, ht] : polities[pi].held) held = held || (hf <= from && from < ht);
+            if (!held) continue;
+            // The cells of the stretch, then its main area.
+            ++stamp;
+            std::vector<int> cells;
+            bool filled = false;
+            Box all;
+            for (const Hold &h : holds[pi])
+                if (h.from <= from && from < h.to && inSet[std::size_t(h.cell)] != stamp) {
+                    inSet[std::size_t(h.cell)] = stamp;
+                    cells.push_back(h.cell);
+                    filled = filled || !map.cells[std::size_t(h.cell)].seeds.empty();
+                    all.add(map.cells[std::size_t(h.cell)].box);
+                }
+            if (!filled) continue;
+            std::vector<int> best, part;
+            int bestPixels = -1;
+            for (const int c0 : cells) {
+                if (inMain[std::size_t(c0)] == stamp) continue;
+                part.assign(1, c0);
+                inMain[std::size_t(c0)] = stamp;
+                int pixels = 0;
+                for (std::size_t q = 0; q < part.size(); ++q) {
+                    pixels += map.cells[std::size_t(part[q])].pixels;
+                    for (const int n : next[std::size_t(part[q])])
+                        if (inSet[std::size_t(n)] == stamp && inMain[std::size_t(n)] != stamp) {
+                            inMain[std::size_t(n)] = stamp;
+                            part.push_back(n);
+                        }
+                }
+                if (pixels > bestPixels) bestPixels = pixels, best = part;
+            }
+            ++stamp; // marks the main area alone
+            Box box;
+            for (const int c : best) {
+                inMain[std::size_t(c)] = stamp;
+                box.add(map.cells[std::size_t(c)].box);
+            }
+            DepthGrid g;
+            g.sx = sx, g.sy = sy;
+            const int i1 = std::max(0, (box.x1 - ext.x1) / R), j1 = std::max(0, (box.y1 - ext.y1) / R);
+            const int i2 = std::min(W - 1, (box.x2 - ext.x1) / R), j2 = std::min(H - 1, (box.y2 - ext.y1) / R);
+            g.i0 = i1 - sx, g.j0 = j1 - sy;
+            g.w = (i2 - i1) / sx + 3, g.h = (j2 - j1) / sy + 3;
+            g.d.assign(std::size_t(g.w) * std::size_t(g.h), 0);
+            constexpr int kFar = std::numeric_limits<int>::max() / 4;
+            auto member = [&](int pi_, int pj_) {
+                if (pi_ < 0 || pj_ < 0 || pi_ >= W || pj_ >= H) return false;
+                const int c = raster[std::size_t(pj_) * std::size_t(W) + std::size_t(pi_)];
+                return c >= 0 && inMain[std::size_t(c)] == stamp;
+            };
+            for (int gj = 0; gj < g.h; ++gj)
+                for (int gi = 0; gi < g.w; ++gi)
+                    if (member(g.i0 + gi * sx + sx / 2, g.j0 + gj * sy + sy / 2)) g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)] = kFar;
+            for (int gj = 0; gj < g.h; ++gj)
+                for (int gi = 0; gi < g.w; ++gi) {
+                    int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
+                    if (!v) continue;
+                    v = std::min({v, g.at(gi - 1, gj) + 1, g.at(gi - 1, gj - 1) + 1, g.at(gi, gj - 1) + 1, g.at(gi + 1, gj - 1) + 1});
+                }
+            int deepest = 0;
+            for (int gj = g.h - 1; gj >= 0; --gj)
+                for (int gi = g.w - 1; gi >= 0; --gi) {
+                    int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
+                    if (!v) continue;
+                    v = std::min({v, g.at(gi + 1, gj) + 1, g.at(gi + 1, gj + 1) + 1, g.at(gi, gj + 1) + 1, g.at(gi - 1, gj + 1) + 1});
+                    deepest = std::max(deepest, v);
+                }
+            if (!deepest) continue; // no sample falls on the area
+            // The middle of the deepest samples, or the deepest sample nearest to it.
+            double mx = 0, my = 0;
+            int n = 0;
+            for (int gj = 0; gj < g.h; ++gj)
+                for (int gi = 0; gi < g.w; ++gi)
+                    if (g.at(gi, gj) == deepest) mx += gi, my += gj, ++n;
+            mx /= n, my /= n;
+            int bi = 0, bj = 0;
+            double bd = std::numeric_limits<double>::max();
+            for (int gj = 0; gj < g.h; ++gj)
+                for (int gi = 0; gi < g.w; ++gi)
+                    if (g.at(gi, gj) == deepest) {
+                        const double dd = (gi - mx) * (gi - mx) * sx * sx + (gj - my) * (gj - my) * sy * sy;
+                        if (dd < bd) bd = dd, bi = gi, bj = gj;
+                    }
+            auto pointOf = [&](int gi, int gj) {
+                return Pt{ext.x1 + (g.i0 + gi * sx + sx / 2) * R + R / 2, ext.y1 + (g.j0 + gj * sy + sy / 2) * R + R / 2};
+            };
+            const int fit = std::min(fitOf(deepest), kLargestFont);
+            const bool shown = deepest >= kShownDepth;
+            // The name of the stretch before stays where it is while it still fits there nearly
+            // as large as it would at the best point of this stretch.
+            if (!records.empty() && records.back().to == from && records.back().shown == shown) {
+                NameRecord &last = records.back();
+                const int li = (last.label.x - ext.x1) / R, lj = (last.label.y - ext.y1) / R;
+                if (member(li, lj)) {
+                    const int gi = (li - g.i0) / sx, gj = (lj - g.j0) / sy;
+                    int there = kFar;
+                    for (int dj = 0; dj <= 1; ++dj)
+                        for (int di = 0; di <= 1; ++di) there = std::min(there, g.at(gi + di, gj + dj));
+                    const int keep = std::min(last.fontsize, fitOf(there - 1));
+                    if (keep >= std::max(kSmallestFont, int(kKeepShare * fit)) || (!shown && keep >= kSmallestFont)) {
+                        last.to = to;
+                        last.fontsize = keep;
+                        last.box.add(all);
+                        last.pixels = std::max(last.pixels, bestPixels);
+                        continue;
+                    }
+                }
+            }
+            NameRecord r;
+            r.from = from, r.to = to;
+            r.label = pointOf(bi, bj);
+            r.box = all;
+            r.pixels = bestPixels;
+            r.fontsize = std::max(kSmallestFont, fit);
+            r.shown = shown;
+            records.push_back(r);
+        }
+    }
+
+    // Names shown at one time whose texts would overlap: the smaller one is made smaller until
+    // they are apart, and when that cannot part them, the larger one too.
+    struct Ref {
+        std::size_t polity, k;
+    };
+    std::vector<Ref> refs;
+    for (std::size_t pi = 1; pi < P; ++pi)
+        for (std::size_t k = 0; k < out[pi].size(); ++k)
+            if (out[pi][k].shown) refs.push_back({pi, k});
+    auto rec = [&](const Ref &r) -> NameRecord & { return out[r.polity][r.k]; };
+    std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+    auto overlap = [&](const Ref &a, const Ref &b) {
+        const NameRecord &ra = rec(a), &rb = rec(b);
+        const auto [wa, ha] = nameHalfSize(polities[a.polity].text, ra.fontsize);
+        const auto [wb, hb] = nameHalfSize(polities[b.polity].text, rb.fontsize);
+        return std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb;
+    };
+    for (int round = 0; round < 8; ++round) {
+        bool changed = false;
+        for (std::size_t a = 0; a < refs.size(); ++a)
+            for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to; ++b) {
+                if (refs[a].polity == refs[b].polity || rec(refs[b]).to <= rec(refs[a]).from || !overlap(refs[a], refs[b])) continue;
+                const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
+                const bool aSmaller = ra.fontsize < rb.fontsize || (ra.fontsize == rb.fontsize && ra.pixels < rb.pixels);
+                Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
+                while (rec(small).fontsize > kSmallestFont && overlap(small, large)) --rec(small).fontsize;
+                while (rec(large).fontsize > kSmallestFont && overlap(small, large)) --rec(large).fontsize;
+                changed = true;
+            }
+        if (!changed) break;
+    }
+    return out;
+}
+
+} // namespace atlasimport

@@ -21,6 +21,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace atlasimport {
@@ -107,9 +109,9 @@ Box boundsOf(const std::vector<Pt> &pts) {
     return b;
 }
 
-// A long name broken for the map: "]" at the blank nearest its middle.
-std::string mapName(const std::string &name) {
-    if (name.size() < 16) return name;
+// A name broken into two lines at the blank nearest its middle ("]" breaks a line on the map); a
+// name without a blank stays as it is.
+std::string brokenName(const std::string &name) {
     const std::size_t mid = name.size() / 2;
     std::size_t best = std::string::npos;
     for (std::size_t k = 0; k < name.size(); ++k)
@@ -119,6 +121,17 @@ std::string mapName(const std::string &name) {
     std::string s = name;
     s[best] = ']';
     return s;
+}
+
+// A long name broken for the map.
+std::string mapName(const std::string &name) { return name.size() < 16 ? name : brokenName(name); }
+
+// The ways a name can be set on the map: as usual, then broken or whole as it is not usually.
+std::vector<std::string> mapLayouts(const std::string &name) {
+    std::vector<std::string> ways{mapName(name)};
+    const std::string other = name.size() < 16 ? brokenName(name) : name;
+    if (other != ways.front()) ways.push_back(other);
+    return ways;
 }
 
 const Tri kPlacesHeader = {"Places of the atlas", "Orte des Atlas", "Τόποι του άτλαντα"};
@@ -177,6 +190,7 @@ struct Era {
     int pixels = 0, font = 0;
     bool shown = false;
     int from = 0, to = 0; // dates of the name
+    std::vector<int> layout; // per language, the way its name is set (mapLayouts)
 };
 
 struct Polity {
@@ -624,11 +638,16 @@ void Importer::places() {
     std::vector<NamePolity> named(polities_.size());
     for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
         named[pi].held = polities_[pi].held;
-        for (int l = 0; l < kLangs; ++l) named[pi].text = widerOf(named[pi].text, measureName(mapName(polities_[pi].name[std::size_t(l)])));
+        for (int l = 0; l < kLangs; ++l) {
+            named[pi].layouts.emplace_back();
+            for (const std::string &way : mapLayouts(polities_[pi].name[std::size_t(l)])) named[pi].layouts.back().push_back(measureName(way));
+        }
     }
     const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel);
-    for (std::size_t pi = 1; pi < polities_.size(); ++pi)
-        for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fontsize, n.shown, n.from, n.to});
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
+        for (const NameRecord &n : records[pi]) if (std::getenv("NAMES_DEBUG")) fprintf(stderr, "rec %s %d-%d at %d,%d f%d shown%d px%d w%.2f\n", polities_[pi].name[0].c_str(), n.from, n.to, n.label.x, n.label.y, n.fontsize, n.shown, n.pixels, named[pi].layouts[0][n.layout[0]].width);
+        for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fontsize, n.shown, n.from, n.to, n.layout});
+    }
     // The first era of every polity is listed; the others are only shown on the map.
     for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
         Polity &p = polities_[pi];
@@ -645,7 +664,7 @@ void Importer::places() {
             const int d1 = e.from, d2 = e.to == kOpenEnd ? kPresent : e.to;
             Tri names, descs;
             for (int l = 0; l < kLangs; ++l) {
-                names[std::size_t(l)] = (first ? "" : "^") + mapName(p.name[std::size_t(l)]);
+                names[std::size_t(l)] = (first ? "" : "^") + mapLayouts(p.name[std::size_t(l)]).at(std::size_t(e.layout.at(std::size_t(l))));
                 descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
                                         (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
             }

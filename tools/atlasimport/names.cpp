@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <cstdio>
+#include <cstdlib>
 
 namespace atlasimport {
 
@@ -21,7 +23,7 @@ constexpr short kTimesWidths[95] = {
     500, 500, 500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444,                // n to z
     480, 200, 480, 541};
 // A letter beyond ASCII (a Greek letter, a letter with a mark): as wide as the wider Latin ones.
-constexpr double kOtherWidth = 0.6;
+constexpr double kOtherWidth = 0.55;
 // The estimate errs on the wide side, as the face the platform finds for "Times" may differ.
 constexpr double kWidthMargin = 1.05;
 // A line of text is this many ems high (ascent and descent of the Times faces, with a margin).
@@ -78,8 +80,6 @@ NameText measureName(std::string_view name) {
     return t;
 }
 
-NameText widerOf(const NameText &a, const NameText &b) { return {std::max(a.width, b.width), std::max(a.lines, b.lines)}; }
-
 std::pair<double, double> nameHalfSize(const NameText &t, int fontsize) {
     const double em = kEmPerFont * fontsize;
     return {em * t.width / 2.0, em * kLineHeight * t.lines / 2.0};
@@ -114,16 +114,43 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     std::vector<int> inSet(C, -1), inMain(C, -1);
     int stamp = 0;
     for (std::size_t pi = 1; pi < P; ++pi) {
-        const NameText &text = polities[pi].text;
-        // Per size class: the half-width and half-height of the name in map units.
-        const auto [hw1, hh1] = nameHalfSize(text, 1);
+        const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
+        if (layouts.empty()) continue;
+        // The grid's samples lie as far apart across as the names are, on the mean, wider than
+        // high: one grid for the names set on one line, one for them broken into lines. The size
+        // class is the largest at which the name fits in every language, each set in the way that
+        // lets it be largest (or in the way given).
+        std::vector<int> steps;
+        for (int v = 0; v < 2; ++v) {
+            double aspect = 0.0;
+            for (const std::vector<NameText> &ways : layouts) {
+                const auto lines = [](const NameText &a, const NameText &b) { return a.lines < b.lines; };
+                const NameText &t = v ? *std::max_element(ways.begin(), ways.end(), lines) : *std::min_element(ways.begin(), ways.end(), lines);
+                const auto [hw, hh] = nameHalfSize(t, 1);
+                aspect += hw / hh / double(layouts.size());
+            }
+            const int sx = std::clamp(int(std::lround(kRowStep * aspect)), 1, 32);
+            if (steps.empty() || steps.back() != sx) steps.push_back(sx);
+        }
         const int sy = kRowStep;
-        const int sx = std::clamp(int(std::lround(sy * hw1 / hh1)), 1, 32);
-        auto fitOf = [&, hw1 = hw1, hh1 = hh1](int depth) {
+        auto fitOf = [&](int depth, int sx, std::vector<int> &way, bool given) {
             if (depth <= 0) return 0;
             const double reach = (depth - 0.5) * kSpill * R;
-            return int(std::floor(std::min(reach * sy / hh1, reach * sx / hw1)));
+            double fit = kLargestFont + 1;
+            way.resize(layouts.size(), 0);
+            for (std::size_t l = 0; l < layouts.size(); ++l) {
+                double best = -1.0;
+                for (std::size_t k = 0; k < layouts[l].size(); ++k) {
+                    if (given && int(k) != way[l]) continue;
+                    const auto [hw, hh] = nameHalfSize(layouts[l][k], 1);
+                    const double f = std::min(reach * sy / hh, reach * sx / hw);
+                    if (f > best + 1e-9) best = f, way[l] = given ? way[l] : int(k);
+                }
+                fit = std::min(fit, best);
+            }
+            return int(std::floor(fit));
         };
+        std::size_t lastGrid = 0; // the grid the last record's point was found on
         std::set<int> dates;
         for (const Hold &h : holds[pi]) dates.insert(h.from), dates.insert(h.to);
         for (const auto &[from, to] : polities[pi].held) dates.insert(from), dates.insert(to);
@@ -131,6 +158,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
         std::vector<int> cuts(dates.begin(), dates.end());
         cuts.push_back(kOpenEnd);
         std::vector<NameRecord> &records = out[pi];
+        int begun = 0; // the size class the last record began with
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
             const int from = cuts[k], to = cuts[k + 1];
             bool held = false;
@@ -172,69 +200,85 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 inMain[std::size_t(c)] = stamp;
                 box.add(map.cells[std::size_t(c)].box);
             }
-            DepthGrid g;
-            g.sx = sx, g.sy = sy;
-            const int i1 = std::max(0, (box.x1 - ext.x1) / R), j1 = std::max(0, (box.y1 - ext.y1) / R);
-            const int i2 = std::min(W - 1, (box.x2 - ext.x1) / R), j2 = std::min(H - 1, (box.y2 - ext.y1) / R);
-            g.i0 = i1 - sx, g.j0 = j1 - sy;
-            g.w = (i2 - i1) / sx + 3, g.h = (j2 - j1) / sy + 3;
-            g.d.assign(std::size_t(g.w) * std::size_t(g.h), 0);
             constexpr int kFar = std::numeric_limits<int>::max() / 4;
             auto member = [&](int pi_, int pj_) {
                 if (pi_ < 0 || pj_ < 0 || pi_ >= W || pj_ >= H) return false;
                 const int c = raster[std::size_t(pj_) * std::size_t(W) + std::size_t(pi_)];
                 return c >= 0 && inMain[std::size_t(c)] == stamp;
             };
-            for (int gj = 0; gj < g.h; ++gj)
-                for (int gi = 0; gi < g.w; ++gi)
-                    if (member(g.i0 + gi * sx + sx / 2, g.j0 + gj * sy + sy / 2)) g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)] = kFar;
-            for (int gj = 0; gj < g.h; ++gj)
-                for (int gi = 0; gi < g.w; ++gi) {
-                    int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
-                    if (!v) continue;
-                    v = std::min({v, g.at(gi - 1, gj) + 1, g.at(gi - 1, gj - 1) + 1, g.at(gi, gj - 1) + 1, g.at(gi + 1, gj - 1) + 1});
-                }
-            int deepest = 0;
-            for (int gj = g.h - 1; gj >= 0; --gj)
-                for (int gi = g.w - 1; gi >= 0; --gi) {
-                    int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
-                    if (!v) continue;
-                    v = std::min({v, g.at(gi + 1, gj) + 1, g.at(gi + 1, gj + 1) + 1, g.at(gi, gj + 1) + 1, g.at(gi - 1, gj + 1) + 1});
-                    deepest = std::max(deepest, v);
-                }
-            if (!deepest) continue; // no sample falls on the area
-            // The middle of the deepest samples, or the deepest sample nearest to it.
-            double mx = 0, my = 0;
-            int n = 0;
-            for (int gj = 0; gj < g.h; ++gj)
-                for (int gi = 0; gi < g.w; ++gi)
-                    if (g.at(gi, gj) == deepest) mx += gi, my += gj, ++n;
-            mx /= n, my /= n;
-            int bi = 0, bj = 0;
-            double bd = std::numeric_limits<double>::max();
-            for (int gj = 0; gj < g.h; ++gj)
-                for (int gi = 0; gi < g.w; ++gi)
-                    if (g.at(gi, gj) == deepest) {
-                        const double dd = (gi - mx) * (gi - mx) * sx * sx + (gj - my) * (gj - my) * sy * sy;
-                        if (dd < bd) bd = dd, bi = gi, bj = gj;
+            std::vector<DepthGrid> grids;
+            for (const int sx : steps) {
+                DepthGrid &g = grids.emplace_back();
+                g.sx = sx, g.sy = sy;
+                const int i1 = std::max(0, (box.x1 - ext.x1) / R), j1 = std::max(0, (box.y1 - ext.y1) / R);
+                const int i2 = std::min(W - 1, (box.x2 - ext.x1) / R), j2 = std::min(H - 1, (box.y2 - ext.y1) / R);
+                g.i0 = i1 - sx, g.j0 = j1 - sy;
+                g.w = (i2 - i1) / sx + 3, g.h = (j2 - j1) / sy + 3;
+                g.d.assign(std::size_t(g.w) * std::size_t(g.h), 0);
+                for (int gj = 0; gj < g.h; ++gj)
+                    for (int gi = 0; gi < g.w; ++gi)
+                        if (member(g.i0 + gi * sx + sx / 2, g.j0 + gj * sy + sy / 2)) g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)] = kFar;
+                for (int gj = 0; gj < g.h; ++gj)
+                    for (int gi = 0; gi < g.w; ++gi) {
+                        int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
+                        if (!v) continue;
+                        v = std::min({v, g.at(gi - 1, gj) + 1, g.at(gi - 1, gj - 1) + 1, g.at(gi, gj - 1) + 1, g.at(gi + 1, gj - 1) + 1});
                     }
-            auto pointOf = [&](int gi, int gj) {
-                return Pt{ext.x1 + (g.i0 + gi * sx + sx / 2) * R + R / 2, ext.y1 + (g.j0 + gj * sy + sy / 2) * R + R / 2};
-            };
-            const int fit = std::min(fitOf(deepest), kLargestFont);
-            const bool shown = deepest >= kShownDepth;
+                for (int gj = g.h - 1; gj >= 0; --gj)
+                    for (int gi = g.w - 1; gi >= 0; --gi) {
+                        int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
+                        if (!v) continue;
+                        v = std::min({v, g.at(gi + 1, gj) + 1, g.at(gi + 1, gj + 1) + 1, g.at(gi, gj + 1) + 1, g.at(gi - 1, gj + 1) + 1});
+                    }
+            }
+            // On each grid the middle of the deepest samples, or the deepest sample nearest to
+            // it; the point of the grid on which the name is largest.
+            std::size_t chosen = 0;
+            int fit = -1, deepest = 0, roomiest = 0;
+            Pt point;
+            std::vector<int> way;
+            for (std::size_t v = 0; v < grids.size(); ++v) {
+                const DepthGrid &g = grids[v];
+                const int deep = *std::max_element(g.d.begin(), g.d.end());
+                if (!deep) continue;
+                roomiest = std::max(roomiest, deep);
+                double mx = 0, my = 0;
+                int n = 0;
+                for (int gj = 0; gj < g.h; ++gj)
+                    for (int gi = 0; gi < g.w; ++gi)
+                        if (g.at(gi, gj) == deep) mx += gi, my += gj, ++n;
+                mx /= n, my /= n;
+                int bi = 0, bj = 0;
+                double bd = std::numeric_limits<double>::max();
+                for (int gj = 0; gj < g.h; ++gj)
+                    for (int gi = 0; gi < g.w; ++gi)
+                        if (g.at(gi, gj) == deep) {
+                            const double dd = (gi - mx) * (gi - mx) * g.sx * g.sx + (gj - my) * (gj - my) * g.sy * g.sy;
+                            if (dd < bd) bd = dd, bi = gi, bj = gj;
+                        }
+                std::vector<int> w;
+                const int f = std::min(fitOf(deep, g.sx, w, false), kLargestFont);
+                if (f > fit) {
+                    fit = f, deepest = deep, chosen = v, way = w;
+                    point = Pt{ext.x1 + (g.i0 + bi * g.sx + g.sx / 2) * R + R / 2, ext.y1 + (g.j0 + bj * g.sy + g.sy / 2) * R + R / 2};
+                }
+            }
+            if (!deepest) continue; // no sample falls on the area
+            const bool shown = roomiest >= kShownDepth;
             // The name of the stretch before stays where it is while it still fits there nearly
             // as large as it would at the best point of this stretch.
             if (!records.empty() && records.back().to == from && records.back().shown == shown) {
                 NameRecord &last = records.back();
+                const DepthGrid &g = grids[std::min(lastGrid, grids.size() - 1)];
                 const int li = (last.label.x - ext.x1) / R, lj = (last.label.y - ext.y1) / R;
                 if (member(li, lj)) {
-                    const int gi = (li - g.i0) / sx, gj = (lj - g.j0) / sy;
+                    const int gi = (li - g.i0) / g.sx, gj = (lj - g.j0) / g.sy;
                     int there = kFar;
                     for (int dj = 0; dj <= 1; ++dj)
                         for (int di = 0; di <= 1; ++di) there = std::min(there, g.at(gi + di, gj + dj));
-                    const int keep = std::min(last.fontsize, fitOf(there - 1));
-                    if (keep >= std::max(kSmallestFont, int(kKeepShare * fit)) || (!shown && keep >= kSmallestFont)) {
+                    std::vector<int> lastWay = last.layout;
+                    const int keep = std::min(last.fontsize, fitOf(there, g.sx, lastWay, true));
+                    if (keep >= std::max({kSmallestFont, int(kKeepShare * fit), int(kKeepShare * begun)}) || (!shown && keep >= kSmallestFont)) {
                         last.to = to;
                         last.fontsize = keep;
                         last.box.add(all);
@@ -243,47 +287,82 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     }
                 }
             }
+            lastGrid = chosen;
             NameRecord r;
             r.from = from, r.to = to;
-            r.label = pointOf(bi, bj);
+            r.label = point;
             r.box = all;
             r.pixels = bestPixels;
-            r.fontsize = std::max(kSmallestFont, fit);
+            r.fontsize = begun = std::max(kSmallestFont, fit);
             r.shown = shown;
+            r.layout = way;
             records.push_back(r);
         }
     }
 
-    // Names shown at one time whose texts would overlap: the smaller one is made smaller until
-    // they are apart, and when that cannot part them, the larger one too.
+    // Names shown at one time whose texts would overlap: over the dates they share, the smaller
+    // one is made smaller until they are apart, and when that cannot part them, the larger one
+    // too. The record changed is cut at those dates, so that the name keeps its size at the
+    // others.
     struct Ref {
         std::size_t polity, k;
     };
-    std::vector<Ref> refs;
-    for (std::size_t pi = 1; pi < P; ++pi)
-        for (std::size_t k = 0; k < out[pi].size(); ++k)
-            if (out[pi][k].shown) refs.push_back({pi, k});
     auto rec = [&](const Ref &r) -> NameRecord & { return out[r.polity][r.k]; };
-    std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
-    auto overlap = [&](const Ref &a, const Ref &b) {
+    auto overlapAt = [&](const Ref &a, int fa, const Ref &b, int fb) {
         const NameRecord &ra = rec(a), &rb = rec(b);
-        const auto [wa, ha] = nameHalfSize(polities[a.polity].text, ra.fontsize);
-        const auto [wb, hb] = nameHalfSize(polities[b.polity].text, rb.fontsize);
-        return std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb;
+        const auto &ta = polities[a.polity].layouts, &tb = polities[b.polity].layouts;
+        for (std::size_t l = 0; l < ta.size() && l < tb.size(); ++l) {
+            const auto [wa, ha] = nameHalfSize(ta[l][std::size_t(ra.layout[l])], fa);
+            const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
+            if (std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb) return true;
+        }
+        return false;
     };
-    for (int round = 0; round < 8; ++round) {
-        bool changed = false;
-        for (std::size_t a = 0; a < refs.size(); ++a)
-            for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to; ++b) {
-                if (refs[a].polity == refs[b].polity || rec(refs[b]).to <= rec(refs[a]).from || !overlap(refs[a], refs[b])) continue;
+    // Sets the size of a record over the dates from `from` to `to`, cutting it there.
+    auto resize = [&](const Ref &r, int from, int to, int font) {
+        std::vector<NameRecord> &v = out[r.polity];
+        std::size_t k = r.k;
+        if (v[k].from < from) {
+            NameRecord head = v[k];
+            head.to = from;
+            v[k].from = from;
+            v.insert(v.begin() + long(k), head);
+            ++k;
+        }
+        if (to < v[k].to) {
+            NameRecord tail = v[k];
+            tail.from = to;
+            v[k].to = to;
+            v.insert(v.begin() + long(k) + 1, tail);
+        }
+        v[k].fontsize = font;
+    };
+    for (int guard = 0; guard < 100000; ++guard) {
+        std::vector<Ref> refs;
+        for (std::size_t pi = 1; pi < P; ++pi)
+            for (std::size_t k = 0; k < out[pi].size(); ++k)
+                if (out[pi][k].shown) refs.push_back({pi, k});
+        std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+        bool found = false;
+        for (std::size_t a = 0; a < refs.size() && !found; ++a)
+            for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
                 const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
+                if (refs[a].polity == refs[b].polity || rb.to <= ra.from || (ra.fontsize == kSmallestFont && rb.fontsize == kSmallestFont) ||
+                    !overlapAt(refs[a], ra.fontsize, refs[b], rb.fontsize))
+                    continue;
                 const bool aSmaller = ra.fontsize < rb.fontsize || (ra.fontsize == rb.fontsize && ra.pixels < rb.pixels);
-                Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
-                while (rec(small).fontsize > kSmallestFont && overlap(small, large)) --rec(small).fontsize;
-                while (rec(large).fontsize > kSmallestFont && overlap(small, large)) --rec(large).fontsize;
-                changed = true;
+                const Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
+                int fs = rec(small).fontsize, fl = rec(large).fontsize;
+                while (fs > kSmallestFont && overlapAt(small, fs, large, fl)) --fs;
+                while (fl > kSmallestFont && overlapAt(small, fs, large, fl)) --fl;
+                const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
+                // The larger first: cutting it leaves the index of the smaller as it is when
+                // they are of different polities.
+                if (fl != rec(large).fontsize) resize(large, from, to, fl);
+                if (fs != rec(small).fontsize) resize(small, from, to, fs);
+                found = true;
             }
-        if (!changed) break;
+        if (!found) break;
     }
     return out;
 }

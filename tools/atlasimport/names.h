@@ -25,8 +25,6 @@ struct NameText {
     int lines = 1;
 };
 NameText measureName(std::string_view mapName);
-// The larger block of two (the widest line, the most lines).
-NameText widerOf(const NameText &a, const NameText &b);
 
 // The end of a span that lasts to the last date of the map.
 inline constexpr int kOpenEnd = 99999;
@@ -39,7 +37,9 @@ std::pair<double, double> nameHalfSize(const NameText &t, int fontsize);
 
 struct NamePolity {
     std::vector<std::pair<int, int>> held; // dates from which to which it holds filled land
-    NameText text;
+    // Per language of the atlas, the ways its name can be set on the map (its lines), the
+    // usual one first.
+    std::vector<std::vector<NameText>> layouts;
 };
 
 struct NameRecord {
@@ -49,6 +49,7 @@ struct NameRecord {
     int pixels = 0;       // raster pixels of the largest main area of the stretch
     int fontsize = kSmallestFont;
     bool shown = false; // the main area has room for a name at all
+    std::vector<int> layout; // per language, the way the name is set here
 };
 
 // The name records of every polity (index as in `polities`, 0 the unclaimed land, which gets

@@ -21,8 +21,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace atlasimport {
@@ -644,10 +642,8 @@ void Importer::places() {
         }
     }
     const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel);
-    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
-        for (const NameRecord &n : records[pi]) if (std::getenv("NAMES_DEBUG")) fprintf(stderr, "rec %s %d-%d at %d,%d f%d shown%d px%d w%.2f\n", polities_[pi].name[0].c_str(), n.from, n.to, n.label.x, n.label.y, n.fontsize, n.shown, n.pixels, named[pi].layouts[0][n.layout[0]].width);
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi)
         for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fontsize, n.shown, n.from, n.to, n.layout});
-    }
     // The first era of every polity is listed; the others are only shown on the map.
     for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
         Polity &p = polities_[pi];

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <set>
-#include <cstdio>
-#include <cstdlib>
 
 namespace atlasimport {
 

@@ -35,7 +35,7 @@ constexpr int kRowStep = 2;
 // A main area whose deepest sample lies fewer steps from its edge keeps its name unshown.
 constexpr int kShownDepth = 3;
 // A stretch keeps the name of the one before while it loses at most this share of the size.
-constexpr double kKeepShare = 0.8;
+constexpr double kKeepShare = 0.9;
 
 struct Hold {
     int cell, from, to;

@@ -32,8 +32,6 @@ constexpr double kEmPerFont = 18.0;
 constexpr double kSpill = 1.2;
 // Samples of the distance grid: this many raster pixels apart from top to bottom.
 constexpr int kRowStep = 2;
-// A main area whose deepest sample lies fewer steps from its edge keeps its name unshown.
-constexpr int kShownDepth = 3;
 // A stretch keeps the name of the one before while it loses at most this share of the size.
 constexpr double kKeepShare = 0.9;
 
@@ -232,14 +230,13 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             // On each grid the middle of the deepest samples, or the deepest sample nearest to
             // it; the point of the grid on which the name is largest.
             std::size_t chosen = 0;
-            int fit = -1, deepest = 0, roomiest = 0;
+            int fit = -1, deepest = 0;
             Pt point;
             std::vector<int> way;
             for (std::size_t v = 0; v < grids.size(); ++v) {
                 const DepthGrid &g = grids[v];
                 const int deep = *std::max_element(g.d.begin(), g.d.end());
                 if (!deep) continue;
-                roomiest = std::max(roomiest, deep);
                 double mx = 0, my = 0;
                 int n = 0;
                 for (int gj = 0; gj < g.h; ++gj)
@@ -262,7 +259,8 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 }
             }
             if (!deepest) continue; // no sample falls on the area
-            const bool shown = roomiest >= kShownDepth;
+            // A main area without room for the smallest name keeps it unshown.
+            const bool shown = fit >= kSmallestFont;
             // The name of the stretch before stays where it is while it still fits there nearly
             // as large as it would at the best point of this stretch.
             if (!records.empty() && records.back().to == from && records.back().shown == shown) {
@@ -270,15 +268,18 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 const DepthGrid &g = grids[std::min(lastGrid, grids.size() - 1)];
                 const int li = (last.label.x - ext.x1) / R, lj = (last.label.y - ext.y1) / R;
                 if (member(li, lj)) {
-                    const int gi = (li - g.i0) / g.sx, gj = (lj - g.j0) / g.sy;
-                    int there = kFar;
-                    for (int dj = 0; dj <= 1; ++dj)
-                        for (int di = 0; di <= 1; ++di) there = std::min(there, g.at(gi + di, gj + dj));
+                    // The sample nearest to the point (the grid of each stretch begins at the
+                    // corner of its own area).
+                    const int there = g.at(int(std::lround(double(li - g.i0 - g.sx / 2) / g.sx)), int(std::lround(double(lj - g.j0 - g.sy / 2) / g.sy)));
                     std::vector<int> lastWay = last.layout;
                     const int keep = std::min(last.fontsize, fitOf(there, g.sx, lastWay, true));
-                    if (keep >= std::max({kSmallestFont, int(kKeepShare * fit), int(kKeepShare * begun)}) || (!shown && keep >= kSmallestFont)) {
+                    // A stretch whose own name would stand at the same point at the same size
+                    // goes on as well.
+                    const bool same = last.label.x == point.x && last.label.y == point.y && last.layout == way &&
+                                      last.fontsize == std::max(kSmallestFont, fit);
+                    if (same || keep >= std::max({kSmallestFont, int(kKeepShare * fit), int(kKeepShare * begun)}) || (!shown && keep >= kSmallestFont)) {
                         last.to = to;
-                        last.fontsize = keep;
+                        last.fontsize = same ? last.fontsize : keep;
                         last.box.add(all);
                         last.pixels = std::max(last.pixels, bestPixels);
                         continue;

@@ -30,6 +30,7 @@ struct GeoSources {
     std::vector<MapLine> lakes;  // rings, even-odd
     std::vector<MapLine> rivers; // lines
     std::vector<std::vector<Shape>> snapshots;
+    std::vector<std::vector<MapLine>> cuts; // areas (rings, even-odd) whose edges part cells as a border would
     std::function<bool(MapPoint)> inFrame; // the map's frame; outside it nothing is drawn
 };
 

@@ -146,7 +146,7 @@ TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
     varntest::TempDir dir;
     writeFixture(dir.path);
     varntest::writeFile(dir.path / "tables" / "polities.tsv", "Beta\t*\tBeta\tBeta\tΒήτα\t\n+\t*\tGamma\tGamma\tΓάμμα\t\n");
-    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "# name, area\nWestend\tbox 8,49,9.5,52\n");
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "# name, area, within\nWestend\tbox 8,49,9.5,52\t*\n");
     varntest::writeFile(dir.path / "tables" / "history.tsv", "1050.0\tGamma\tAlpha\t*\tcut Westend\tthe west end\n");
     const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
     ASSERT_EQ(r.map.cells.size(), 4u);
@@ -161,8 +161,15 @@ TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
     // An unknown cut, and a cut that is not made of boxes and polygons, stop the import.
     varntest::writeFile(dir.path / "tables" / "history.tsv", "1050.0\tGamma\tAlpha\t*\tcut Eastend\tno such cut\n");
     EXPECT_THROW(atlasimport::importAtlas(dir.path.string()), std::runtime_error);
-    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Westend\tat 9.2,50.5\n");
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Westend\tat 9.2,50.5\t*\n");
     EXPECT_THROW(atlasimport::importAtlas(dir.path.string()), std::runtime_error);
+
+    // Within the land Beta holds in 1000 (east of 10 degrees), a box over the whole island parts
+    // only Beta's cells: the cut's edge at 10.8 degrees parts Beta's east, and its edge at 9.5 parts
+    // nothing of Alpha's.
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Eastend\tbox 9.5,49,10.8,52\t1000 Beta\n");
+    varntest::writeFile(dir.path / "tables" / "history.tsv", "");
+    EXPECT_EQ(atlasimport::importAtlas(dir.path.string()).map.cells.size(), 4u);
 }
 
 // One cell held by 1, 2 and 3 at the snapshots of 1000, 1100 and 1200, and the changes of one row

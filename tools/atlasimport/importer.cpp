@@ -330,7 +330,16 @@ void Importer::loadSources() {
     for (const Row &row : readTable(tableName("cuts.tsv"))) {
         const std::string &name = field(row, 0, "cuts.tsv");
         Area area = parseArea(field(row, 1, "cuts.tsv"));
-        src_.cuts.push_back(cutRings(area));
+        Cut cut{cutRings(area)};
+        // "YEAR NAME": only the land NAME holds at the snapshot of YEAR is parted.
+        const std::string &within = field(row, 2, "cuts.tsv");
+        if (within != "*") {
+            const std::size_t blank = within.find(' ');
+            if (blank == std::string::npos) throw std::runtime_error("atlasimport: cuts.tsv: '" + within + "' is not YEAR NAME");
+            cut.snapshot = int(snapshotOf(std::stoi(within.substr(0, blank)), "cuts.tsv"));
+            cut.polity = polityNamed(within.substr(blank + 1));
+        }
+        src_.cuts.push_back(std::move(cut));
         if (!cuts_.emplace(name, std::move(area)).second) throw std::runtime_error("atlasimport: cuts.tsv: two cuts named " + name);
     }
     for (const Row &row : readTable(tableName("history.tsv"))) {

@@ -157,6 +157,40 @@ TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
     for (const std::string &p : check.problems) EXPECT_EQ(p.find("share an area"), std::string::npos) << p;
 }
 
+// A cut parts the land along its edge even where no snapshot does, so that a row can move the
+// part inside it alone: the west of Alpha's cell, west of 9.5 degrees, is Gamma's from 1050 to the
+// snapshot of 1100.
+TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    varntest::writeFile(dir.path / "tables" / "polities.tsv", "Beta\t*\tBeta\tBeta\tΒήτα\t\n+\t*\tGamma\tGamma\tΓάμμα\t\n");
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "# name, area, within\nWestend\tbox 8,49,9.5,52\t*\n");
+    varntest::writeFile(dir.path / "tables" / "history.tsv", "1050.0\tGamma\tAlpha\t*\tcut Westend\tthe west end\n");
+    const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+    ASSERT_EQ(r.map.cells.size(), 4u);
+    EXPECT_EQ(everyOther(r.atlas.resources.at("pt1.txt"), 2),
+              (std::vector<std::string>{"10000,1", "10000,1 10500,3 11000,1", "10000,2", "10000,2 11000,1"}));
+    // The cut's part is a cell of its own, west of 9.5 degrees.
+    int west = 0;
+    for (const atlasimport::Cell &c : r.map.cells)
+        if (atlasimport::unproject({(c.box.x1 + c.box.x2) / 2.0, (c.box.y1 + c.box.y2) / 2.0}).lon < 9.5) ++west;
+    EXPECT_EQ(west, 1);
+
+    // An unknown cut, and a cut that is not made of boxes and polygons, stop the import.
+    varntest::writeFile(dir.path / "tables" / "history.tsv", "1050.0\tGamma\tAlpha\t*\tcut Eastend\tno such cut\n");
+    EXPECT_THROW(atlasimport::importAtlas(dir.path.string()), std::runtime_error);
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Westend\tat 9.2,50.5\t*\n");
+    EXPECT_THROW(atlasimport::importAtlas(dir.path.string()), std::runtime_error);
+
+    // Within the land Beta holds in 1000 (east of 10 degrees), a box over the whole island parts
+    // only Beta's cells: the cut's edge at 10.8 degrees parts Beta's east, and its edge at 9.5 parts
+    // nothing of Alpha's.
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Eastend\tbox 9.5,49,10.8,52\t1000 Beta\n");
+    varntest::writeFile(dir.path / "tables" / "history.tsv", "");
+    EXPECT_EQ(atlasimport::importAtlas(dir.path.string()).map.cells.size(), 4u);
+}
+
 // One cell held by 1, 2 and 3 at the snapshots of 1000, 1100 and 1200, and the changes of one row
 // each: its date, its holder and the cell's holders that follow.
 TEST(AtlasImport, ChangesToTheNextOrLastSnapshotOrBackToTheHolderBefore) {

@@ -232,6 +232,7 @@ private:
     std::vector<Polity> polities_; // index 0: unclaimed
     std::map<std::string, int> byName_;
     std::vector<Row> changeRows_, cellFixes_;
+    std::map<std::string, Area> cuts_; // cuts.tsv: areas whose edges part cells
     std::vector<Timeline> timeline_; // per cell
     GeoSources src_;
     ImportResult r_;
@@ -337,6 +338,21 @@ void Importer::loadSources() {
     for (const LonLatLine &l : parseLines(readFile((dir_ / "lakes.txt").string()))) src_.lakes.push_back(projectLine(l));
     for (const LonLatLine &l : parseLines(readFile((dir_ / "rivers.txt").string()))) src_.rivers.push_back(projectLine(l));
     src_.inFrame = [](MapPoint p) { return insideFrame(unproject(p)); };
+    for (const Row &row : readTable(tableName("cuts.tsv"))) {
+        const std::string &name = field(row, 0, "cuts.tsv");
+        Area area = parseArea(field(row, 1, "cuts.tsv"));
+        Cut cut{cutRings(area)};
+        // "YEAR NAME": only the land NAME holds at the snapshot of YEAR is parted.
+        const std::string &within = field(row, 2, "cuts.tsv");
+        if (within != "*") {
+            const std::size_t blank = within.find(' ');
+            if (blank == std::string::npos) throw std::runtime_error("atlasimport: cuts.tsv: '" + within + "' is not YEAR NAME");
+            cut.snapshot = int(snapshotOf(std::stoi(within.substr(0, blank)), "cuts.tsv"));
+            cut.polity = polityNamed(within.substr(blank + 1));
+        }
+        src_.cuts.push_back(std::move(cut));
+        if (!cuts_.emplace(name, std::move(area)).second) throw std::runtime_error("atlasimport: cuts.tsv: two cuts named " + name);
+    }
     for (const Row &row : readTable(tableName("history.tsv"))) {
         const int d = dateCode(field(row, 0, "history.tsv"));
         if (d <= years_.front() * 10 || d > 20030) throw std::runtime_error("atlasimport: history.tsv: " + row[0] + " outside the map's years");
@@ -379,12 +395,17 @@ void Importer::timelines() {
     std::vector<Cell> &cells = r_.map.cells;
     auto polityAt = [&](std::size_t c, int year) { return cells[c].polity[snapshotOf(year, "an area")]; };
     auto named = [&](const std::string &n) { return polityNamed(n); };
+    auto cut = [&](const std::string &n) -> const Area & {
+        const auto it = cuts_.find(n);
+        if (it == cuts_.end()) throw std::runtime_error("atlasimport: no cut named " + n + " in cuts.tsv");
+        return it->second;
+    };
     std::string faults; // every row that moves nothing, told at once
     for (const Row &fix : cellFixes_) {
         const std::string &years = field(fix, 0, "fixes.tsv");
         const std::size_t dash = years.find('-');
         const int from = std::stoi(years.substr(0, dash)), to = dash == std::string::npos ? from : std::stoi(years.substr(dash + 1));
-        const std::vector<char> chosen = chooseCells(parseArea(field(fix, 1, "fixes.tsv")), r_.map, polityAt, named);
+        const std::vector<char> chosen = chooseCells(parseArea(field(fix, 1, "fixes.tsv")), r_.map, polityAt, named, cut);
         const int pol = polityNamed(field(fix, 2, "fixes.tsv"));
         const std::vector<int> heldBy = politiesNamed(field(fix, 3, "fixes.tsv"));
         int moved = 0;
@@ -405,7 +426,7 @@ void Importer::timelines() {
         ch.to = to == ">" ? kNextSnapshot : to == "=" ? kLastSnapshot : to == "<" ? kHeldBefore : polityNamed(to);
         ch.from = politiesNamed(field(row, 2, "history.tsv"));
         ch.next = politiesNamed(field(row, 3, "history.tsv"));
-        ch.cells = chooseCells(parseArea(field(row, 4, "history.tsv")), r_.map, polityAt, named);
+        ch.cells = chooseCells(parseArea(field(row, 4, "history.tsv")), r_.map, polityAt, named, cut);
         changes.push_back(std::move(ch));
     }
     std::vector<std::vector<int>> polity;

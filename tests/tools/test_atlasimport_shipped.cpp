@@ -321,6 +321,13 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Venice", 12.33, 45.44, 1867.0, "Italy"},
         {"Rome", 12.50, 41.90, 1870.5, "Papal States"},
         {"Rome", 12.50, 41.90, 1871.0, "Italy"},
+        // The Second Vienna Award: northern Transylvania to Hungary, the Banat and the south Romanian.
+        {"Cluj", 23.60, 46.77, 1940.8, "Hungary"},
+        {"Oradea", 21.92, 47.07, 1940.8, "Hungary"},
+        {"Timișoara", 21.23, 45.75, 1940.8, "Romania"},
+        {"Sibiu", 24.15, 45.79, 1940.8, "Romania"},
+        {"Brașov", 25.60, 45.65, 1940.8, "Romania"},
+        {"Târgu Mureș", 24.56, 46.54, 1940.8, "Hungary"},
         // What the Pope kept in 1860 (a cut parts it from the Marche and Umbria).
         {"Perugia", 12.39, 43.11, 1860.8, "Papal States"},
         {"Perugia", 12.39, 43.11, 1865.0, "Italy"},

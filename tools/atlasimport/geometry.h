@@ -31,6 +31,7 @@ struct GeoSources {
     std::vector<MapLine> rivers; // lines
     std::vector<std::vector<Shape>> snapshots;
     std::function<bool(MapPoint)> inFrame; // the map's frame; outside it nothing is drawn
+    std::vector<MapPoint> keep;            // the cells under these points join no neighbour
 };
 
 struct GeoParams {

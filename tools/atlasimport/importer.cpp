@@ -331,6 +331,19 @@ void Importer::loadSources() {
         if (d <= years_.front() * 10 || d > 20030) throw std::runtime_error("atlasimport: history.tsv: " + row[0] + " outside the map's years");
         changeRows_.push_back(row);
     }
+    // The cells that rows name by a point keep their own (a strip beside a river would join its
+    // neighbour, and the row would move the neighbour or nothing).
+    auto keepPoints = [&](const std::vector<Row> &rows, std::size_t column, const char *table) {
+        for (const Row &row : rows)
+            for (const AreaTerm &t : parseArea(field(row, column, table)))
+                if (t.kind == AreaTerm::At)
+                    for (const LonLat p : t.points) src_.keep.push_back(project(p));
+    };
+    keepPoints(changeRows_, 4, "history.tsv");
+    keepPoints(cellFixes_, 1, "fixes.tsv");
+    // So do the cells of the cities, whose holders the snapshots give.
+    for (const Row &row : readTable(tableName("cities.tsv")))
+        src_.keep.push_back(project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))}));
 }
 
 int Importer::polityNamed(const std::string &english) {
@@ -505,9 +518,12 @@ void Importer::histories() {
 
     // Regions: the cells with a fill seed and a history.
     std::vector<std::string> pt;
+    r_.cellRegion.assign(cellHist_.size(), 0);
     for (std::size_t c = 0; c < cellHist_.size(); ++c) {
         const Cell &cell = r_.map.cells[c];
+        if (!cellHist_[c].empty() && cell.seeds.empty()) r_.cellRegion[c] = -1;
         if (cell.seeds.empty() || cellHist_[c].empty()) continue;
+        r_.cellRegion[c] = r_.regions + 1;
         std::string seeds, tokens;
         for (const Seed &s : cell.seeds) (seeds += seeds.empty() ? "" : " ") += std::to_string(s.x) + "," + std::to_string(s.y) + "," + std::to_string(s.size);
         for (const auto &[d, k] : cellHist_[c]) (tokens += tokens.empty() ? "" : " ") += std::to_string(d) + "," + std::to_string(k);
@@ -998,6 +1014,33 @@ ImportResult Importer::run() {
 ImportResult importAtlas(const std::string &dataDir, const GeoParams &params) {
     Importer im(dataDir, params);
     return im.run();
+}
+
+std::string cellRaster(const ImportResult &r, int pixel) {
+    const Box &e = r.map.extent;
+    const int w = (e.x2 - e.x1) / pixel, h = (e.y2 - e.y1) / pixel;
+    std::string out = std::to_string(e.x1) + " " + std::to_string(e.y1) + " " + std::to_string(pixel) + " " +
+                      std::to_string(w) + " " + std::to_string(h) + "\n";
+    for (int j = 0; j < h; ++j) {
+        int value = 0, count = 0;
+        std::string row;
+        auto flush = [&] {
+            if (count) (row += row.empty() ? "" : " ") += std::to_string(value) + "," + std::to_string(count);
+        };
+        for (int i = 0; i < w; ++i) {
+            const int c = r.map.cellAt(e.x1 + (i + 0.5) * pixel, e.y1 + (j + 0.5) * pixel);
+            const int v = c >= 0 ? r.cellRegion[std::size_t(c)] : 0;
+            if (count && v == value) {
+                ++count;
+                continue;
+            }
+            flush();
+            value = v, count = 1;
+        }
+        flush();
+        (out += row) += "\n";
+    }
+    return out;
 }
 
 std::string describe(const ImportResult &r) {

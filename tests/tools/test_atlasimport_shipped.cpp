@@ -726,4 +726,20 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     EXPECT_EQ(seedless, 0);
 }
 
+// The grey scheme shows a region in the grey of its colour: every colour of the palette stays
+// clear of the sea's and the lakes' greys, and of the lines' grey, so that land and sea differ
+// and a river inside the land does not look like a coast.
+TEST_F(RealAtlasMap, TheGreySchemeTellsLandFromSeaAndRiversFromCoasts) {
+    load("en");
+    auto grey = [](Color c) { return (c.red() + c.green() + c.blue()) / 3; };
+    const int sea = grey(watercolor1), lake = grey(lakecolor1), lines = grey(coastcolor1);
+    for (Integer k = 1; k <= 256; ++k) {
+        if (k == 7 || (clrlist1[k].value & 0xFFFFFFu) == 0xFFFFFFu) continue;
+        const int g = grey(clrlist1[k]);
+        EXPECT_GE(std::abs(g - sea), 30) << k;
+        EXPECT_GE(std::abs(g - lake), 30) << k;
+        EXPECT_GE(std::abs(g - lines), 20) << k;
+    }
+}
+
 } // namespace

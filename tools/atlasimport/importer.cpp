@@ -204,6 +204,7 @@ private:
     void timelines();
     void loadSources();
     void palettes();
+    void greyContrast();
     void histories();
     void places();
     void lists();
@@ -417,6 +418,41 @@ void Importer::timelines() {
     for (std::size_t k = 0; k < changeRows_.size(); ++k)
         if (!moved[k]) faults += "\natlasimport: history.tsv: the change to " + changeRows_[k][1] + " at " + changeRows_[k][0] + " moves no cell";
     if (!faults.empty()) throw std::runtime_error(faults.substr(1));
+}
+
+// The grey scheme draws a region in the average of its colour's channels: a colour whose average
+// lies near the sea's grey (187), the lakes' (212) or the lines' (92) would leave the land there
+// looking like the sea and its rivers like coasts. Such colours are darkened, their hue kept, to
+// an average of at most kGreyBelowSea, and the darkest are lifted to at least kGreyAboveLines; every
+// colour stays different from the others and from the line, water and near-white colours.
+constexpr int kGreyAboveLines = 118, kGreyBelowSea = 155, kGreyAboveLakes = 224;
+
+void Importer::greyContrast() {
+    std::set<std::uint32_t> taken;
+    for (const varn2a::Color c : atlasgen::lineAndWaterColours()) taken.insert(c.argb());
+    for (int k = 1; k <= 256; ++k) taken.insert(atlasgen::nearWhite(k).argb());
+    taken.insert(atlasgen::gammaColor(pal_[atlasgen::kBlankIndex]).argb());
+    auto average = [](const atlasgen::Rgb &c) { return (c.r + c.g + c.b) / 3; };
+    for (int k = 1; k <= 256; ++k) {
+        atlasgen::Rgb &c = pal_[std::size_t(k)];
+        const int avg = average(c);
+        if (k == atlasgen::kBlankIndex || (avg >= kGreyAboveLines && avg <= kGreyBelowSea) || avg >= kGreyAboveLakes) {
+            if (k != atlasgen::kBlankIndex) taken.insert(atlasgen::gammaColor(c).argb());
+            continue;
+        }
+        const atlasgen::Rgb from = c;
+        const bool lift = avg < kGreyAboveLines;
+        bool found = false;
+        for (int step = 0; step <= kGreyBelowSea - kGreyAboveLines && !found; ++step) {
+            const int target = lift ? kGreyAboveLines + step : kGreyBelowSea - step;
+            const double f = double(target) / std::max(1, avg);
+            auto ch = [&](int v) { return std::clamp(int(std::lround(v * f)), 0, 255); };
+            c = {ch(from.r), ch(from.g), ch(from.b)};
+            const int got = average(c);
+            found = got >= kGreyAboveLines && got <= kGreyBelowSea && taken.insert(atlasgen::gammaColor(c).argb()).second;
+        }
+        if (!found) throw std::runtime_error("atlasimport: no colour of contrast in the grey scheme for palette entry " + std::to_string(k));
+    }
 }
 
 void Importer::palettes() {
@@ -997,6 +1033,7 @@ ImportResult Importer::run() {
     timelines();
     atlasgen::Rng colours(1, "colours");
     pal_ = atlasgen::makePalette(colours);
+    greyContrast();
     palettes();
     histories();
     places();

@@ -67,7 +67,9 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
         ASSERT_NE(at, std::string::npos) << problem;
         EXPECT_GE(std::stod(problem.substr(at + 6)), 1.5) << problem;
     }
-    EXPECT_LE(narrow, 800u);
+    std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
+              << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
+    EXPECT_LE(narrow, 250u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");
@@ -634,6 +636,7 @@ const CellRaster &shippedCells() {
 // up to a pixel off the smoothed lines at the closest zoom).
 struct BlankLand {
     long long pixels = 0, seedless = 0; // seedless: blank in a held cell without a fill seed
+    long long nearEdge = 0;             // of the pixels, those within 12 pixels of the picture's edges
     int x = 0, y = 0;                   // one of them
     int region = 0;
 };
@@ -675,6 +678,7 @@ BlankLand blankLandIn(int w, int h, int inside) {
             }
             if (!r.pixels) r.x = x, r.y = y, r.region = id;
             ++r.pixels;
+            r.nearEdge += std::min({x, y, w - 1 - x, h - 1 - y}) < 12;
         }
     }
     return r;
@@ -685,8 +689,9 @@ BlankLand blankLandIn(int w, int h, int inside) {
 // that shows some is listed. What remains: parts of a cell that rivers close off and that border
 // another cell across a river (a delta's branches), too narrow for a seed that could not fill the
 // neighbour at the widest zoom that uses it, and a cell's lobe whose seeds all lie beyond a neck
-// that the lines close at that zoom. The environment's VARNHOLT_RANDOM_VIEWS sets how many views
-// (the longer run: 400).
+// that the lines close at that zoom, and slivers that the picture's edge cuts off narrower than the
+// seeds' spacing. The environment's VARNHOLT_RANDOM_VIEWS sets how many views (the longer run:
+// 400).
 TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     load("en");
     ASSERT_GT(shippedCells().w, 1000);
@@ -717,7 +722,9 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
             std::cout << b.pixels << " blank pixels in view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 "
                       << varn2a::y0 << " --zoom " << scaleindex << " --size " << w << "x" << h << ", e.g. at " << b.x << ","
                       << b.y << " (region " << b.region << ")\n";
-        EXPECT_LE(double(b.pixels), 0.001 * w * h) << "view " << view;
+        // A sliver that the picture's edge cuts off a region holds a seed only when it is wider
+        // than the seeds' spacing (a few pixels, about 10 at the closest zoom).
+        EXPECT_LE(double(b.pixels - b.nearEdge), 0.001 * w * h) << "view " << view;
     }
     std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
               << " views; in held cells without a fill seed: " << seedless << "\n";

@@ -725,22 +725,19 @@ void Builder::seeds() {
                 m_.cells[c].seeds.push_back(at(farthest[c], wide));
         }
     }
-    // A part of a cell that rivers and the coast close off (a pocket in a delta, a sliver joined
-    // across a river) and that touches no other cell or lake fills only from a seed of its own.
-    // Beyond its lines lie its own cell and the sea, so a seed there needs no more than to lie
-    // a pixel and a half inside them.
+    // A part of a cell that rivers and the coast close off (a pocket in a delta, a strip between
+    // two branches, a sliver joined across a river) fills only from a seed of its own. Beyond its
+    // rivers and coast lie its own cell and the sea, so a seed there needs no more than to lie a
+    // pixel and a half inside them, if it keeps kClearance from every other cell and lake.
     {
         std::vector<int> part;
         const int parts = components(g_, part, [&](std::size_t p) { return lab_[p] >= 0; },
                                      [&](std::size_t p, std::size_t q, int dir) { return lab_[p] == lab_[q] && !riverBetween(p, dir); });
         std::vector<std::size_t> deepestOf(std::size_t(parts), n);
-        std::vector<char> closed(std::size_t(parts), 1), seeded(std::size_t(parts), 0);
+        std::vector<char> seeded(std::size_t(parts), 0);
         for (std::size_t p = 0; p < n; ++p) {
             const int k = part[p];
-            if (k < 0) continue;
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
-            for (const std::size_t q : {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)})
-                if (lab_[q] == kLake || (lab_[q] >= 0 && lab_[q] != lab_[p])) closed[std::size_t(k)] = 0;
+            if (k < 0 || seedSize(inland[p], g_.R, 0.05) == 0) continue;
             if (std::size_t &b = deepestOf[std::size_t(k)]; b == n || d[p] > d[b]) b = p;
         }
         for (const Cell &cell : m_.cells)
@@ -750,7 +747,7 @@ void Builder::seeds() {
             }
         for (int k = 0; k < parts; ++k) {
             const std::size_t p = deepestOf[std::size_t(k)];
-            if (seeded[std::size_t(k)] || !closed[std::size_t(k)] || p == n || depthOf(d[p]) < 1.5) continue;
+            if (seeded[std::size_t(k)] || p == n || depthOf(d[p]) < 1.5) continue;
             Cell &cell = m_.cells[std::size_t(lab_[p])];
             if (cell.seeds.empty()) continue; // the cell has no fill at all (a tiny island)
             cell.seeds.push_back(at(p, std::max(1, seedSize(d[p], g_.R, 0.05, kWideClearance))));

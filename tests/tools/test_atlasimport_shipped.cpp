@@ -225,6 +225,13 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Baghdad", 44.36, 33.31, 1536.0, "Ottoman Empire"},
         {"Baghdad", 44.36, 33.31, 1630.0, "Safavid Empire"},
         {"Baghdad", 44.36, 33.31, 1640.0, "Ottoman Empire"},
+        {"Hamadan", 48.51, 34.80, 1530.0, "Safavid Empire"},
+        {"Hamadan", 48.51, 34.80, 1560.0, "Safavid Empire"},
+        {"Basra", 47.78, 30.51, 1530.0, "Safavid Empire"},
+        {"Basra", 47.78, 30.51, 1560.0, "Ottoman Empire"},
+        {"Tabriz", 46.29, 38.08, 1560.0, "Safavid Empire"},
+        {"Tabriz", 46.29, 38.08, 1595.0, "Ottoman Empire"},
+        {"Erzurum", 41.27, 39.90, 1520.0, "Ottoman Empire"},
         {"Fez", -5.00, 34.03, 1500.0, "Wattasid Morocco"},
         {"Fez", -5.00, 34.03, 1620.0, "Saadi Sultanate"},
         // The partitions of Poland; Russia in the Caucasus; Egypt in Syria.

@@ -54,6 +54,20 @@ void writeFixture(const std::filesystem::path &dir) {
     varntest::writeFile(dir / "tables" / "polities.tsv", "Beta\t*\tBeta\tBeta\tΒήτα\t\n");
 }
 
+// The numbers of the place records of a polity in a list of places, its listed one first (a
+// polity's further records begin with "^").
+std::vector<std::string> placesNamed(const std::string &file, const std::string &name) {
+    std::vector<std::string> out;
+    for (const std::string &line : atlasgentest::splitLines(file)) {
+        const std::size_t colon = line.find(':');
+        if (colon == 0 || colon == std::string::npos || line.find_first_not_of("0123456789") != colon) continue;
+        const std::string text = line.substr(colon + 1);
+        if (text == name) out.insert(out.begin(), line.substr(0, colon));
+        else if (text == "^" + name) out.push_back(line.substr(0, colon));
+    }
+    return out;
+}
+
 TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
     atlasgentest::ensureGuiApp();
     varntest::TempDir dir;
@@ -86,11 +100,13 @@ TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
     // The click names follow the two polities; the unclaimed land is place 1.
     const auto cnam = atlasgentest::splitLines(res.at("cnam1.txt"));
     ASSERT_EQ(cnam.size(), 256u);
+    const auto alpha = placesNamed(res.at("el\\places.mit"), "Alpha"), beta = placesNamed(res.at("el\\places.mit"), "Βήτα");
+    ASSERT_FALSE(alpha.empty());
+    ASSERT_FALSE(beta.empty());
+    EXPECT_EQ(alpha.front(), "2");
     EXPECT_EQ(cnam[0], "1: 10000,p2");
-    EXPECT_EQ(cnam[1], "2: 10000,p3");
+    EXPECT_EQ(cnam[1], "2: 10000,p" + beta.front());
     EXPECT_EQ(cnam[2], "3: 10000,p1");
-    const auto places = atlasgentest::splitLines(res.at("el\\places.mit"));
-    EXPECT_EQ(places[7], "3:Βήτα");
 
     // The checker finds no fill that crosses a drawn border at either date.
     atlasgen::CheckOptions o;
@@ -124,12 +140,15 @@ TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
     // Gamma, on no snapshot, has its colour, its click name and its name from 1020 to 1030.5; Beta's
     // name ends when its last cell passes to Alpha.
     const auto cnam = atlasgentest::splitLines(res.at("cnam1.txt"));
-    EXPECT_EQ(cnam[2], "3: 10000,p1 10200,p4");
-    const auto places = atlasgentest::splitLines(res.at("el\\places.mit"));
-    EXPECT_EQ(places[10], "4:Γάμμα");
+    const auto gamma = placesNamed(res.at("el\\places.mit"), "Γάμμα"), beta = placesNamed(res.at("el\\places.mit"), "Βήτα");
+    ASSERT_EQ(gamma.size(), 1u);
+    ASSERT_FALSE(beta.empty());
+    EXPECT_EQ(cnam[2], "3: 10000,p1 10200,p" + gamma.front());
     const auto dnam = atlasgentest::splitLines(res.at("dnam1.txt"));
-    EXPECT_NE(std::find(dnam.begin(), dnam.end(), "4: i10200 o10305"), dnam.end());
-    EXPECT_NE(std::find(dnam.begin(), dnam.end(), "3: i10000 o11000"), dnam.end());
+    EXPECT_NE(std::find(dnam.begin(), dnam.end(), gamma.front() + ": i10200 o10305"), dnam.end());
+    // Beta's name stands over the middle and the east cell, then over the east cell alone.
+    EXPECT_NE(std::find(dnam.begin(), dnam.end(), beta.front() + ": i10000 o10403"), dnam.end());
+    EXPECT_NE(std::find(dnam.begin(), dnam.end(), beta.back() + ": i10403 o11000"), dnam.end());
 
     atlasgen::CheckOptions o;
     o.scale = 0.26;

@@ -555,10 +555,16 @@ void Builder::cells() {
         std::vector<int> deepest(std::size_t(atoms), 0);
         for (std::size_t p = 0; p < n; ++p)
             if (root[p] >= 0) deepest[std::size_t(root[p])] = std::max(deepest[std::size_t(root[p])], d[p]);
+        auto shallow = [&](int a) { return a >= 0 && seedSize(deepest[std::size_t(a)], g_.R, 0.05, kWideClearance) == 0; };
+        if (s_.keepArea)
+            for (std::size_t p = 0; p < n; ++p)
+                if (shallow(root[p]) && !kept.count(root[p]) &&
+                    s_.keepArea(g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)))))
+                    kept.insert(root[p]);
         std::map<int, std::map<int, int>> shared;
         for (std::size_t p = 0; p < n; ++p) {
             const int a = root[p];
-            if (a < 0 || seedSize(deepest[std::size_t(a)], g_.R, 0.05, kWideClearance) > 0 || kept.count(a)) continue;
+            if (!shallow(a) || kept.count(a)) continue;
             const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
             const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
             for (int k = 0; k < 4; ++k)

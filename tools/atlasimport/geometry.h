@@ -32,6 +32,7 @@ struct GeoSources {
     std::vector<std::vector<Shape>> snapshots;
     std::function<bool(MapPoint)> inFrame; // the map's frame; outside it nothing is drawn
     std::vector<MapPoint> keep;            // the cells under these points join no neighbour
+    std::function<bool(MapPoint)> keepArea; // nor do those with a pixel where this holds
 };
 
 struct GeoParams {

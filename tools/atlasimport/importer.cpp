@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -268,6 +269,9 @@ int Importer::polityFor(const std::string &source, int year) {
     return byName_[source] = int(polities_.size()) - 1;
 }
 
+// Square degrees: the boxes and polygons of rows up to this size keep their narrow cells.
+constexpr double kSmallArea = 4.0;
+
 void Importer::loadSources() {
     for (const Row &r : readTable(tableName("polities.tsv"))) {
         NameRule n;
@@ -345,14 +349,31 @@ void Importer::loadSources() {
     }
     // The cells that rows name by a point keep their own (a strip beside a river would join its
     // neighbour, and the row would move the neighbour or nothing).
+    // So do the cells within the small boxes and polygons that rows name (a strip such as the
+    // Memel Territory would move with its neighbour).
+    auto smallAreas = std::make_shared<std::vector<AreaTerm>>();
     auto keepPoints = [&](const std::vector<Row> &rows, std::size_t column, const char *table) {
         for (const Row &row : rows)
-            for (const AreaTerm &t : parseArea(field(row, column, table)))
+            for (const AreaTerm &t : parseArea(field(row, column, table))) {
                 if (t.kind == AreaTerm::At)
                     for (const LonLat p : t.points) src_.keep.push_back(project(p));
+                if (t.kind != AreaTerm::Box && t.kind != AreaTerm::Poly) continue;
+                double w = 180, e = -180, s = 90, n = -90;
+                for (const LonLat p : t.points) w = std::min(w, p.lon), e = std::max(e, p.lon), s = std::min(s, p.lat), n = std::max(n, p.lat);
+                if ((e - w) * (n - s) <= kSmallArea) smallAreas->push_back(t);
+            }
     };
     keepPoints(changeRows_, 4, "history.tsv");
     keepPoints(cellFixes_, 1, "fixes.tsv");
+    src_.keepArea = [smallAreas](MapPoint m) {
+        const LonLat p = unproject(m);
+        for (const AreaTerm &t : *smallAreas)
+            if (t.kind == AreaTerm::Box ? p.lon >= t.points[0].lon && p.lon <= t.points[1].lon && p.lat >= t.points[0].lat &&
+                                              p.lat <= t.points[1].lat
+                                        : inRing(t.points, p))
+                return true;
+        return false;
+    };
     // So do the cells of the cities, whose holders the snapshots give.
     for (const Row &row : readTable(tableName("cities.tsv")))
         src_.keep.push_back(project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))}));

@@ -151,9 +151,19 @@ constexpr int kMaxSeedSize = 64;
 // screen pixels from every line at every zoom that uses it; 0 when even size 1 would not.
 int seedSize(int thirds, int pixel, double threshold, double clearance = kClearance) {
     const double clear = (depthOf(thirds) * kChamferError - kLineSlack) * pixel;
-    const double widestFor = threshold > 0.075 ? 0.1 : 0.05;
+    // The widest zoom that uses each size, for both thresholds, worked out once: this runs for
+    // every pixel that may take a seed.
+    static const auto widest = [] {
+        std::array<std::array<double, kMaxSeedSize + 1>, 2> w{};
+        for (int s = 1; s <= kMaxSeedSize; ++s) {
+            w[0][std::size_t(s)] = atlasgen::widestUse(s, 0.05);
+            w[1][std::size_t(s)] = atlasgen::widestUse(s, 0.1);
+        }
+        return w;
+    }();
+    const auto &use = widest[threshold > 0.075 ? 1 : 0];
     for (int s = kMaxSeedSize; s >= 1; --s)
-        if (clear >= clearance / atlasgen::widestUse(s, widestFor)) return s;
+        if (clear >= clearance / use[std::size_t(s)]) return s;
     return 0;
 }
 

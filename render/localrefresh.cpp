@@ -50,7 +50,6 @@ private:
 };
 ChangedArea changedArea;
 std::int64_t wholeRedraws = 0;
-std::vector<std::uint8_t> stepMarked; // per border slot: the step marked it
 
 bool usable(const QImage &img) { return !img.isNull() && img.format() == QImage::Format_RGB32; }
 
@@ -418,15 +417,8 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
     }
 }
 
-// The segments, in pixels, of the borders a step added or made thick, as drawn.
-struct Segment {
-    std::int64_t ax, ay, cx, cy;
-};
-std::vector<Segment> newSegments;
-
-// Pass 4: one border, its loose ends lengthened unless they already meet a line. With isNew, its
-// segments are kept in newSegments.
-void drawBorder(const PixelSurface &s, Integer signedId, bool isNew) {
+// Pass 4: one border, its loose ends lengthened unless they already meet a line.
+void drawBorder(const PixelSurface &s, Integer signedId) {
     const Integer id = signedId < 0 ? -signedId : signedId;
     const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, id);
     if (pts.size() < 2) return;
@@ -467,8 +459,6 @@ void drawBorder(const PixelSurface &s, Integer signedId, bool isNew) {
             }
         }
         surfline(s, truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy), bordercolor);
-        if (isNew)
-            newSegments.push_back({truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy)});
         cover(truncPixel(ax), truncPixel(ay));
         cover(truncPixel(cx), truncPixel(cy));
         if (thick) {
@@ -510,14 +500,13 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
     return false;
 }
 
-// isNew(j): the step itself marked slot j (its border was added or made thick).
-template <typename IsNew> void drawMarkedBorders(const PixelSurface &s, IsNew &&isNew) {
+void drawMarkedBorders(const PixelSurface &s) {
     const double w = double(mapscreenwid), h = double(mapscreenht);
     for (Integer j = 1; j <= NActiveBdrs; ++j) {
         if (!std::as_const(ActiveBdrawnow)[j]) continue;
         const zonetype &b = ActiveBzone[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
-            drawBorder(s, std::as_const(ActiveBdr)[j], isNew(j));
+            drawBorder(s, std::as_const(ActiveBdr)[j]);
         ActiveBdrawnow[j] = false;
     }
     somebdraw = false;
@@ -540,157 +529,6 @@ void refillMarkedRegions(const PixelSurface &s) {
     }
     somepaint = false;
 }
-
-// Pieces a new border cut off the area its region's seed fills: where the same political colour
-// lies on both sides of the border's pixels (or blank land on one side), a four-neighbour area of that colour, at most
-// kCutPiece pixels, that holds no usable seed of an active region. A full drawing leaves such a
-// piece as the base map shows it; so does the redraw. Looked for after the borders are drawn and
-// before the regions are refilled; larger areas are left as they are.
-constexpr std::size_t kCutPiece = 512;
-
-class CutPieces {
-public:
-    void restore(const PixelSurface &s, const PixelSurface &base) {
-        const int w = std::min(s.width(), base.width()), h = std::min(s.height(), base.height());
-        if (w <= 0 || h <= 0) return;
-        const std::size_t n = std::size_t(w) * std::size_t(h);
-        if (stamp_.size() != n) stamp_.assign(n, 0);
-        visit_ = 0;
-        w_ = w;
-        h_ = h;
-        for (const Segment &g : newSegments) {
-            // The line's pixels, one a step along its longer axis, and the pixels across them
-            // (the thick strokes lie one to the left and one up).
-            const std::int64_t dx = g.cx - g.ax, dy = g.cy - g.ay;
-            const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
-            for (std::int64_t i = 0; i <= steps; ++i) {
-                const std::int64_t x = steps == 0 ? g.ax : g.ax + (dx * i) / steps;
-                const std::int64_t y = steps == 0 ? g.ay : g.ay + (dy * i) / steps;
-                if (x < -2 || y < -2 || x > w + 1 || y > h + 1) continue;
-                const int px = int(x), py = int(y);
-                across(s, px - 2, py, px + 1, py);
-                across(s, px - 1, py, px + 1, py);
-                across(s, px, py - 2, px, py + 1);
-                across(s, px, py - 1, px, py + 1);
-            }
-        }
-        if (!pieces_.empty()) restoreSeedless(s, base);
-        pieces_.clear();
-        pixels_.clear();
-        for (const std::size_t i : touched_) stamp_[i] = 0;
-        touched_.clear();
-    }
-
-private:
-    std::uint32_t stamp(int x, int y) const {
-        return stamp_[std::size_t(y) * std::size_t(w_) + std::size_t(x)];
-    }
-    void setStamp(int x, int y, std::uint32_t id) {
-        const std::size_t i = std::size_t(y) * std::size_t(w_) + std::size_t(x);
-        stamp_[i] = id;
-        touched_.push_back(i);
-    }
-
-    // The pieces that hold no usable seed of an active region of their own colour go back to the
-    // base map. (A piece the redraw left right holds one: its colour came from a seed in it.) One
-    // pass over the regions of the pieces' colours near them serves them all.
-    void restoreSeedless(const PixelSurface &s, const PixelSurface &base) {
-        std::vector<std::uint8_t> seeded(std::size_t(visit_) + 1, 0);
-        std::vector<std::uint32_t> colourOf(std::size_t(visit_) + 1, 0);
-        std::vector<std::uint32_t> colours;
-        for (const Piece &q : pieces_) {
-            colourOf[q.id] = q.colour;
-            colours.push_back(q.colour);
-        }
-        std::sort(colours.begin(), colours.end());
-        colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
-        const bool grid = useSeedGrid();
-        if (grid)
-            for (const Piece &q : pieces_)
-                seedGrid.markNear(double(q.box.x1) - 1.0, double(q.box.y1) - 1.0,
-                                  double(q.box.x2) + 1.0, double(q.box.y2) + 1.0);
-        const Integer n = std::min({NActivePts, ActivePt.capacity(), ActiveClr.capacity()});
-        const Integer *ids = std::as_const(ActivePt).data();
-        const Integer *clr = std::as_const(ActiveClr).data();
-        // A region marked for refilling seeds a piece whatever its colour: the refill decides.
-        const bool *refill = std::as_const(ActivePtnow).data();
-        const Integer marks = std::min(n, ActivePtnow.capacity());
-        for (Integer m = 1; m <= n; ++m) {
-            if (!clrlist.inRange(clr[m])) continue;
-            const std::uint32_t fill = std::as_const(clrlist)[clr[m]].value;
-            const bool any = m <= marks && refill[m];
-            if (!any && !std::binary_search(colours.begin(), colours.end(), fill)) continue;
-            if (grid && seedGrid.passOver(ids[m])) continue;
-            forEachUsableSeed(s, ids[m], [&](int sx, int sy) {
-                if (sx >= w_ || sy >= h_) return;
-                const std::uint32_t t = stamp(sx, sy);
-                if (t != 0 && t <= visit_ && (any ? colourOf[t] != 0 : colourOf[t] == fill))
-                    seeded[t] = 1;
-            });
-        }
-        for (const Piece &q : pieces_) {
-            if (seeded[q.id]) continue;
-            for (std::size_t i = q.from; i < q.to; ++i) {
-                const auto [px, py] = pixels_[i];
-                s.row(py)[px] = base.at(px, py);
-            }
-            changedArea.add(q.box);
-            localrefchanges = true;
-        }
-    }
-
-    // Both pixels on the picture with the same colour, or one of them blank land (the border runs
-    // beside an erased zone): the areas of both.
-    void across(const PixelSurface &s, int ax, int ay, int bx, int by) {
-        if (ax < 0 || ay < 0 || bx < 0 || by < 0 || ax >= w_ || bx >= w_ || ay >= h_ || by >= h_)
-            return;
-        const std::uint32_t a = s.at(ax, ay), b = s.at(bx, by);
-        if (a != b && a != blankgrey.value && b != blankgrey.value) return;
-        look(s, ax, ay);
-        look(s, bx, by);
-    }
-
-    void look(const PixelSurface &s, int x, int y) {
-        if (x < 0 || y < 0 || x >= w_ || y >= h_ || stamp(x, y) != 0) return;
-        const std::uint32_t c = s.at(x, y);
-        if (c == blankgrey.value || c == lakecolor.value || c == kPureRed.value || isStopColor(c)) return;
-        // The area of (x, y); one that meets an area looked at before is that area, too large.
-        const std::uint32_t id = ++visit_;
-        area_.assign(1, {x, y});
-        setStamp(x, y, id);
-        for (std::size_t i = 0; i < area_.size(); ++i) {
-            const auto [px, py] = area_[i];
-            for (const auto &[nx, ny] : {std::pair{px - 1, py}, std::pair{px + 1, py},
-                                          std::pair{px, py - 1}, std::pair{px, py + 1}}) {
-                if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_ || s.at(nx, ny) != c) continue;
-                const std::uint32_t t = stamp(nx, ny);
-                if (t == id) continue;
-                if (t != 0 || area_.size() == kCutPiece) return; // left stamped: too large
-                setStamp(nx, ny, id);
-                area_.push_back({nx, ny});
-            }
-        }
-        Piece q{id, c, pixels_.size(), pixels_.size() + area_.size(), {}};
-        for (const auto &[px, py] : area_) q.box.add(px, py, px, py);
-        pixels_.insert(pixels_.end(), area_.begin(), area_.end());
-        pieces_.push_back(q);
-    }
-
-    struct Piece {
-        std::uint32_t id, colour;
-        std::size_t from, to; // its pixels in pixels_
-        PixelRect box;
-    };
-    std::vector<Piece> pieces_;
-    std::vector<std::pair<int, int>> pixels_;
-
-    std::vector<std::uint32_t> stamp_;
-    std::vector<std::size_t> touched_;
-    std::uint32_t visit_ = 0;
-    int w_ = 0, h_ = 0;
-    std::vector<std::pair<int, int>> area_;
-};
-CutPieces cutPieces;
 
 // A piece of colour left outside a zone by earlier steps, which a full drawing would not show:
 // the four-neighbour area of (x, y) is at most kStalePiece pixels and holds no usable seed of an
@@ -901,29 +739,13 @@ void localrefresh() {
     PixelSurface s(p1);
     if (!restored.empty()) markRegionsOnRestored(s, PixelSurface(p2));
     restored = PixelRect{};
-    // The border slots the step marked, before the zones mark more.
-    stepMarked.assign(std::size_t(std::max<Integer>(0, NActiveBdrs)) + 1, 0);
-    if (somebdraw) {
-        const Integer n = std::min(NActiveBdrs, ActiveBdrawnow.capacity());
-        const bool *marked = std::as_const(ActiveBdrawnow).data();
-        for (Integer k = 1; k <= n; ++k) stepMarked[std::size_t(k)] = marked[k] ? 1 : 0;
-    }
-    newSegments.clear();
     if (Nzones > 0) {
         eraseZones();
         const ZoneSet zones;
         markBordersNearZones(zones);
         markRegionsNearZones(zones);
     }
-    if (somebdraw)
-        drawMarkedBorders(s, [](Integer j) {
-            return std::size_t(j) < stepMarked.size() && stepMarked[std::size_t(j)] != 0;
-        });
-    if (!newSegments.empty()) {
-        PixelSurface base(p2);
-        cutPieces.restore(s, base);
-        newSegments.clear();
-    }
+    if (somebdraw) drawMarkedBorders(s);
     if (somepaint) refillMarkedRegions(s);
     const bool near = repairSeams(s);
     clearZones();

@@ -274,13 +274,32 @@ private:
     }
 
     void build() {
-        // Cells over the extent of the atlas's map, about three regions a cell; seeds beyond it
-        // fall in the edge cells.
+        // Square cells over the extent of the active regions' seeds (within the map's extent),
+        // about three regions a cell along the longer side; seeds beyond it fall in the edge cells.
         const Integer n = std::min(NActivePts, ActivePt.capacity());
         const int cells = int(std::clamp(std::sqrt(double(n) / 3.0), 1.0, 512.0));
-        ox_ = oy_ = kMapFrom;
-        cell_ = (kMapTo - kMapFrom) / cells;
-        cols_ = rows_ = cells;
+        double x1 = kMapTo, y1 = kMapTo, x2 = kMapFrom, y2 = kMapFrom;
+        for (Integer m = 1; m <= n; ++m) {
+            const Integer id = std::as_const(ActivePt)[m];
+            if (id < 0 || id > kMaxRegionId) continue;
+            for (const FillSeed &f : seedsOf(id)) {
+                x1 = std::min(x1, double(f.x));
+                y1 = std::min(y1, double(f.y));
+                x2 = std::max(x2, double(f.x));
+                y2 = std::max(y2, double(f.y));
+            }
+        }
+        x1 = std::max(x1, kMapFrom);
+        y1 = std::max(y1, kMapFrom);
+        x2 = std::min(x2, kMapTo);
+        y2 = std::min(y2, kMapTo);
+        if (!(x1 < x2)) x1 = kMapFrom, x2 = kMapTo;
+        if (!(y1 < y2)) y1 = kMapFrom, y2 = kMapTo;
+        ox_ = x1;
+        oy_ = y1;
+        cell_ = std::max(1.0, std::max(x2 - x1, y2 - y1) / cells);
+        cols_ = std::clamp(int((x2 - x1) / cell_) + 1, 1, 512);
+        rows_ = std::clamp(int((y2 - y1) / cell_) + 1, 1, 512);
         const auto cellAt = [&](const FillSeed &f) {
             return std::size_t(cellOf(double(f.y), oy_, rows_)) * std::size_t(cols_) +
                    std::size_t(cellOf(double(f.x), ox_, cols_));

@@ -10,6 +10,7 @@
 #include "mainwindow/stripbutton.h"
 #include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
+#include "render/identify.h"
 #include "render/view.h"
 #include "services/guard.h"
 #include "services/routes.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -260,6 +262,41 @@ void MainWindow::open() {
 void MainWindow::setDateText(std::string_view text) { NewEditDate->setEditText(std::string(text)); }
 void MainWindow::invalidateMap() { mapCanvas->update(); }
 void MainWindow::repaintMapNow() { mapCanvas->repaint(); }
+void MainWindow::repaintMapNow(const std::vector<WindowSeam::MapArea> &areas) {
+    // The areas (often many small ones: every name on the map) rounded out to square tiles of
+    // the canvas; the region is made of the tiles' runs, row by row, as QRegion keeps it.
+    constexpr int kTile = 32;
+    const QRect canvas = mapCanvas->rect();
+    if (canvas.isEmpty()) return;
+    const int cols = (canvas.width() + kTile - 1) / kTile, rows = (canvas.height() + kTile - 1) / kTile;
+    std::vector<unsigned char> tiles(std::size_t(cols) * std::size_t(rows), 0);
+    bool any = false;
+    for (const WindowSeam::MapArea &a : areas) {
+        const QRect r = QRect(QPoint(a.x1, a.y1), QPoint(a.x2, a.y2))
+                            .translated(-kMapMargin, -kMapMargin)
+                            .intersected(canvas);
+        if (r.isEmpty()) continue;
+        any = true;
+        for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
+            for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx)
+                tiles[std::size_t(ty) * std::size_t(cols) + std::size_t(tx)] = 1;
+    }
+    if (!any) return;
+    std::vector<QRect> runs;
+    for (int ty = 0; ty < rows; ++ty)
+        for (int tx = 0; tx < cols;) {
+            if (!tiles[std::size_t(ty) * std::size_t(cols) + std::size_t(tx)]) {
+                ++tx;
+                continue;
+            }
+            const int from = tx;
+            while (tx < cols && tiles[std::size_t(ty) * std::size_t(cols) + std::size_t(tx)]) ++tx;
+            runs.push_back(QRect(from * kTile, ty * kTile, (tx - from) * kTile, kTile).intersected(canvas));
+        }
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    mapCanvas->repaint(region);
+}
 void MainWindow::hideIDLabel() {
     IDcanvas->hide();
     IDcanvas->resize(0, IDcanvas->height());

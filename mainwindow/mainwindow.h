@@ -5,6 +5,7 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/stripbutton.h"
 #include "mainwindow/timeplayer.h"
+#include "store/seam.h"
 #include "store/state.h"
 
 #include <QMainWindow>
@@ -58,6 +59,7 @@ public:
     void setDateText(std::string_view text);
     void invalidateMap();
     void repaintMapNow();
+    void repaintMapNow(const std::vector<WindowSeam::MapArea> &areas);
     void hideIDLabel();
     void invalidateHead();
     int labelLeft() const;

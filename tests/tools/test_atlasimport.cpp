@@ -183,10 +183,10 @@ TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
     varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Westend\tat 9.2,50.5\t*\n");
     EXPECT_THROW(atlasimport::importAtlas(dir.path.string()), std::runtime_error);
 
-    // Within the land Beta holds in 1000 (east of 10 degrees), a box over the whole island parts
-    // only Beta's cells: the cut's edge at 10.8 degrees parts Beta's east, and its edge at 9.5 parts
-    // nothing of Alpha's.
-    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Eastend\tbox 9.5,49,10.8,52\t1000 Beta\n");
+    // Within the land Alpha holds in 1000 (west of 10 degrees), a cut parts only Alpha's cells: its
+    // edge at 9.5 degrees parts Alpha's west, and its box from 10.2 to 10.4 degrees parts nothing of
+    // Beta's. The cut's narrow cell keeps its own.
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Westend\tbox 8,49,9.5,52 | box 10.2,49,10.4,52\t1000 Alpha\n");
     varntest::writeFile(dir.path / "tables" / "history.tsv", "");
     EXPECT_EQ(atlasimport::importAtlas(dir.path.string()).map.cells.size(), 4u);
 }

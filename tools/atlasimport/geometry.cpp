@@ -492,13 +492,16 @@ void Builder::cells() {
         for (std::size_t p = 0; p < n; ++p)
             if (kind_[p] == 3) sig[p] = (sig[p] ^ std::uint64_t(pol[p] + 2)) * 1099511628211ULL;
     }
+    std::vector<char> inCut(s_.cuts.empty() ? 0 : n, 0);
     for (std::size_t k = 0; k < s_.cuts.size(); ++k) {
         const Cut &cut = s_.cuts[k];
         scanFill(cut.rings, g_, [&](int j, int i0, int i1) {
             for (int i = i0; i < i1; ++i) {
                 const std::size_t p = g_.at(i, j);
-                if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity))
+                if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity)) {
                     sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
+                    inCut[p] = 1;
+                }
             }
         });
     }
@@ -557,6 +560,9 @@ void Builder::cells() {
         for (std::size_t p = 0; p < n; ++p)
             if (atom[p] >= 0) root[p] = uf.find(atom[p]);
         std::set<int> kept;
+        // A cut's cells were parted on purpose: they keep their own however narrow.
+        for (std::size_t p = 0; p < inCut.size(); ++p)
+            if (inCut[p] && root[p] >= 0) kept.insert(root[p]);
         for (const MapPoint q : s_.keep) {
             const int i = int(std::floor(g_.px(q.x))), j = int(std::floor(g_.py(q.y)));
             if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && root[g_.at(i, j)] >= 0) kept.insert(root[g_.at(i, j)]);

@@ -206,4 +206,37 @@ TEST_F(RealAtlasNames, ANameStandsOnItsPolitysLandAtTheDatesItIsShown) {
     }
 }
 
+// A state's name stands on its home land, the piece that holds its towns, even where a far
+// island or colony is larger: Denmark's name is on Jutland and the islands, not on Iceland.
+TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {
+    struct Case {
+        double date;
+        const char *name;
+        double west, south, east, north; // degrees the label point lies within
+    };
+    const Case cases[] = {
+        {1815.5, "Denmark", 7.5, 54.4, 13.0, 58.0},        {1930, "Denmark", 7.5, 54.4, 13.0, 58.0},
+        {1940, "Denmark", 7.5, 54.4, 13.0, 58.0},          {1815.5, "United Kingdom", -6.5, 50.0, 2.0, 59.0},
+        {1900, "United Kingdom", -6.5, 50.0, 2.0, 59.0},   {1815.5, "Sweden-Norway", 5.0, 55.0, 31.0, 71.5},
+        {1815.5, "Ottoman Empire", 26.0, 36.0, 45.0, 42.0}, {1815.5, "Russian Empire", 30.0, 50.0, 70.0, 70.0},
+        {1914, "Russian Empire", 30.0, 50.0, 70.0, 70.0},
+    };
+    for (const Case &c : cases) {
+        maindate = c.date;
+        jumptodate();
+        const placetype *shown = nullptr;
+        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
+            std::string name = place[k]->name;
+            if (!name.empty() && name[0] == '^') name.erase(0, 1);
+            for (char &ch : name)
+                if (ch == ']') ch = ' ';
+            if (place[k]->active && name == c.name) shown = place[k].ptr();
+        }
+        ASSERT_NE(shown, nullptr) << c.name << " at " << c.date;
+        const atlasimport::LonLat at = atlasimport::unproject({shown->xlab, shown->ylab});
+        EXPECT_TRUE(at.lon >= c.west && at.lon <= c.east && at.lat >= c.south && at.lat <= c.north)
+            << c.name << " at " << c.date << " stands at " << at.lon << " E, " << at.lat << " N";
+    }
+}
+
 } // namespace atlasnames_test

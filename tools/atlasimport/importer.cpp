@@ -662,7 +662,13 @@ void Importer::places() {
             for (const std::string &way : mapLayouts(polities_[pi].name[std::size_t(l)])) named[pi].layouts.back().push_back(measureName(way));
         }
     }
-    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel);
+    std::vector<NameCity> towns;
+    for (const Row &row : readTable(tableName("cities.tsv"))) {
+        const MapPoint m = project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))});
+        const std::string &from = field(row, 5, "cities.tsv"), &to = field(row, 6, "cities.tsv");
+        towns.push_back({Pt{int(m.x), int(m.y)}, from == "-" ? 0 : dateCode(from), to == "-" ? kOpenEnd : dateCode(to)});
+    }
+    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns);
     for (std::size_t pi = 1; pi < polities_.size(); ++pi)
         for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fontsize, n.shown, n.from, n.to, n.layout});
     // The first era of every polity is listed; the others are only shown on the map.

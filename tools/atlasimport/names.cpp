@@ -34,6 +34,8 @@ constexpr double kSpill = 1.2;
 constexpr int kRowStep = 2;
 // A stretch keeps the name of the one before while it loses at most this share of the size.
 constexpr double kKeepShare = 0.9;
+// An area counts as the home land against the largest only when it is this large a part of it.
+constexpr int kMainShare = 4;
 
 struct Hold {
     int cell, from, to;
@@ -82,7 +84,8 @@ std::pair<double, double> nameHalfSize(const NameText &t, int fontsize) {
 }
 
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
-                                                const std::vector<NamePolity> &polities, int pixel) {
+                                                const std::vector<NamePolity> &polities, int pixel,
+                                                const std::vector<NameCity> &cities) {
     const std::size_t P = polities.size(), C = map.cells.size();
     std::vector<std::vector<NameRecord>> out(P);
     if (map.extent.empty() || pixel <= 0) return out;
@@ -107,7 +110,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 holds[std::size_t(t[k].second)].push_back({int(c), t[k].first, k + 1 < t.size() ? t[k + 1].first : kOpenEnd});
     }
 
-    std::vector<int> inSet(C, -1), inMain(C, -1);
+    std::vector<int> cityCell(cities.size(), -1);
+    for (std::size_t t = 0; t < cities.size(); ++t) cityCell[t] = map.cellAt(cities[t].at.x, cities[t].at.y);
+
+    std::vector<int> inSet(C, -1), inMain(C, -1), partOf(C, 0);
     int stamp = 0;
     for (std::size_t pi = 1; pi < P; ++pi) {
         const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
@@ -173,8 +179,11 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     all.add(map.cells[std::size_t(h.cell)].box);
                 }
             if (!filled) continue;
-            std::vector<int> best, part;
-            int bestPixels = -1;
+            // Every connected area of the stretch with its raster pixels and the cities standing
+            // in it at `from`.
+            std::vector<std::vector<int>> parts;
+            std::vector<int> partPixels, partCities;
+            std::vector<int> part;
             for (const int c0 : cells) {
                 if (inMain[std::size_t(c0)] == stamp) continue;
                 part.assign(1, c0);
@@ -188,8 +197,28 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                             part.push_back(n);
                         }
                 }
-                if (pixels > bestPixels) bestPixels = pixels, best = part;
+                for (const int c : part) partOf[std::size_t(c)] = int(parts.size());
+                parts.push_back(part);
+                partPixels.push_back(pixels);
+                partCities.push_back(0);
             }
+            for (std::size_t t = 0; t < cities.size(); ++t)
+                if (cityCell[t] >= 0 && inSet[std::size_t(cityCell[t])] == stamp && cities[t].from <= from && from < cities[t].to)
+                    ++partCities[std::size_t(partOf[std::size_t(cityCell[t])])];
+            // The main area is the home land: of the areas at least a quarter as large as the
+            // largest, the one with the most cities, the larger when they have as many. A state
+            // whose largest piece is a far island or colony thus keeps its name on the land that
+            // holds its towns.
+            const int largest = *std::max_element(partPixels.begin(), partPixels.end());
+            std::size_t mainPart = 0;
+            for (std::size_t q = 0; q < parts.size(); ++q) {
+                if (partPixels[q] * kMainShare < largest) continue;
+                const bool better = partPixels[mainPart] * kMainShare < largest || partCities[q] > partCities[mainPart] ||
+                                    (partCities[q] == partCities[mainPart] && partPixels[q] > partPixels[mainPart]);
+                if (better) mainPart = q;
+            }
+            const std::vector<int> &best = parts[mainPart];
+            const int bestPixels = partPixels[mainPart];
             ++stamp; // marks the main area alone
             Box box;
             for (const int c : best) {

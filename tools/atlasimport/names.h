@@ -1,5 +1,6 @@
 // Where the map names of the polities stand and how large they are. A polity gets one name record
-// for each stretch of dates over which its main area (its largest connected piece of land) keeps
+// for each stretch of dates over which its main area (its home land: of its connected pieces of
+// land at least a quarter as large as the largest, the one holding the most cities) keeps
 // room for the name at the same point: the record's label point lies deep inside that area at
 // every date of the stretch, and its size class (`fontsize`) is the largest whose text fits there.
 // The names layer draws a name at size round(18 x scale x fontsize) pixels when that is at least 9,
@@ -52,10 +53,17 @@ struct NameRecord {
     std::vector<int> layout; // per language, the way the name is set here
 };
 
+// A city of the map and the dates it stands (to: the first date it no longer does).
+struct NameCity {
+    Pt at;
+    int from = 0, to = kOpenEnd;
+};
+
 // The name records of every polity (index as in `polities`, 0 the unclaimed land, which gets
 // none), each polity's records in date order. `timeline` is every cell's holders, `pixel` the map
 // units of a raster pixel.
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
-                                                const std::vector<NamePolity> &polities, int pixel);
+                                                const std::vector<NamePolity> &polities, int pixel,
+                                                const std::vector<NameCity> &cities = {});
 
 } // namespace atlasimport

@@ -141,6 +141,8 @@ TEST_F(RealAtlasNames, MainStatesAreNamedAtTheOpeningZoom) {
         {1945, "Germany", true},       {1945, "Spain", true},             {1945, "Soviet Union", true},
         {2003, "Germany", true},       {2003, "Poland", true},            {2003, "France", true},
         {2003, "Luxembourg", false},   {2003, "Liechtenstein", false},
+        // Sized by their own language's name, not by the longest of any language.
+        {1914, "Greece", true},        {2003, "Greece", true},            {2003, "Portugal", true},
     };
     for (const Case &c : cases) {
         const std::vector<Drawn> drawn = drawnAt(c.date);
@@ -167,16 +169,20 @@ TEST_F(RealAtlasNames, NamesDrawnAtTheOpeningZoomStayApartInEveryLanguage) {
 
 // Closer in, where the smaller states' names show too, around the middle of Europe.
 TEST_F(RealAtlasNames, NamesDrawnCloserInStayApart) {
-    for (const Integer step : {Integer(11), Integer(9)}) {
-        scaleindex = step;
-        openMapView(kWidth, kHeight, kWidth, kHeight);
-        x0 = 11500;
-        varn2a::y0 = 11500;
-        for (const double date : {1100.0, 1500.0, 1648.0, 1789.0, 1815.0, 1914.0, 1945.0, 2003.0}) {
-            const std::vector<Drawn> drawn = drawnAt(date);
-            for (std::size_t a = 0; a < drawn.size(); ++a)
-                for (std::size_t b = a + 1; b < drawn.size(); ++b)
-                    EXPECT_FALSE(cover(drawn[a], drawn[b])) << "\"" << drawn[a].name << "\" and \"" << drawn[b].name << "\" at " << date << ", zoom step " << step;
+    for (const char *lang : {"en", "de", "el"}) {
+        load(lang);
+        for (const Integer step : {Integer(11), Integer(9)}) {
+            scaleindex = step;
+            openMapView(kWidth, kHeight, kWidth, kHeight);
+            x0 = 11500;
+            varn2a::y0 = 11500;
+            for (const double date : {1100.0, 1500.0, 1648.0, 1789.0, 1815.0, 1914.0, 1945.0, 2003.0}) {
+                const std::vector<Drawn> drawn = drawnAt(date);
+                for (std::size_t a = 0; a < drawn.size(); ++a)
+                    for (std::size_t b = a + 1; b < drawn.size(); ++b)
+                        EXPECT_FALSE(cover(drawn[a], drawn[b]))
+                            << "\"" << drawn[a].name << "\" and \"" << drawn[b].name << "\" at " << date << ", zoom step " << step << " in " << lang;
+            }
         }
     }
 }
@@ -204,6 +210,49 @@ TEST_F(RealAtlasNames, ANameStandsOnItsPolitysLandAtTheDatesItIsShown) {
         ASSERT_NE(shown, nullptr) << c.name << " at " << c.date;
         EXPECT_EQ(clickNameAt(shown->xlab, shown->ylab), c.name) << c.date;
     }
+}
+
+// Each language's place list sizes a name by that language's text, while the lists keep the
+// same records with the same dates and points (the name histories are shared): "Greece" fits
+// Greece larger than "Griechenland" does.
+TEST_F(RealAtlasNames, EachLanguageSizesItsOwnNames) {
+    struct Record {
+        double xlab, ylab;
+        Integer fontsize, date1, date2;
+    };
+    auto records = [&] {
+        std::vector<Record> out;
+        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k)
+            out.push_back({place[k]->xlab, place[k]->ylab, place[k]->fontsize, place[k]->date1, place[k]->date2});
+        return out;
+    };
+    auto sizeOf = [&](const std::string &name, double date) {
+        maindate = date;
+        jumptodate();
+        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
+            std::string n = place[k]->name;
+            if (!n.empty() && n[0] == '^') n.erase(0, 1);
+            if (place[k]->active && n == name) return place[k]->fontsize;
+        }
+        return Integer(0);
+    };
+    const std::vector<Record> en = records();
+    const Integer greeceEn = sizeOf("Greece", 2003);
+    load("de");
+    const std::vector<Record> de = records();
+    const Integer greeceDe = sizeOf("Griechenland", 2003);
+    ASSERT_EQ(en.size(), de.size());
+    int differ = 0;
+    for (std::size_t k = 0; k < en.size(); ++k) {
+        EXPECT_EQ(en[k].date1, de[k].date1) << k + 1;
+        EXPECT_EQ(en[k].date2, de[k].date2) << k + 1;
+        EXPECT_EQ(en[k].xlab, de[k].xlab) << k + 1;
+        EXPECT_EQ(en[k].ylab, de[k].ylab) << k + 1;
+        differ += en[k].fontsize != de[k].fontsize;
+    }
+    EXPECT_GT(differ, 0);
+    EXPECT_GT(greeceEn, greeceDe);
+    EXPECT_GT(greeceDe, 0);
 }
 
 // A state's name stands on its home land, the piece that holds its towns, even where a far

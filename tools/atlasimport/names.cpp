@@ -85,7 +85,7 @@ std::pair<double, double> nameHalfSize(const NameText &t, int fontsize) {
 
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
-                                                const std::vector<NameCity> &cities) {
+                                                const std::vector<NameCity> &cities, const std::vector<FixedName> &fixed) {
     const std::size_t P = polities.size(), C = map.cells.size();
     std::vector<std::vector<NameRecord>> out(P);
     if (map.extent.empty() || pixel <= 0) return out;
@@ -135,7 +135,9 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             if (steps.empty() || steps.back() != sx) steps.push_back(sx);
         }
         const int sy = kRowStep;
-        auto fitOf = [&](int depth, int sx, std::vector<int> &way, bool given) {
+        // The size class at which the name fits in every language; `each` gets it per language.
+        auto fitOf = [&](int depth, int sx, std::vector<int> &way, bool given, std::vector<int> &each) {
+            each.assign(layouts.size(), 0);
             if (depth <= 0) return 0;
             const double reach = (depth - 0.5) * kSpill * R;
             double fit = kLargestFont + 1;
@@ -149,6 +151,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     if (f > best + 1e-9) best = f, way[l] = given ? way[l] : int(k);
                 }
                 fit = std::min(fit, best);
+                each[l] = std::min(kLargestFont, int(std::floor(best)));
             }
             return int(std::floor(fit));
         };
@@ -261,7 +264,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             std::size_t chosen = 0;
             int fit = -1, deepest = 0;
             Pt point;
-            std::vector<int> way;
+            std::vector<int> way, fits;
             for (std::size_t v = 0; v < grids.size(); ++v) {
                 const DepthGrid &g = grids[v];
                 const int deep = *std::max_element(g.d.begin(), g.d.end());
@@ -280,10 +283,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                             const double dd = (gi - mx) * (gi - mx) * g.sx * g.sx + (gj - my) * (gj - my) * g.sy * g.sy;
                             if (dd < bd) bd = dd, bi = gi, bj = gj;
                         }
-                std::vector<int> w;
-                const int f = std::min(fitOf(deep, g.sx, w, false), kLargestFont);
+                std::vector<int> w, each;
+                const int f = std::min(fitOf(deep, g.sx, w, false, each), kLargestFont);
                 if (f > fit) {
-                    fit = f, deepest = deep, chosen = v, way = w;
+                    fit = f, deepest = deep, chosen = v, way = w, fits = each;
                     point = Pt{ext.x1 + (g.i0 + bi * g.sx + g.sx / 2) * R + R / 2, ext.y1 + (g.j0 + bj * g.sy + g.sy / 2) * R + R / 2};
                 }
             }
@@ -301,14 +304,19 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     // corner of its own area).
                     const int there = g.at(int(std::lround(double(li - g.i0 - g.sx / 2) / g.sx)), int(std::lround(double(lj - g.j0 - g.sy / 2) / g.sy)));
                     std::vector<int> lastWay = last.layout;
-                    const int keep = std::min(last.fontsize, fitOf(there, g.sx, lastWay, true));
+                    std::vector<int> thereEach;
+                    const int keep = std::min(last.fontsize, fitOf(there, g.sx, lastWay, true, thereEach));
                     // A stretch whose own name would stand at the same point at the same size
                     // goes on as well.
                     const bool same = last.label.x == point.x && last.label.y == point.y && last.layout == way &&
                                       last.fontsize == std::max(kSmallestFont, fit);
                     if (same || keep >= std::max({kSmallestFont, int(kKeepShare * fit), int(kKeepShare * begun)}) || (!shown && keep >= kSmallestFont)) {
                         last.to = to;
-                        last.fontsize = same ? last.fontsize : keep;
+                        if (!same) {
+                            last.fontsize = keep;
+                            for (std::size_t l = 0; l < last.fonts.size(); ++l)
+                                last.fonts[l] = std::max(kSmallestFont, std::min(last.fonts[l], thereEach[l]));
+                        }
                         last.box.add(all);
                         last.pixels = std::max(last.pixels, bestPixels);
                         continue;
@@ -322,32 +330,31 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             r.box = all;
             r.pixels = bestPixels;
             r.fontsize = begun = std::max(kSmallestFont, fit);
+            for (const int f : fits) r.fonts.push_back(std::max(kSmallestFont, f));
             r.shown = shown;
             r.layout = way;
             records.push_back(r);
         }
     }
 
-    // Names shown at one time whose texts would overlap: over the dates they share, the smaller
-    // one is made smaller until they are apart, and when that cannot part them, the larger one
-    // too. The record changed is cut at those dates, so that the name keeps its size at the
-    // others.
+    // Names shown at one time whose texts would overlap in a language: over the dates they
+    // share, the smaller one is made smaller in that language until they are apart, and when that
+    // cannot part them, the larger one too. The record changed is cut at those dates, so that the
+    // name keeps its size at the others.
     struct Ref {
         std::size_t polity, k;
     };
     auto rec = [&](const Ref &r) -> NameRecord & { return out[r.polity][r.k]; };
-    auto overlapAt = [&](const Ref &a, int fa, const Ref &b, int fb) {
+    auto overlapIn = [&](std::size_t l, const Ref &a, int fa, const Ref &b, int fb) {
         const NameRecord &ra = rec(a), &rb = rec(b);
         const auto &ta = polities[a.polity].layouts, &tb = polities[b.polity].layouts;
-        for (std::size_t l = 0; l < ta.size() && l < tb.size(); ++l) {
-            const auto [wa, ha] = nameHalfSize(ta[l][std::size_t(ra.layout[l])], fa);
-            const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
-            if (std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb) return true;
-        }
-        return false;
+        if (l >= ta.size() || l >= tb.size()) return false;
+        const auto [wa, ha] = nameHalfSize(ta[l][std::size_t(ra.layout[l])], fa);
+        const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
+        return std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb;
     };
-    // Sets the size of a record over the dates from `from` to `to`, cutting it there.
-    auto resize = [&](const Ref &r, int from, int to, int font) {
+    // Sets the size of a record in a language over the dates from `from` to `to`, cutting it there.
+    auto resize = [&](const Ref &r, int from, int to, std::size_t l, int font) {
         std::vector<NameRecord> &v = out[r.polity];
         std::size_t k = r.k;
         if (v[k].from < from) {
@@ -363,8 +370,22 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             v[k].to = to;
             v.insert(v.begin() + long(k) + 1, tail);
         }
-        v[k].fontsize = font;
+        v[k].fonts[l] = font;
     };
+    // A name that would cover a fixed one is made smaller in that language over all its dates.
+    for (std::size_t pi = 1; pi < P; ++pi)
+        for (NameRecord &r : out[pi])
+            for (std::size_t l = 0; r.shown && l < r.fonts.size(); ++l)
+                for (const FixedName &f : fixed) {
+                    if (l >= f.texts.size()) continue;
+                    const auto [wf, hf] = nameHalfSize(f.texts[l], f.fontsize);
+                    const NameText &t = polities[pi].layouts[l][std::size_t(r.layout[l])];
+                    auto covers = [&](int font) {
+                        const auto [w, h] = nameHalfSize(t, font);
+                        return std::abs(r.label.x - f.at.x) < w + wf && std::abs(r.label.y - f.at.y) < h + hf;
+                    };
+                    while (r.fonts[l] > kSmallestFont && covers(r.fonts[l])) --r.fonts[l];
+                }
     for (int guard = 0; guard < 100000; ++guard) {
         std::vector<Ref> refs;
         for (std::size_t pi = 1; pi < P; ++pi)
@@ -374,24 +395,31 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
         bool found = false;
         for (std::size_t a = 0; a < refs.size() && !found; ++a)
             for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
-                const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
-                if (refs[a].polity == refs[b].polity || rb.to <= ra.from || (ra.fontsize == kSmallestFont && rb.fontsize == kSmallestFont) ||
-                    !overlapAt(refs[a], ra.fontsize, refs[b], rb.fontsize))
-                    continue;
-                const bool aSmaller = ra.fontsize < rb.fontsize || (ra.fontsize == rb.fontsize && ra.pixels < rb.pixels);
-                const Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
-                int fs = rec(small).fontsize, fl = rec(large).fontsize;
-                while (fs > kSmallestFont && overlapAt(small, fs, large, fl)) --fs;
-                while (fl > kSmallestFont && overlapAt(small, fs, large, fl)) --fl;
-                const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
-                // The larger first: cutting it leaves the index of the smaller as it is when
-                // they are of different polities.
-                if (fl != rec(large).fontsize) resize(large, from, to, fl);
-                if (fs != rec(small).fontsize) resize(small, from, to, fs);
-                found = true;
+                if (refs[a].polity == refs[b].polity || rec(refs[b]).to <= rec(refs[a]).from) continue;
+                for (std::size_t l = 0; l < rec(refs[a]).fonts.size() && l < rec(refs[b]).fonts.size() && !found; ++l) {
+                    const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
+                    const int fa = ra.fonts[l], fb = rb.fonts[l];
+                    if ((fa == kSmallestFont && fb == kSmallestFont) || !overlapIn(l, refs[a], fa, refs[b], fb)) continue;
+                    const bool aSmaller = fa < fb || (fa == fb && ra.pixels < rb.pixels);
+                    const Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
+                    const int s0 = aSmaller ? fa : fb, l0 = aSmaller ? fb : fa;
+                    int fs = s0, fl = l0;
+                    while (fs > kSmallestFont && overlapIn(l, small, fs, large, fl)) --fs;
+                    while (fl > kSmallestFont && overlapIn(l, small, fs, large, fl)) --fl;
+                    const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
+                    // The larger first: cutting it leaves the index of the smaller as it is when
+                    // they are of different polities.
+                    if (fl != l0) resize(large, from, to, l, fl);
+                    if (fs != s0) resize(small, from, to, l, fs);
+                    found = true;
+                }
             }
         if (!found) break;
     }
+    // The size shared by the languages: the smallest of theirs.
+    for (std::vector<NameRecord> &records : out)
+        for (NameRecord &r : records)
+            if (!r.fonts.empty()) r.fontsize = *std::min_element(r.fonts.begin(), r.fonts.end());
     return out;
 }
 

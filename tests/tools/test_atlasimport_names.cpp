@@ -255,6 +255,58 @@ TEST_F(RealAtlasNames, EachLanguageSizesItsOwnNames) {
     EXPECT_GT(greeceDe, 0);
 }
 
+// The home land on a small map: a large island (left, 600 x 300), a mainland a third its size
+// (below it) and a far islet (right, a twentieth of the island), all held by one polity.
+TEST(PlaceNamesHomeLand, TheHomeLandIsThePieceWithTheMostCitiesAmongTheLargeOnes) {
+    using atlasimport::Box;
+    using atlasimport::Pt;
+    atlasimport::GeoMap map;
+    const Box island{0, 0, 600, 300}, mainland{0, 400, 300, 600}, islet{500, 450, 560, 600};
+    for (const Box &b : {island, mainland, islet}) {
+        atlasimport::Cell c;
+        c.box = b;
+        c.pixels = (b.x2 - b.x1) * (b.y2 - b.y1) / 100;
+        c.seeds.push_back({(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, 1});
+        map.cells.push_back(c);
+    }
+    map.extent = {0, 0, 600, 600};
+    map.cellAt = [=](double x, double y) {
+        int k = 0;
+        for (const Box &b : {island, mainland, islet}) {
+            if (x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2) return k;
+            ++k;
+        }
+        return atlasimport::kSeaHere;
+    };
+    const std::vector<atlasimport::Timeline> timeline(3, atlasimport::Timeline{{10000, 1}});
+    std::vector<atlasimport::NamePolity> polities(2);
+    polities[1].held = {{10000, atlasimport::kOpenEnd}};
+    polities[1].layouts = {{atlasimport::measureName("Land")}};
+
+    const atlasimport::NameCity onIsland{{300, 150}}, onMainland{{150, 500}}, onIslet{{530, 520}}, goneFromMainland{{150, 500}, 0, 10000};
+    struct Case {
+        const char *what;
+        std::vector<atlasimport::NameCity> cities;
+        Box home;
+    };
+    const Case cases[] = {
+        {"no cities: the largest piece", {}, island},
+        {"a city on the mainland only", {onMainland}, mainland},
+        {"more cities on the mainland", {onIsland, onMainland, onMainland}, mainland},
+        {"as many cities: the larger piece", {onIsland, onMainland}, island},
+        {"more cities on the island", {onIsland, onIsland, onMainland}, island},
+        {"the islet is too small to count", {onIslet, onIslet, onIslet}, island},
+        {"a city that no longer stands", {goneFromMainland}, island},
+    };
+    for (const Case &c : cases) {
+        const auto records = atlasimport::placeNames(map, timeline, polities, 10, c.cities);
+        ASSERT_EQ(records[1].size(), 1u) << c.what;
+        const Pt at = records[1][0].label;
+        EXPECT_TRUE(at.x >= c.home.x1 && at.x < c.home.x2 && at.y >= c.home.y1 && at.y < c.home.y2)
+            << c.what << ": the name stands at " << at.x << ", " << at.y;
+    }
+}
+
 // A state's name stands on its home land, the piece that holds its towns, even where a far
 // island or colony is larger: Denmark's name is on Jutland and the islands, not on Iceland.
 TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {

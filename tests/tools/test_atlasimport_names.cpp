@@ -307,6 +307,47 @@ TEST(PlaceNamesHomeLand, TheHomeLandIsThePieceWithTheMostCitiesAmongTheLargeOnes
     }
 }
 
+// Each language gets the size its own text allows, and a fixed name (a sea's) that one
+// language's text would cover makes the name smaller in that language alone.
+TEST(PlaceNamesSizes, EachLanguageHasItsOwnSizeAndGivesWayToFixedNamesAlone) {
+    using atlasimport::Box;
+    atlasimport::GeoMap map;
+    atlasimport::Cell land;
+    land.box = {0, 0, 600, 600};
+    land.pixels = 3600;
+    land.seeds.push_back({300, 300, 1});
+    map.cells.push_back(land);
+    map.extent = {0, 0, 600, 600};
+    map.cellAt = [](double x, double y) { return x >= 0 && x < 600 && y >= 0 && y < 600 ? 0 : atlasimport::kSeaHere; };
+    const std::vector<atlasimport::Timeline> timeline(1, atlasimport::Timeline{{10000, 1}});
+    std::vector<atlasimport::NamePolity> polities(2);
+    polities[1].held = {{10000, atlasimport::kOpenEnd}};
+    polities[1].layouts = {{atlasimport::measureName("Ab")}, {atlasimport::measureName("Abcdefghijklmnopqrstu")}};
+
+    const auto alone = atlasimport::placeNames(map, timeline, polities, 10);
+    ASSERT_EQ(alone[1].size(), 1u);
+    const atlasimport::NameRecord &a = alone[1][0];
+    ASSERT_EQ(a.fonts.size(), 2u);
+    EXPECT_GT(a.fonts[0], a.fonts[1]); // the short text is larger
+    EXPECT_EQ(a.fontsize, a.fonts[1]);
+
+    // A sea's name at the right edge of the land, level with the name: the long text reaches it,
+    // the short one does not.
+    atlasimport::FixedName sea{{a.label.x + 280, a.label.y}, 2, {atlasimport::measureName("X"), atlasimport::measureName("X")}};
+    const auto withSea = atlasimport::placeNames(map, timeline, polities, 10, {}, {sea});
+    ASSERT_EQ(withSea[1].size(), 1u);
+    const atlasimport::NameRecord &b = withSea[1][0];
+    EXPECT_EQ(b.label.x, a.label.x);
+    EXPECT_EQ(b.label.y, a.label.y);
+    EXPECT_EQ(b.fonts[0], a.fonts[0]);
+    EXPECT_LT(b.fonts[1], a.fonts[1]);
+    EXPECT_GE(b.fonts[1], atlasimport::kSmallestFont);
+    EXPECT_EQ(b.fontsize, b.fonts[1]);
+    const auto [w, h] = atlasimport::nameHalfSize(polities[1].layouts[1][0], b.fonts[1]);
+    const auto [ws, hs] = atlasimport::nameHalfSize(sea.texts[1], sea.fontsize);
+    EXPECT_TRUE(b.fonts[1] == atlasimport::kSmallestFont || std::abs(b.label.x - sea.at.x) >= w + ws || std::abs(b.label.y - sea.at.y) >= h + hs);
+}
+
 // A state's name stands on its home land, the piece that holds its towns, even where a far
 // island or colony is larger: Denmark's name is on Jutland and the islands, not on Iceland.
 TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {

@@ -117,6 +117,19 @@ protected:
         return clicknames[best]->name;
     }
 
+    // The place whose name, its lines joined by a blank, is shown at the current date.
+    const placetype *shownNamed(const std::string &wanted) {
+        const placetype *shown = nullptr;
+        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
+            std::string name = place[k]->name;
+            if (!name.empty() && name[0] == '^') name.erase(0, 1);
+            for (char &ch : name)
+                if (ch == ']') ch = ' ';
+            if (place[k]->active && name == wanted) shown = place[k].ptr();
+        }
+        return shown;
+    }
+
     static constexpr int kWidth = 1920, kHeight = 1080;
     std::string polityWords;
 };
@@ -199,14 +212,7 @@ TEST_F(RealAtlasNames, ANameStandsOnItsPolitysLandAtTheDatesItIsShown) {
     for (const Case &c : cases) {
         maindate = c.date;
         jumptodate();
-        const placetype *shown = nullptr;
-        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
-            std::string name = place[k]->name;
-            if (!name.empty() && name[0] == '^') name.erase(0, 1);
-            for (char &ch : name)
-                if (ch == ']') ch = ' ';
-            if (place[k]->active && name == c.name) shown = place[k].ptr();
-        }
+        const placetype *shown = shownNamed(c.name);
         ASSERT_NE(shown, nullptr) << c.name << " at " << c.date;
         EXPECT_EQ(clickNameAt(shown->xlab, shown->ylab), c.name) << c.date;
     }
@@ -229,12 +235,8 @@ TEST_F(RealAtlasNames, EachLanguageSizesItsOwnNames) {
     auto sizeOf = [&](const std::string &name, double date) {
         maindate = date;
         jumptodate();
-        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
-            std::string n = place[k]->name;
-            if (!n.empty() && n[0] == '^') n.erase(0, 1);
-            if (place[k]->active && n == name) return place[k]->fontsize;
-        }
-        return Integer(0);
+        const placetype *shown = shownNamed(name);
+        return shown ? shown->fontsize : Integer(0);
     };
     const std::vector<Record> en = records();
     const Integer greeceEn = sizeOf("Greece", 2003);
@@ -366,14 +368,7 @@ TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {
     for (const Case &c : cases) {
         maindate = c.date;
         jumptodate();
-        const placetype *shown = nullptr;
-        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
-            std::string name = place[k]->name;
-            if (!name.empty() && name[0] == '^') name.erase(0, 1);
-            for (char &ch : name)
-                if (ch == ']') ch = ' ';
-            if (place[k]->active && name == c.name) shown = place[k].ptr();
-        }
+        const placetype *shown = shownNamed(c.name);
         ASSERT_NE(shown, nullptr) << c.name << " at " << c.date;
         const atlasimport::LonLat at = atlasimport::unproject({shown->xlab, shown->ylab});
         EXPECT_TRUE(at.lon >= c.west && at.lon <= c.east && at.lat >= c.south && at.lat <= c.north)

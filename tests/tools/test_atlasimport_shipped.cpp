@@ -14,11 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -62,7 +67,9 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
         ASSERT_NE(at, std::string::npos) << problem;
         EXPECT_GE(std::stod(problem.substr(at + 6)), 1.5) << problem;
     }
-    EXPECT_LE(narrow, 800u);
+    std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
+              << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
+    EXPECT_LE(narrow, 250u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");
@@ -225,6 +232,13 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Baghdad", 44.36, 33.31, 1536.0, "Ottoman Empire"},
         {"Baghdad", 44.36, 33.31, 1630.0, "Safavid Empire"},
         {"Baghdad", 44.36, 33.31, 1640.0, "Ottoman Empire"},
+        {"Hamadan", 48.51, 34.80, 1530.0, "Safavid Empire"},
+        {"Hamadan", 48.51, 34.80, 1560.0, "Safavid Empire"},
+        {"Basra", 47.78, 30.51, 1530.0, "Safavid Empire"},
+        {"Basra", 47.78, 30.51, 1560.0, "Ottoman Empire"},
+        {"Tabriz", 46.29, 38.08, 1560.0, "Safavid Empire"},
+        {"Tabriz", 46.29, 38.08, 1595.0, "Ottoman Empire"},
+        {"Erzurum", 41.27, 39.90, 1520.0, "Ottoman Empire"},
         {"Fez", -5.00, 34.03, 1500.0, "Wattasid Morocco"},
         {"Fez", -5.00, 34.03, 1620.0, "Saadi Sultanate"},
         // The partitions of Poland; Russia in the Caucasus; Egypt in Syria.
@@ -449,6 +463,136 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Mecca", 39.83, 21.42, 1925.8, "Kingdom of Hejaz"},
         {"Jeddah", 39.17, 21.49, 1926.0, "Nejd"},
         {"Jeddah", 39.17, 21.49, 1933.0, "Saudi Arabia"},
+        // Between the snapshots, each change seen just before and after its date.
+        {"Constantinople", 28.98, 41.01, 1204.2, "Byzantine Empire"},
+        {"Constantinople", 28.98, 41.01, 1204.4, "Latin Empire"},
+        {"Constantinople", 28.98, 41.01, 1261.4, "Latin Empire"},
+        {"Constantinople", 28.98, 41.01, 1261.6, "Byzantine Empire"},
+        {"Nicaea", 29.72, 40.43, 1204.0, "Byzantine Empire"},
+        {"Nicaea", 29.72, 40.43, 1261.6, "Byzantine Empire"},
+        {"Thessaloniki", 22.94, 40.64, 1224.8, "Latin Empire"},
+        {"Córdoba", -4.78, 37.88, 1236.4, "Almohad Caliphate"},
+        {"Córdoba", -4.78, 37.88, 1236.6, "Castile"},
+        {"Granada", -3.60, 37.18, 1238.3, "Almohad Caliphate"},
+        {"Marrakesh", -7.99, 31.63, 1269.5, "Almohad Caliphate"},
+        {"Marrakesh", -7.99, 31.63, 1269.8, "Marinid Sultanate"},
+        {"Baghdad", 44.36, 33.31, 1258.0, "Abbasid Caliphate"},
+        {"Damascus", 36.29, 33.51, 1260.5, "Ayyubid Sultanate"},
+        {"Damascus", 36.29, 33.51, 1260.8, "Mamluk Sultanate"},
+        {"Jerusalem", 35.21, 31.77, 1229.0, "Ayyubid Sultanate"},
+        {"Mystras", 22.37, 37.07, 1460.0, "Byzantine Empire"},
+        {"Mystras", 22.37, 37.07, 1461.0, "Ottoman Empire"},
+        {"Sarajevo", 18.41, 43.86, 1463.0, "Kingdom of Bosnia"},
+        {"Sarajevo", 18.41, 43.86, 1464.0, "Ottoman Empire"},
+        {"Ryazan", 39.74, 54.63, 1522.0, "Grand Duchy of Moscow"},
+        {"Aleppo", 37.16, 36.20, 1516.5, "Mamluk Sultanate"},
+        {"Aleppo", 37.16, 36.20, 1516.8, "Ottoman Empire"},
+        {"Jerusalem", 35.21, 31.77, 1517.5, "Ottoman Empire"},
+        {"Vienna", 16.37, 48.21, 1804.0, "Habsburg Monarchy"},
+        {"Vienna", 16.37, 48.21, 1805.0, "Austrian Empire"},
+        {"Vienna", 16.37, 48.21, 1867.0, "Austrian Empire"},
+        {"Vienna", 16.37, 48.21, 1867.3, "Austria-Hungary"},
+        {"Venice", 12.33, 45.44, 1806.5, "Kingdom of Italy (1805–1814)"},
+        {"Stuttgart", 9.18, 48.78, 1805.0, "Württemberg"},
+        {"Stuttgart", 9.18, 48.78, 1807.0, "Württemberg"},
+        {"Kassel", 9.48, 51.31, 1814.0, "Electorate of Hesse"},
+        {"Ljubljana", 14.50, 46.05, 1814.0, "Austrian Empire"},
+        {"Milan", 9.19, 45.46, 1814.5, "Lombardy–Venetia"},
+        {"Brussels", 4.35, 50.85, 1830.5, "United Kingdom of the Netherlands"},
+        {"Algiers", 3.06, 36.75, 1830.4, "Regency of Algiers"},
+        {"Algiers", 3.06, 36.75, 1830.6, "French Algeria"},
+        {"Kraków", 19.94, 50.06, 1846.5, "Free City of Kraków"},
+        {"Milan", 9.19, 45.46, 1859.4, "Lombardy–Venetia"},
+        {"Milan", 9.19, 45.46, 1859.6, "Kingdom of Sardinia"},
+        {"Nice", 7.27, 43.70, 1860.3, "Kingdom of Sardinia"},
+        {"Nice", 7.27, 43.70, 1860.5, "France"},
+        {"Bologna", 11.34, 44.49, 1860.1, "Papal States"},
+        {"Bologna", 11.34, 44.49, 1860.3, "Kingdom of Sardinia"},
+        {"Palermo", 13.36, 38.12, 1860.9, "Kingdom of Sardinia"},
+        {"Stuttgart", 9.18, 48.78, 1870.9, "Württemberg"},
+        {"Stuttgart", 9.18, 48.78, 1871.1, "German Empire"},
+        {"Dresden", 13.74, 51.05, 1871.1, "German Empire"},
+        {"Metz", 6.18, 49.12, 1871.3, "France"},
+        {"Metz", 6.18, 49.12, 1871.5, "German Empire"},
+        {"Metz", 6.18, 49.12, 1919.0, "France"},
+        {"Colmar", 7.36, 48.08, 1900.0, "German Empire"},
+        {"Mulhouse", 7.34, 47.75, 1910.0, "German Empire"},
+        {"Belfort", 6.86, 47.64, 1900.0, "France"},
+        {"Saverne", 7.36, 48.74, 1900.0, "German Empire"},
+        {"Sarajevo", 18.41, 43.86, 1908.5, "Bosnia and Herzegovina"},
+        {"Tripoli", 13.19, 32.89, 1911.7, "Ottoman Empire"},
+        {"Rabat", -6.84, 34.02, 1912.0, "Morocco"},
+        {"Tetouan", -5.37, 35.57, 1913.0, "Spanish Morocco"},
+        {"Tirana", 19.82, 41.33, 1912.5, "Ottoman Empire"},
+        {"Skopje", 21.43, 42.00, 1913.5, "Serbia"},
+        {"Basra", 47.78, 30.51, 1914.7, "Ottoman Empire"},
+        {"Basra", 47.78, 30.51, 1915.0, "Iraq (British mandate)"},
+        {"Mecca", 39.83, 21.42, 1916.3, "Ottoman Empire"},
+        {"Mecca", 39.83, 21.42, 1916.6, "Kingdom of Hejaz"},
+        {"Medina", 39.61, 24.47, 1919.1, "Kingdom of Hejaz"},
+        {"Damascus", 36.29, 33.51, 1919.0, "Syria (French mandate)"},
+        {"Lviv", 24.03, 49.84, 1919.0, "Poland"},
+        {"Minsk", 27.56, 53.90, 1919.5, "Belarus"},
+        {"Baku", 49.87, 40.41, 1919.0, "Azerbaijan"},
+        {"Chișinău", 28.86, 47.00, 1918.5, "Romania"},
+        {"Zagreb", 15.98, 45.81, 1918.95, "Kingdom of Serbs, Croats and Slovenes"},
+        {"Smyrna", 27.14, 38.42, 1923.0, "Turkey"},
+        {"Edirne", 26.56, 41.68, 1922.7, "Greece"},
+        {"Edirne", 26.56, 41.68, 1923.0, "Turkey"},
+        {"Antioch", 36.16, 36.20, 1939.3, "Syria (French mandate)"},
+        {"Vyborg", 28.73, 60.71, 1940.0, "Finland"},
+        {"Vyborg", 28.73, 60.71, 1940.3, "Soviet Union"},
+        {"Chernivtsi", 25.94, 48.29, 1940.4, "Romania"},
+        {"Chernivtsi", 25.94, 48.29, 1940.6, "Soviet Union"},
+        {"Tallinn", 24.75, 59.44, 1940.4, "Estonia"},
+        {"Tallinn", 24.75, 59.44, 1940.7, "Soviet Union"},
+        {"Kaunas", 23.90, 54.90, 1940.7, "Soviet Union"},
+        {"Dobrich", 27.83, 43.57, 1940.5, "Romania"},
+        {"Dobrich", 27.83, 43.57, 1940.8, "Bulgaria"},
+        {"Split", 16.44, 43.51, 1942.9, "Italy"},
+        {"Podgorica", 19.26, 42.44, 1942.9, "Italy"},
+        {"Novi Sad", 19.84, 45.25, 1942.9, "Hungary"},
+        {"Sarajevo", 18.41, 43.86, 1942.9, "Independent State of Croatia"},
+        {"Kavala", 24.41, 40.94, 1942.9, "Bulgaria"},
+        {"Kavala", 24.41, 40.94, 1946.0, "Greece"},
+        {"Beirut", 35.50, 33.89, 1943.5, "Syria (French mandate)"},
+        {"Damascus", 36.29, 33.51, 1943.5, "Syria (French mandate)"},
+        {"Damascus", 36.29, 33.51, 1944.5, "Syria"},
+        {"Königsberg", 20.51, 54.71, 1945.0, "Germany"},
+        {"Königsberg", 20.51, 54.71, 1945.5, "Soviet Union"},
+        {"Wrocław", 17.04, 51.11, 1945.5, "Poland"},
+        {"Lviv", 24.03, 49.84, 1946.0, "Soviet Union"},
+        {"Amman", 35.93, 31.95, 1946.0, "Transjordan"},
+        {"Amman", 35.93, 31.95, 1946.5, "Jordan"},
+        {"Tel Aviv", 34.78, 32.08, 1948.0, "Mandatory Palestine"},
+        {"Tel Aviv", 34.78, 32.08, 1948.5, "Israel"},
+        {"Tripoli", 13.19, 32.89, 1952.0, "Libya"},
+        {"Khartoum", 32.53, 15.50, 1956.5, "Sudan"},
+        {"Tunis", 10.18, 36.80, 1956.5, "Tunisia"},
+        {"Rabat", -6.84, 34.02, 1956.5, "Morocco"},
+        {"Dubai", 55.30, 25.27, 1972.0, "United Arab Emirates"},
+        {"Laayoune", -13.20, 27.15, 1976.5, "Western Sahara"},
+        {"Kyrenia", 33.32, 35.34, 1975.0, "Northern Cyprus"},
+        {"Ljubljana", 14.50, 46.05, 1991.3, "Yugoslavia"},
+        {"Ljubljana", 14.50, 46.05, 1991.5, "Slovenia"},
+        {"Zagreb", 15.98, 45.81, 1991.5, "Croatia"},
+        {"Skopje", 21.43, 42.00, 1991.7, "Macedonia (FYROM)"},
+        {"Sarajevo", 18.41, 43.86, 1992.1, "Yugoslavia"},
+        {"Sarajevo", 18.41, 43.86, 1992.3, "Bosnia and Herzegovina"},
+        {"Belgrade", 20.46, 44.82, 1992.5, "FR Yugoslavia"},
+        {"Tallinn", 24.75, 59.44, 1991.5, "Soviet Union"},
+        {"Tallinn", 24.75, 59.44, 1991.7, "Estonia"},
+        {"Vilnius", 25.28, 54.69, 1991.7, "Lithuania"},
+        {"Riga", 24.10, 56.95, 1991.7, "Latvia"},
+        {"Minsk", 27.56, 53.90, 1991.95, "Belarus"},
+        {"Tbilisi", 44.79, 41.72, 1992.0, "Georgia"},
+        {"Chișinău", 28.86, 47.00, 1992.0, "Moldova"},
+        {"Yerevan", 44.51, 40.18, 1992.0, "Armenia"},
+        {"Prague", 14.42, 50.08, 1993.1, "Czech Republic"},
+        {"Berlin", 13.40, 52.52, 1990.5, "East Germany"},
+        {"Berlin", 13.40, 52.52, 1990.8, "Germany"},
+        {"Asmara", 38.93, 15.32, 1993.0, "Ethiopia"},
+        {"Asmara", 38.93, 15.32, 1993.5, "Eritrea"},
         // 1948-2003.
         {"Saarbrücken", 6.99, 49.24, 1950.0, "Saar Protectorate"},
         {"Saarbrücken", 6.99, 49.24, 1958.0, "West Germany"},
@@ -576,6 +720,8 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Djerba", 10.88, 33.8, 1960.0, "Tunisia"},
         {"Corsica", 9.1, 42.15, 1790.0, "France"},
         {"Sardinia", 9.0, 40.0, 1790.0, "Kingdom of Sardinia"},
+        {"Malta", 14.42, 35.89, 1900.0, "United Kingdom"},
+        {"Malta", 14.42, 35.89, 1994.0, "Malta"},
     };
     for (const Island &i : islands) {
         SCOPED_TRACE(std::string(i.where) + " " + std::to_string(i.date));
@@ -670,67 +816,155 @@ TEST_F(RealAtlasMap, LandAndSeaInTheNorthAndAtTheFrameAgreeWithNaturalEarth) {
     EXPECT_GT(compared, 500);
 }
 
-// Blank land in a view: pixels of the blank grey that the same view drawn with a wide margin
-// around it (so that every region reaches seeds off the small picture) fills with a polity's
-// colour, farther than `edge` pixels from the picture's edges (a sliver that the edge cuts off a
-// region holds a fill seed only when it is wider than the seeds' spacing and clearance). Names are
-// off; the margin's picture is the reference.
-struct BlankLand {
-    long long pixels = 0;
-    int x = 0, y = 0; // one of them
+// The cells of the shipped atlas on the importer's raster (written beside Resources/): the region
+// of every raster pixel, 0 for water, the land outside the frame and land never held, -1 for a
+// held cell too small for a fill seed.
+struct CellRaster {
+    double x0 = 0, y0 = 0;
+    int pixel = 1, w = 0, h = 0;
+    std::vector<int> value;
+    int at(double x, double y) const {
+        const int i = int(std::floor((x - x0) / pixel)), j = int(std::floor((y - y0) / pixel));
+        return i < 0 || j < 0 || i >= w || j >= h ? 0 : value[std::size_t(j) * std::size_t(w) + std::size_t(i)];
+    }
 };
 
-BlankLand blankLandIn(int w, int h, int margin, int edge) {
+const CellRaster &shippedCells() {
+    static const CellRaster raster = [] {
+        CellRaster r;
+        std::ifstream f(std::filesystem::path(VARNHOLT_BIN_DIR).parent_path() / "atlas-cells.txt");
+        f >> r.x0 >> r.y0 >> r.pixel >> r.w >> r.h;
+        r.value.reserve(std::size_t(r.w) * std::size_t(r.h));
+        std::string line;
+        std::getline(f, line);
+        while (std::getline(f, line)) {
+            std::istringstream runs(line);
+            int v = 0, n = 0;
+            char comma = 0;
+            while (runs >> v >> comma >> n) r.value.insert(r.value.end(), std::size_t(n), v);
+        }
+        return r;
+    }();
+    return raster;
+}
+
+// Blank land of a view as drawn at the current date: pixels of the blank grey whose cell a polity
+// holds (the region is active), at least `inside` pixels from every other cell, water and the
+// land outside the frame (the lines between them are drawn there, and the raster's steps lie
+// up to a pixel off the smoothed lines at the closest zoom).
+struct BlankLand {
+    long long pixels = 0, seedless = 0; // seedless: blank in a held cell without a fill seed
+    long long nearEdge = 0;             // of the pixels, those within 12 pixels of the picture's edges
+    int x = 0, y = 0;                   // one of them
+    int region = 0;
+};
+
+BlankLand blankLandIn(int w, int h, int inside) {
     countrynameson = citieson = false;
-    QImage small(w, h, QImage::Format_RGB32), big(w + 2 * margin, h + 2 * margin, QImage::Format_RGB32);
+    QImage img(w, h, QImage::Format_RGB32);
     xc = w / 2.0;
     yc = h / 2.0;
-    displaymap(small, false);
-    xc += margin;
-    yc += margin;
-    displaymap(big, false);
-    std::set<std::uint32_t> political;
-    for (Integer k = 1; k <= 256; ++k) political.insert(clrlist[k].value & 0xFFFFFFu);
+    displaymap(img, false);
+    const CellRaster &cells = shippedCells();
+    std::vector<int> colourOf;
+    for (Integer l = 1; l <= NActivePts; ++l) {
+        const auto id = std::size_t(ActivePt[l]);
+        if (colourOf.size() <= id) colourOf.resize(id + 1, 0);
+        colourOf[id] = int(ActiveClr[l]);
+    }
+    // The region under the middle of every pixel, with a margin of `inside` pixels.
+    const int mw = w + 2 * inside, mh = h + 2 * inside;
+    std::vector<int> region(std::size_t(mw) * std::size_t(mh));
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x) region[std::size_t(y) * std::size_t(mw) + std::size_t(x)] = cells.at(mapx(x - inside + 0.5), mapy(y - inside + 0.5));
+    auto at = [&](int x, int y) { return region[std::size_t(y + inside) * std::size_t(mw) + std::size_t(x + inside)]; };
     const std::uint32_t blank = blankgrey.value & 0xFFFFFFu;
-    political.erase(blank);
     BlankLand r;
     for (int y = 0; y < h; ++y) {
-        const auto *a = reinterpret_cast<const std::uint32_t *>(small.constScanLine(y));
-        const auto *b = reinterpret_cast<const std::uint32_t *>(big.constScanLine(y + margin)) + margin;
-        for (int x = 0; x < w; ++x)
-            if (std::min({x, y, w - 1 - x, h - 1 - y}) >= edge && (a[x] & 0xFFFFFFu) == blank && political.count(b[x] & 0xFFFFFFu)) {
-                if (!r.pixels) r.x = x, r.y = y;
-                ++r.pixels;
+        const auto *row = reinterpret_cast<const std::uint32_t *>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] & 0xFFFFFFu) != blank) continue;
+            const int id = at(x, y);
+            if (id == 0 || (id > 0 && (std::size_t(id) >= colourOf.size() || colourOf[std::size_t(id)] == 0))) continue;
+            bool interior = true;
+            for (int dy = -inside; dy <= inside && interior; dy += inside)
+                for (int dx = -inside; dx <= inside && interior; dx += inside) interior = at(x + dx, y + dy) == id;
+            if (!interior) continue;
+            if (id < 0) {
+                ++r.seedless;
+                continue;
             }
+            if (!r.pixels) r.x = x, r.y = y, r.region = id;
+            ++r.pixels;
+            r.nearEdge += std::min({x, y, w - 1 - x, h - 1 - y}) < 12;
+        }
     }
     return r;
 }
 
-// Random views of the shipped atlas (sizes, zooms 7..22, middles over the frame, dates) leave next
-// to no land blank that its polity holds. What remains: a cell too narrow for a fill seed used at
-// that zoom takes its colour only from a neighbour of the same colour across a border not drawn,
-// and that neighbour's seeds may all lie off the picture.
+// Random views of the shipped atlas (sizes from 450 x 200 to 3840 x 2160, zooms 7..22, middles
+// over the frame, dates) show next to no blank land where a polity holds the cell; every view
+// that shows some is listed. What remains: parts of a cell that rivers close off and that border
+// another cell across a river (a delta's branches), too narrow for a seed that could not fill the
+// neighbour at the widest zoom that uses it, and a cell's lobe whose seeds all lie beyond a neck
+// that the lines close at that zoom, and slivers that the picture's edge cuts off narrower than the
+// seeds' spacing. The environment's VARNHOLT_RANDOM_VIEWS sets how many views (the longer run:
+// 400).
 TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     load("en");
+    ASSERT_GT(shippedCells().w, 1000);
+    ASSERT_EQ(shippedCells().value.size(), std::size_t(shippedCells().w) * std::size_t(shippedCells().h));
+    const char *count = std::getenv("VARNHOLT_RANDOM_VIEWS");
+    const int views = count ? std::atoi(count) : 40;
     std::mt19937 rng(2003);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    int failed = 0;
-    for (int view = 0; view < 40; ++view) {
-        const int w = pick(450, 1400), h = pick(200, 900);
+    long long seedless = 0, blank = 0, shown = 0;
+    int blankViews = 0;
+    for (int view = 0; view < views; ++view) {
+        // Mostly window-sized canvases, one in eight up to the largest screen.
+        const bool large = pick(0, 7) == 0;
+        const int w = large ? pick(1400, 3840) : pick(450, 1400), h = large ? pick(800, 2160) : pick(200, 900);
         scaleindex = pick(7, 22);
-        openMapView(w + 600, h + 600, w, h);
-        x0 = pick(-3000, 31000);
-        varn2a::y0 = pick(3000, 25000);
+        openMapView(w, h, w, h);
+        x0 = pick(-4500, 32800);
+        varn2a::y0 = pick(2000, 26900);
         maindate = pick(10000, 20030) / 10.0;
         useColorScheme(0);
         jumptodate();
-        const BlankLand b = blankLandIn(w, h, 300, 12);
-        failed += b.pixels > 0;
-        EXPECT_LT(double(b.pixels), 0.002 * w * h)
-            << "view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 " << varn2a::y0 << " --zoom " << scaleindex
-            << " --size " << w << "x" << h << ", e.g. at " << b.x << "," << b.y;
+        const BlankLand b = blankLandIn(w, h, 3);
+        seedless += b.seedless;
+        blank += b.pixels;
+        shown += (long long)w * h;
+        blankViews += b.pixels > 0;
+        if (b.pixels)
+            std::cout << b.pixels << " blank pixels in view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 "
+                      << varn2a::y0 << " --zoom " << scaleindex << " --size " << w << "x" << h << ", e.g. at " << b.x << ","
+                      << b.y << " (region " << b.region << ")\n";
+        // A sliver that the picture's edge cuts off a region holds a seed only when it is wider
+        // than the seeds' spacing (a few pixels, about 10 at the closest zoom).
+        EXPECT_LE(double(b.pixels - b.nearEdge), 0.001 * w * h) << "view " << view;
     }
-    EXPECT_LE(failed, 6);
+    std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
+              << " views; in held cells without a fill seed: " << seedless << "\n";
+    EXPECT_LE(double(blank), 0.0001 * double(shown));
+    EXPECT_LE(blankViews, views / 2);
+    EXPECT_EQ(seedless, 0);
+}
+
+// The grey scheme shows a region in the grey of its colour: every colour of the palette stays
+// clear of the sea's and the lakes' greys, and of the lines' grey, so that land and sea differ
+// and a river inside the land does not look like a coast.
+TEST_F(RealAtlasMap, TheGreySchemeTellsLandFromSeaAndRiversFromCoasts) {
+    load("en");
+    auto grey = [](Color c) { return (c.red() + c.green() + c.blue()) / 3; };
+    const int sea = grey(watercolor1), lake = grey(lakecolor1), lines = grey(coastcolor1);
+    for (Integer k = 1; k <= 256; ++k) {
+        if (k == 7 || (clrlist1[k].value & 0xFFFFFFu) == 0xFFFFFFu) continue;
+        const int g = grey(clrlist1[k]);
+        EXPECT_GE(std::abs(g - sea), 30) << k;
+        EXPECT_GE(std::abs(g - lake), 30) << k;
+        EXPECT_GE(std::abs(g - lines), 20) << k;
+    }
 }
 
 } // namespace

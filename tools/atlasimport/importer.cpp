@@ -186,7 +186,8 @@ struct Era {
     int place = 0;
     Pt label;
     Box box;
-    int pixels = 0, font = 0;
+    int pixels = 0;
+    std::vector<int> fonts; // per language, the size class of the name
     bool shown = false;
     int from = 0, to = 0; // dates of the name
     std::vector<int> layout; // per language, the way its name is set (mapLayouts)
@@ -694,11 +695,13 @@ Box Importer::boxAround(double lon, double lat, int half) const {
 }
 
 void Importer::places() {
-    auto addPlace = [&](const Tri &names, const std::string &numbers, const Tri &descs) {
+    // A place is the same record in every language's list; its number line (size class
+    // included) may differ between them.
+    auto addPlace = [&](const Tri &names, const Tri &numbers, const Tri &descs) {
         ++placeCount_;
         for (int l = 0; l < kLangs; ++l) {
             placeLines_[l].push_back(std::to_string(placeCount_) + ":" + names[std::size_t(l)]);
-            placeLines_[l].push_back(numbers);
+            placeLines_[l].push_back(numbers[std::size_t(l)]);
             placeLines_[l].push_back(descs[std::size_t(l)]);
         }
         return placeCount_;
@@ -710,8 +713,14 @@ void Importer::places() {
     };
     const Box whole = r_.map.extent;
     const Pt middle{(whole.x1 + whole.x2) / 2, (whole.y1 + whole.y2) / 2};
-    addPlace(kUnclaimedName, numbers(middle, whole, 2, kFirstDate, kPresent), kUnclaimedDesc);
+    auto everywhere = [](const std::string &line) {
+        Tri t;
+        t.fill(line);
+        return t;
+    };
+    addPlace(kUnclaimedName, everywhere(numbers(middle, whole, 2, kFirstDate, kPresent)), kUnclaimedDesc);
 
+    std::vector<FixedName> seaNames;
     for (const Row &row : readTable(tableName("seas.tsv"))) {
         const MapPoint m = project({std::stod(field(row, 3, "seas.tsv")), std::stod(field(row, 4, "seas.tsv"))});
         const Pt at{int(m.x), int(m.y)};
@@ -721,7 +730,10 @@ void Importer::places() {
             names[std::size_t(l)] = row[std::size_t(l)];
             descs[std::size_t(l)] = fill(kSeaDesc[std::size_t(l)], {{"name", row[std::size_t(l)]}});
         }
-        const int n = addPlace(names, numbers(at, boxAround(std::stod(row[3]), std::stod(row[4]), 2500), font, kFirstDate, kPresent), descs);
+        FixedName sea{at, font, {}};
+        for (int l = 0; l < kLangs; ++l) sea.texts.push_back(measureName(row[std::size_t(l)]));
+        seaNames.push_back(sea);
+        const int n = addPlace(names, everywhere(numbers(at, boxAround(std::stod(row[3]), std::stod(row[4]), 2500), font, kFirstDate, kPresent)), descs);
         nameTokens_.push_back({n, {{kFirstDate, 'i'}}});
     }
 
@@ -735,9 +747,15 @@ void Importer::places() {
             for (const std::string &way : mapLayouts(polities_[pi].name[std::size_t(l)])) named[pi].layouts.back().push_back(measureName(way));
         }
     }
-    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel);
+    std::vector<NameCity> towns;
+    for (const Row &row : readTable(tableName("cities.tsv"))) {
+        const MapPoint m = project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))});
+        const std::string &from = field(row, 5, "cities.tsv"), &to = field(row, 6, "cities.tsv");
+        towns.push_back({Pt{int(m.x), int(m.y)}, from == "-" ? 0 : dateCode(from), to == "-" ? kOpenEnd : dateCode(to)});
+    }
+    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
     for (std::size_t pi = 1; pi < polities_.size(); ++pi)
-        for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fontsize, n.shown, n.from, n.to, n.layout});
+        for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fonts, n.shown, n.from, n.to, n.layout});
     // The first era of every polity is listed; the others are only shown on the map.
     for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
         Polity &p = polities_[pi];
@@ -752,13 +770,14 @@ void Importer::places() {
         for (Era &e : p.eras) {
             const bool first = &e == &p.eras.front();
             const int d1 = e.from, d2 = e.to == kOpenEnd ? kPresent : e.to;
-            Tri names, descs;
+            Tri names, descs, lines;
             for (int l = 0; l < kLangs; ++l) {
+                lines[std::size_t(l)] = numbers(e.label, e.box, e.fonts.at(std::size_t(l)), d1, d2);
                 names[std::size_t(l)] = (first ? "" : "^") + mapLayouts(p.name[std::size_t(l)]).at(std::size_t(e.layout.at(std::size_t(l))));
                 descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
                                         (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
             }
-            e.place = addPlace(names, numbers(e.label, e.box, e.font, d1, d2), descs);
+            e.place = addPlace(names, lines, descs);
             if (e.shown) {
                 std::vector<std::pair<int, char>> t{{d1, 'i'}};
                 if (d2 < kPresent) t.push_back({d2, 'o'});

@@ -63,14 +63,39 @@ const char *const kModeRows[16] = {"mNormal",         "mDrag",          "mZoom",
 
 } // namespace
 
-EvoTimer::EvoTimer(std::function<void()> tick) {
+EvoTimer::EvoTimer(std::function<void()> tick) : tick_(std::move(tick)) {
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [tick = std::move(tick)] { guarded(tick); });
+    timer_.setSingleShot(true);
+    clock_.start();
+    QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
 }
 
 void EvoTimer::start(int periodMs) {
+    ++generation_;
     period_ = periodMs;
+    running_ = true;
+    // The first tick comes one full period after the start.
+    due_ = clock_.nsecsElapsed() + qint64(periodMs) * 1000000;
     timer_.start(periodMs);
+}
+
+void EvoTimer::stop() {
+    ++generation_;
+    running_ = false;
+    timer_.stop();
+}
+
+void EvoTimer::fire() {
+    if (!running_) return;
+    const unsigned generation = generation_;
+    guarded(tick_);
+    if (!running_ || generation != generation_) return; // stopped or started anew by the tick
+    const qint64 period = qint64(period_) * 1000000, now = clock_.nsecsElapsed();
+    due_ += period;
+    if (now - due_ > std::max<qint64>(4 * period, 100000000)) due_ = now + period; // a stall: no burst
+    // Never before the tick is due: the wait rounds up to whole milliseconds.
+    const qint64 wait = due_ - now;
+    timer_.start(wait <= 0 ? 0 : int((wait + 999999) / 1000000));
 }
 
 MainWindow::MainWindow(QWidget *parent)

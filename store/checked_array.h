@@ -62,10 +62,12 @@ public:
     }
 
 private:
-    void check(std::int64_t i) const {
-        if (i < 0 || i > capacity()) [[unlikely]]
-            throw IndexFailure(name_, i, capacity());
+    // The test stays inline in every access; only the failure is out of line.
+    [[gnu::always_inline]] void check(std::int64_t i) const {
+        if (static_cast<std::uint64_t>(i) >= size_) [[unlikely]]
+            fail(i);
     }
+    [[noreturn, gnu::noinline, gnu::cold]] void fail(std::int64_t i) const { throw IndexFailure(name_, i, capacity()); }
 
     const char *name_;
     std::size_t size_;

@@ -54,6 +54,20 @@ void writeFixture(const std::filesystem::path &dir) {
     varntest::writeFile(dir / "tables" / "polities.tsv", "Beta\t*\tBeta\tBeta\tΒήτα\t\n");
 }
 
+// The numbers of the place records of a polity in a list of places, its listed one first (a
+// polity's further records begin with "^").
+std::vector<std::string> placesNamed(const std::string &file, const std::string &name) {
+    std::vector<std::string> out;
+    for (const std::string &line : atlasgentest::splitLines(file)) {
+        const std::size_t colon = line.find(':');
+        if (colon == 0 || colon == std::string::npos || line.find_first_not_of("0123456789") != colon) continue;
+        const std::string text = line.substr(colon + 1);
+        if (text == name) out.insert(out.begin(), line.substr(0, colon));
+        else if (text == "^" + name) out.push_back(line.substr(0, colon));
+    }
+    return out;
+}
+
 TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
     atlasgentest::ensureGuiApp();
     varntest::TempDir dir;
@@ -86,11 +100,13 @@ TEST(AtlasImport, FixtureGivesThreeCellsTwoBordersAndTheirTokens) {
     // The click names follow the two polities; the unclaimed land is place 1.
     const auto cnam = atlasgentest::splitLines(res.at("cnam1.txt"));
     ASSERT_EQ(cnam.size(), 256u);
+    const auto alpha = placesNamed(res.at("el\\places.mit"), "Alpha"), beta = placesNamed(res.at("el\\places.mit"), "Βήτα");
+    ASSERT_FALSE(alpha.empty());
+    ASSERT_FALSE(beta.empty());
+    EXPECT_EQ(alpha.front(), "2");
     EXPECT_EQ(cnam[0], "1: 10000,p2");
-    EXPECT_EQ(cnam[1], "2: 10000,p3");
+    EXPECT_EQ(cnam[1], "2: 10000,p" + beta.front());
     EXPECT_EQ(cnam[2], "3: 10000,p1");
-    const auto places = atlasgentest::splitLines(res.at("el\\places.mit"));
-    EXPECT_EQ(places[7], "3:Βήτα");
 
     // The checker finds no fill that crosses a drawn border at either date.
     atlasgen::CheckOptions o;
@@ -124,18 +140,55 @@ TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
     // Gamma, on no snapshot, has its colour, its click name and its name from 1020 to 1030.5; Beta's
     // name ends when its last cell passes to Alpha.
     const auto cnam = atlasgentest::splitLines(res.at("cnam1.txt"));
-    EXPECT_EQ(cnam[2], "3: 10000,p1 10200,p4");
-    const auto places = atlasgentest::splitLines(res.at("el\\places.mit"));
-    EXPECT_EQ(places[10], "4:Γάμμα");
+    const auto gamma = placesNamed(res.at("el\\places.mit"), "Γάμμα"), beta = placesNamed(res.at("el\\places.mit"), "Βήτα");
+    ASSERT_EQ(gamma.size(), 1u);
+    ASSERT_FALSE(beta.empty());
+    EXPECT_EQ(cnam[2], "3: 10000,p1 10200,p" + gamma.front());
     const auto dnam = atlasgentest::splitLines(res.at("dnam1.txt"));
-    EXPECT_NE(std::find(dnam.begin(), dnam.end(), "4: i10200 o10305"), dnam.end());
-    EXPECT_NE(std::find(dnam.begin(), dnam.end(), "3: i10000 o11000"), dnam.end());
+    EXPECT_NE(std::find(dnam.begin(), dnam.end(), gamma.front() + ": i10200 o10305"), dnam.end());
+    // Beta's name stands over the middle and the east cell, then over the east cell alone.
+    EXPECT_NE(std::find(dnam.begin(), dnam.end(), beta.front() + ": i10000 o10403"), dnam.end());
+    EXPECT_NE(std::find(dnam.begin(), dnam.end(), beta.back() + ": i10403 o11000"), dnam.end());
 
     atlasgen::CheckOptions o;
     o.scale = 0.26;
     const atlasgen::CheckResult check = atlasgen::checkAtlas(res, o);
     EXPECT_EQ(check.datesChecked, 5);
     for (const std::string &p : check.problems) EXPECT_EQ(p.find("share an area"), std::string::npos) << p;
+}
+
+// A cut parts the land along its edge even where no snapshot does, so that a row can move the
+// part inside it alone: the west of Alpha's cell, west of 9.5 degrees, is Gamma's from 1050 to the
+// snapshot of 1100.
+TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    varntest::writeFile(dir.path / "tables" / "polities.tsv", "Beta\t*\tBeta\tBeta\tΒήτα\t\n+\t*\tGamma\tGamma\tΓάμμα\t\n");
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "# name, area, within\nWestend\tbox 8,49,9.5,52\t*\n");
+    varntest::writeFile(dir.path / "tables" / "history.tsv", "1050.0\tGamma\tAlpha\t*\tcut Westend\tthe west end\n");
+    const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+    ASSERT_EQ(r.map.cells.size(), 4u);
+    EXPECT_EQ(everyOther(r.atlas.resources.at("pt1.txt"), 2),
+              (std::vector<std::string>{"10000,1", "10000,1 10500,3 11000,1", "10000,2", "10000,2 11000,1"}));
+    // The cut's part is a cell of its own, west of 9.5 degrees.
+    int west = 0;
+    for (const atlasimport::Cell &c : r.map.cells)
+        if (atlasimport::unproject({(c.box.x1 + c.box.x2) / 2.0, (c.box.y1 + c.box.y2) / 2.0}).lon < 9.5) ++west;
+    EXPECT_EQ(west, 1);
+
+    // An unknown cut, and a cut that is not made of boxes and polygons, stop the import.
+    varntest::writeFile(dir.path / "tables" / "history.tsv", "1050.0\tGamma\tAlpha\t*\tcut Eastend\tno such cut\n");
+    EXPECT_THROW(atlasimport::importAtlas(dir.path.string()), std::runtime_error);
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Westend\tat 9.2,50.5\t*\n");
+    EXPECT_THROW(atlasimport::importAtlas(dir.path.string()), std::runtime_error);
+
+    // Within the land Beta holds in 1000 (east of 10 degrees), a box over the whole island parts
+    // only Beta's cells: the cut's edge at 10.8 degrees parts Beta's east, and its edge at 9.5 parts
+    // nothing of Alpha's.
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Eastend\tbox 9.5,49,10.8,52\t1000 Beta\n");
+    varntest::writeFile(dir.path / "tables" / "history.tsv", "");
+    EXPECT_EQ(atlasimport::importAtlas(dir.path.string()).map.cells.size(), 4u);
 }
 
 // One cell held by 1, 2 and 3 at the snapshots of 1000, 1100 and 1200, and the changes of one row

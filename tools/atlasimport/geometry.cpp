@@ -481,6 +481,16 @@ void Builder::cells() {
         for (std::size_t p = 0; p < n; ++p)
             if (kind_[p] == 3) sig[p] = (sig[p] ^ std::uint64_t(pol[p] + 2)) * 1099511628211ULL;
     }
+    for (std::size_t k = 0; k < s_.cuts.size(); ++k) {
+        const Cut &cut = s_.cuts[k];
+        scanFill(cut.rings, g_, [&](int j, int i0, int i1) {
+            for (int i = i0; i < i1; ++i) {
+                const std::size_t p = g_.at(i, j);
+                if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity))
+                    sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
+            }
+        });
+    }
     std::vector<int> atom;
     const int atoms = components(
         g_, atom, [&](std::size_t p) { return kind_[p] == 3; },

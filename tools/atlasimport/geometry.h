@@ -25,11 +25,20 @@ struct Shape {
     std::vector<MapLine> rings;
 };
 
+// An area (rings in map units, even-odd) whose edges part the land into cells as a border would;
+// only within the land `polity` holds at snapshot `snapshot` when that is given (>= 0), so that
+// its edges part nothing else.
+struct Cut {
+    std::vector<MapLine> rings;
+    int snapshot = -1, polity = 0;
+};
+
 struct GeoSources {
     std::vector<MapLine> land;   // rings, even-odd
     std::vector<MapLine> lakes;  // rings, even-odd
     std::vector<MapLine> rivers; // lines
     std::vector<std::vector<Shape>> snapshots;
+    std::vector<Cut> cuts;
     std::function<bool(MapPoint)> inFrame; // the map's frame; outside it nothing is drawn
 };
 

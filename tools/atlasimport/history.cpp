@@ -1,6 +1,7 @@
 #include "history.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace atlasimport {
@@ -63,7 +64,10 @@ Area parseArea(const std::string &text) {
         std::vector<std::string> w = words(term);
         if (w.size() < 2) throw std::runtime_error("atlasimport: bad area '" + term + "'");
         AreaTerm t;
-        if (w[0] == "was") {
+        if (w[0] == "cut") {
+            t.kind = AreaTerm::Cut;
+            t.name = trimmed(term.substr(term.find("cut") + 3));
+        } else if (w[0] == "was") {
             t.kind = AreaTerm::Was;
             try {
                 t.year = std::stoi(w[1]);
@@ -97,7 +101,8 @@ Area parseArea(const std::string &text) {
 }
 
 std::vector<char> chooseCells(const Area &area, const GeoMap &map, const std::function<int(std::size_t, int)> &polityAt,
-                              const std::function<int(const std::string &)> &polityNamed) {
+                              const std::function<int(const std::string &)> &polityNamed,
+                              const std::function<const Area &(const std::string &)> &cutNamed) {
     const std::size_t n = map.cells.size();
     std::vector<char> chosen(n, area.empty() ? 1 : 0);
     std::vector<LonLat> middle(n);
@@ -128,6 +133,12 @@ std::vector<char> chooseCells(const Area &area, const GeoMap &map, const std::fu
             for (std::size_t c = 0; c < n; ++c)
                 if (inRing(t.points, middle[c])) chosen[c] = 1;
             break;
+        case AreaTerm::Cut: {
+            if (!cutNamed) throw std::runtime_error("atlasimport: no cuts for the area 'cut " + t.name + "'");
+            const std::vector<char> inside = chooseCells(cutNamed(t.name), map, polityAt, polityNamed);
+            for (std::size_t c = 0; c < n; ++c) chosen[c] |= inside[c];
+            break;
+        }
         case AreaTerm::Was: {
             const int pol = polityNamed(t.name);
             for (std::size_t c = 0; c < n; ++c)
@@ -187,6 +198,32 @@ int holderAt(const Timeline &t, int date) {
     for (const auto &[d, p] : t)
         if (d <= date) pol = p;
     return pol;
+}
+
+std::vector<MapLine> cutRings(const Area &area) {
+    std::vector<MapLine> rings;
+    // Edges are followed in steps of at most a tenth of a degree, as they bend on the map.
+    auto edge = [](MapLine &ring, LonLat a, LonLat b) {
+        const int steps = std::max(1, int(std::ceil(std::max(std::abs(b.lon - a.lon), std::abs(b.lat - a.lat)) / 0.1)));
+        for (int k = 0; k < steps; ++k) {
+            const double f = double(k) / steps;
+            ring.push_back(project({a.lon + f * (b.lon - a.lon), a.lat + f * (b.lat - a.lat)}));
+        }
+    };
+    for (const AreaTerm &t : area) {
+        std::vector<LonLat> corners;
+        if (t.kind == AreaTerm::Box)
+            corners = {t.points[0], {t.points[1].lon, t.points[0].lat}, t.points[1], {t.points[0].lon, t.points[1].lat}};
+        else if (t.kind == AreaTerm::Poly)
+            corners = t.points;
+        else
+            throw std::runtime_error("atlasimport: a cut is made of boxes and polygons, not '" + std::string(t.kind == AreaTerm::At ? "at" : t.kind == AreaTerm::Was ? "was" : "cut") + "'");
+        MapLine ring;
+        for (std::size_t k = 0; k < corners.size(); ++k) edge(ring, corners[k], corners[(k + 1) % corners.size()]);
+        ring.push_back(ring.front());
+        rings.push_back(std::move(ring));
+    }
+    return rings;
 }
 
 } // namespace atlasimport

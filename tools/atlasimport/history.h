@@ -9,6 +9,8 @@
 //   box W,S,E,N                 the cells whose middle lies in that box of degrees
 //   poly LON,LAT LON,LAT ...    the cells whose middle lies in that polygon of degrees
 //   was YEAR NAME               the cells NAME held at the snapshot of YEAR
+//   cut NAME                    the cells inside the cut NAME of cuts.tsv (which parts the land
+//                               along its edge, so that its cells hold nothing outside it)
 // joined by " | "; "*" is every cell.
 #pragma once
 
@@ -21,10 +23,10 @@
 namespace atlasimport {
 
 struct AreaTerm {
-    enum Kind { At, Box, Poly, Was } kind = At;
+    enum Kind { At, Box, Poly, Was, Cut } kind = At;
     std::vector<LonLat> points; // At: the points; Box: west-south and east-north; Poly: the ring
     int year = 0;               // Was
-    std::string name;           // Was
+    std::string name;           // Was, Cut
 };
 using Area = std::vector<AreaTerm>; // a union; empty: every cell
 
@@ -32,9 +34,15 @@ using Area = std::vector<AreaTerm>; // a union; empty: every cell
 Area parseArea(const std::string &text);
 
 // The cells an area chooses: one flag a cell. `polityAt(cell, year)` is the cell's polity at the
-// snapshot of that year, `polityNamed` the polity of an English name (both throw when unknown).
+// snapshot of that year, `polityNamed` the polity of an English name, `cutNamed` the area of a cut
+// (all throw when unknown).
 std::vector<char> chooseCells(const Area &area, const GeoMap &map, const std::function<int(std::size_t, int)> &polityAt,
-                              const std::function<int(const std::string &)> &polityNamed);
+                              const std::function<int(const std::string &)> &polityNamed,
+                              const std::function<const Area &(const std::string &)> &cutNamed = {});
+
+// The rings, in map units, that a cut's area (boxes and polygons only) encloses; its edges follow
+// the parallels and meridians of a box and the straight lines in degrees of a polygon.
+std::vector<MapLine> cutRings(const Area &area);
 
 // A dated change, its names resolved: at `date` the chosen cells whose polity just before is one
 // of `from` (empty: any) and whose polity at the next snapshot is one of `next` (empty: any) pass

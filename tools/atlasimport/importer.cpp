@@ -1,6 +1,7 @@
 #include "importer.h"
 
 #include "history.h"
+#include "names.h"
 
 #include "tools/atlasgen/checker.h"
 #include "tools/atlasgen/palette.h"
@@ -106,9 +107,9 @@ Box boundsOf(const std::vector<Pt> &pts) {
     return b;
 }
 
-// A long name broken for the map: "]" at the blank nearest its middle.
-std::string mapName(const std::string &name) {
-    if (name.size() < 16) return name;
+// A name broken into two lines at the blank nearest its middle ("]" breaks a line on the map); a
+// name without a blank stays as it is.
+std::string brokenName(const std::string &name) {
     const std::size_t mid = name.size() / 2;
     std::size_t best = std::string::npos;
     for (std::size_t k = 0; k < name.size(); ++k)
@@ -118,6 +119,17 @@ std::string mapName(const std::string &name) {
     std::string s = name;
     s[best] = ']';
     return s;
+}
+
+// A long name broken for the map.
+std::string mapName(const std::string &name) { return name.size() < 16 ? name : brokenName(name); }
+
+// The ways a name can be set on the map: as usual, then broken or whole as it is not usually.
+std::vector<std::string> mapLayouts(const std::string &name) {
+    std::vector<std::string> ways{mapName(name)};
+    const std::string other = name.size() < 16 ? brokenName(name) : name;
+    if (other != ways.front()) ways.push_back(other);
+    return ways;
 }
 
 const Tri kPlacesHeader = {"Places of the atlas", "Orte des Atlas", "Τόποι του άτλαντα"};
@@ -170,12 +182,13 @@ struct NameRule {
 };
 
 struct Era {
-    int first = 0, last = 0; // snapshot indices; -1: an episode between two snapshots
     int place = 0;
     Pt label;
     Box box;
-    int pixels = 0, depth = 0;
+    int pixels = 0, font = 0;
+    bool shown = false;
     int from = 0, to = 0; // dates of the name
+    std::vector<int> layout; // per language, the way its name is set (mapLayouts)
 };
 
 struct Polity {
@@ -187,8 +200,6 @@ struct Polity {
     std::vector<Era> eras;
     int euDate = 0;
 };
-
-constexpr int kOpenEnd = 99999;
 
 class Importer {
 public:
@@ -221,6 +232,7 @@ private:
     std::vector<Polity> polities_; // index 0: unclaimed
     std::map<std::string, int> byName_;
     std::vector<Row> changeRows_, cellFixes_;
+    std::map<std::string, Area> cuts_; // cuts.tsv: areas whose edges part cells
     std::vector<Timeline> timeline_; // per cell
     GeoSources src_;
     ImportResult r_;
@@ -326,6 +338,21 @@ void Importer::loadSources() {
     for (const LonLatLine &l : parseLines(readFile((dir_ / "lakes.txt").string()))) src_.lakes.push_back(projectLine(l));
     for (const LonLatLine &l : parseLines(readFile((dir_ / "rivers.txt").string()))) src_.rivers.push_back(projectLine(l));
     src_.inFrame = [](MapPoint p) { return insideFrame(unproject(p)); };
+    for (const Row &row : readTable(tableName("cuts.tsv"))) {
+        const std::string &name = field(row, 0, "cuts.tsv");
+        Area area = parseArea(field(row, 1, "cuts.tsv"));
+        Cut cut{cutRings(area)};
+        // "YEAR NAME": only the land NAME holds at the snapshot of YEAR is parted.
+        const std::string &within = field(row, 2, "cuts.tsv");
+        if (within != "*") {
+            const std::size_t blank = within.find(' ');
+            if (blank == std::string::npos) throw std::runtime_error("atlasimport: cuts.tsv: '" + within + "' is not YEAR NAME");
+            cut.snapshot = int(snapshotOf(std::stoi(within.substr(0, blank)), "cuts.tsv"));
+            cut.polity = polityNamed(within.substr(blank + 1));
+        }
+        src_.cuts.push_back(std::move(cut));
+        if (!cuts_.emplace(name, std::move(area)).second) throw std::runtime_error("atlasimport: cuts.tsv: two cuts named " + name);
+    }
     for (const Row &row : readTable(tableName("history.tsv"))) {
         const int d = dateCode(field(row, 0, "history.tsv"));
         if (d <= years_.front() * 10 || d > 20030) throw std::runtime_error("atlasimport: history.tsv: " + row[0] + " outside the map's years");
@@ -368,12 +395,17 @@ void Importer::timelines() {
     std::vector<Cell> &cells = r_.map.cells;
     auto polityAt = [&](std::size_t c, int year) { return cells[c].polity[snapshotOf(year, "an area")]; };
     auto named = [&](const std::string &n) { return polityNamed(n); };
+    auto cut = [&](const std::string &n) -> const Area & {
+        const auto it = cuts_.find(n);
+        if (it == cuts_.end()) throw std::runtime_error("atlasimport: no cut named " + n + " in cuts.tsv");
+        return it->second;
+    };
     std::string faults; // every row that moves nothing, told at once
     for (const Row &fix : cellFixes_) {
         const std::string &years = field(fix, 0, "fixes.tsv");
         const std::size_t dash = years.find('-');
         const int from = std::stoi(years.substr(0, dash)), to = dash == std::string::npos ? from : std::stoi(years.substr(dash + 1));
-        const std::vector<char> chosen = chooseCells(parseArea(field(fix, 1, "fixes.tsv")), r_.map, polityAt, named);
+        const std::vector<char> chosen = chooseCells(parseArea(field(fix, 1, "fixes.tsv")), r_.map, polityAt, named, cut);
         const int pol = polityNamed(field(fix, 2, "fixes.tsv"));
         const std::vector<int> heldBy = politiesNamed(field(fix, 3, "fixes.tsv"));
         int moved = 0;
@@ -394,7 +426,7 @@ void Importer::timelines() {
         ch.to = to == ">" ? kNextSnapshot : to == "=" ? kLastSnapshot : to == "<" ? kHeldBefore : polityNamed(to);
         ch.from = politiesNamed(field(row, 2, "history.tsv"));
         ch.next = politiesNamed(field(row, 3, "history.tsv"));
-        ch.cells = chooseCells(parseArea(field(row, 4, "history.tsv")), r_.map, polityAt, named);
+        ch.cells = chooseCells(parseArea(field(row, 4, "history.tsv")), r_.map, polityAt, named, cut);
         changes.push_back(std::move(ch));
     }
     std::vector<std::vector<int>> polity;
@@ -589,7 +621,6 @@ Box Importer::boxAround(double lon, double lat, int half) const {
 }
 
 void Importer::places() {
-    const std::size_t S = years_.size();
     auto addPlace = [&](const Tri &names, const std::string &numbers, const Tri &descs) {
         ++placeCount_;
         for (int l = 0; l < kLangs; ++l) {
@@ -621,73 +652,19 @@ void Importer::places() {
         nameTokens_.push_back({n, {{kFirstDate, 'i'}}});
     }
 
-    // Polities: a place a stretch of years in which the polity's main area stays where it was.
+    // Polities: a name record a stretch of dates in which the polity's main area keeps room for
+    // its name at the same point (names.h).
+    std::vector<NamePolity> named(polities_.size());
     for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
-        Polity &p = polities_[pi];
-        for (std::size_t s = 0; s < S; ++s) {
-            const PolityArea *area = nullptr;
-            for (const PolityArea &a : r_.map.areas[s])
-                if (a.polity == int(pi)) area = &a;
-            if (!p.present[s] || !area) continue;
-            // A ring that fixes.tsv gave another holder keeps no name of its polity.
-            const int under = r_.map.cellAt(double(area->label.x), double(area->label.y));
-            if (under >= 0 && holderAt(timeline_[std::size_t(under)], years_[s] * 10) != int(pi)) continue;
-            // A name stays where it was while the deepest point moves less than a third of the
-            // polity's size (the side of a square of its area).
-            const double reach = std::max(250.0, std::sqrt(double(area->pixels)) * p_.pixel / 3.0);
-            const bool continues = !p.eras.empty() && p.eras.back().last == int(s) - 1 &&
-                                   std::hypot(double(area->label.x - p.eras.back().label.x), double(area->label.y - p.eras.back().label.y)) < reach;
-            if (!continues) p.eras.push_back(Era{int(s), int(s), 0, area->label, area->box, area->pixels, area->depth, 0, 0});
-            Era &e = p.eras.back();
-            e.last = int(s);
-            e.box.add(area->box);
-            if (area->pixels > e.pixels) e.label = area->label, e.pixels = area->pixels, e.depth = area->depth;
+        named[pi].held = polities_[pi].held;
+        for (int l = 0; l < kLangs; ++l) {
+            named[pi].layouts.emplace_back();
+            for (const std::string &way : mapLayouts(polities_[pi].name[std::size_t(l)])) named[pi].layouts.back().push_back(measureName(way));
         }
     }
-    // A stretch of years in which a polity holds land and that holds no snapshot where its name
-    // has a place: the name stands on the largest cell it holds in the middle of the stretch.
-    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
-        Polity &p = polities_[pi];
-        for (const auto &[from, to] : p.held) {
-            bool placed = false;
-            for (const Era &e : p.eras)
-                for (int s = std::max(e.first, 0); s <= e.last && !placed; ++s) placed = from <= years_[std::size_t(s)] * 10 && years_[std::size_t(s)] * 10 < to;
-            if (placed) continue;
-            const int mid = to == kOpenEnd ? from : (from + to) / 2;
-            Era e{-1, -1, 0, {}, {}, 0, 0, 0, 0};
-            int biggest = 0;
-            for (std::size_t c = 0; c < timeline_.size(); ++c) {
-                const Cell &cell = r_.map.cells[c];
-                if (cell.seeds.empty() || holderAt(timeline_[c], mid) != int(pi)) continue;
-                e.box.add(cell.box);
-                e.pixels += cell.pixels;
-                if (cell.pixels > biggest) biggest = cell.pixels, e.label = {cell.seeds.front().x, cell.seeds.front().y};
-            }
-            if (!biggest) continue;
-            e.depth = int(std::sqrt(double(biggest)) / 2.0);
-            e.from = from;
-            e.to = to;
-            p.eras.push_back(e);
-        }
-    }
-    // An era's name shows from the date its polity takes the land it begins with to the date the
-    // polity's last cell passes to another, or to the next era.
-    auto heldAround = [&](const Polity &p, int date) {
-        for (const auto &h : p.held)
-            if (h.first <= date && date < h.second) return h;
-        return std::pair<int, int>{date, date};
-    };
-    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
-        Polity &p = polities_[pi];
-        for (Era &e : p.eras) {
-            if (e.first < 0) continue;
-            const int at = years_[std::size_t(e.first)] * 10, end = years_[std::size_t(e.last)] * 10;
-            const auto h1 = heldAround(p, at), h2 = heldAround(p, end);
-            e.from = e.first > 0 && h1.first <= years_[std::size_t(e.first - 1)] * 10 ? at : h1.first;
-            e.to = e.last + 1 < int(S) && h2.second > years_[std::size_t(e.last + 1)] * 10 ? years_[std::size_t(e.last + 1)] * 10 : h2.second;
-        }
-        std::stable_sort(p.eras.begin(), p.eras.end(), [](const Era &a, const Era &b) { return a.from < b.from; });
-    }
+    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel);
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi)
+        for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fontsize, n.shown, n.from, n.to, n.layout});
     // The first era of every polity is listed; the others are only shown on the map.
     for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
         Polity &p = polities_[pi];
@@ -702,15 +679,14 @@ void Importer::places() {
         for (Era &e : p.eras) {
             const bool first = &e == &p.eras.front();
             const int d1 = e.from, d2 = e.to == kOpenEnd ? kPresent : e.to;
-            const int font = std::clamp(int(std::lround(std::sqrt(double(e.pixels)) * p_.pixel / 260.0)), 2, 14);
             Tri names, descs;
             for (int l = 0; l < kLangs; ++l) {
-                names[std::size_t(l)] = (first ? "" : "^") + mapName(p.name[std::size_t(l)]);
+                names[std::size_t(l)] = (first ? "" : "^") + mapLayouts(p.name[std::size_t(l)]).at(std::size_t(e.layout.at(std::size_t(l))));
                 descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
                                         (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
             }
-            e.place = addPlace(names, numbers(e.label, e.box, font, d1, d2), descs);
-            if (e.depth >= 4) {
+            e.place = addPlace(names, numbers(e.label, e.box, e.font, d1, d2), descs);
+            if (e.shown) {
                 std::vector<std::pair<int, char>> t{{d1, 'i'}};
                 if (d2 < kPresent) t.push_back({d2, 'o'});
                 nameTokens_.push_back({e.place, t});

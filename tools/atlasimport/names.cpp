@@ -1,0 +1,369 @@
+#include "names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace atlasimport {
+
+namespace {
+
+// Advance widths of the Times roman face in thousandths of an em, from the blank to the tilde.
+constexpr short kTimesWidths[95] = {
+    250, 333, 408, 500, 500, 833, 778, 333, 333, 333, 500, 564, 250, 333, 250, 278, // blank to /
+    500, 500, 500, 500, 500, 500, 500, 500, 500, 500,                               // digits
+    278, 278, 564, 564, 564, 444, 921,                                              // : to @
+    722, 667, 667, 722, 611, 556, 722, 722, 333, 389, 722, 611, 889,                // A to M
+    722, 722, 556, 722, 667, 556, 611, 722, 722, 944, 722, 722, 611,                // N to Z
+    333, 278, 333, 469, 500, 333,                                                   // [ to `
+    444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778,                // a to m
+    500, 500, 500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444,                // n to z
+    480, 200, 480, 541};
+// A letter beyond ASCII (a Greek letter, a letter with a mark): as wide as the wider Latin ones.
+constexpr double kOtherWidth = 0.55;
+// The estimate errs on the wide side, as the face the platform finds for "Times" may differ.
+constexpr double kWidthMargin = 1.05;
+// A line of text is this many ems high (ascent and descent of the Times faces, with a margin).
+constexpr double kLineHeight = 1.15;
+// The names layer's text size in pixels is 18 x scale x fontsize: in map units 18 x fontsize.
+constexpr double kEmPerFont = 18.0;
+// A name may reach a little beyond its area: a coast or a border cuts only a corner of its box.
+constexpr double kSpill = 1.2;
+// Samples of the distance grid: this many raster pixels apart from top to bottom.
+constexpr int kRowStep = 2;
+// A stretch keeps the name of the one before while it loses at most this share of the size.
+constexpr double kKeepShare = 0.9;
+
+struct Hold {
+    int cell, from, to;
+};
+
+// The chessboard distances of a main area on a grid whose samples lie `sx` raster pixels apart
+// across and `sy` down: one step across covers as much of a name's width as one step down of its
+// height, so the deepest sample is where the widest name fits.
+struct DepthGrid {
+    int i0 = 0, j0 = 0; // raster pixel of the sample (0, 0)
+    int sx = 1, sy = 1, w = 0, h = 0;
+    std::vector<int> d;
+    int at(int gi, int gj) const { return gi < 0 || gj < 0 || gi >= w || gj >= h ? 0 : d[std::size_t(gj) * std::size_t(w) + std::size_t(gi)]; }
+};
+
+} // namespace
+
+NameText measureName(std::string_view name) {
+    // The map's rules of the markers: a "^" after the first character cuts the name, a leading
+    // "^" and then a leading ":" are dropped, "]" breaks a line.
+    if (const std::size_t cut = name.find('^', 1); cut != std::string_view::npos) name = name.substr(0, cut);
+    if (!name.empty() && name[0] == '^') name.remove_prefix(1);
+    if (!name.empty() && name[0] == ':') name.remove_prefix(1);
+    NameText t;
+    t.lines = 1;
+    double line = 0.0;
+    for (const char ch : name) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (ch == ']') {
+            t.width = std::max(t.width, line);
+            line = 0.0;
+            ++t.lines;
+        } else if (b >= 32 && b < 127) {
+            line += kTimesWidths[b - 32] / 1000.0;
+        } else if (b >= 0xC0) {
+            line += kOtherWidth; // the first byte of a character of several bytes
+        }
+    }
+    t.width = std::max(t.width, line) * kWidthMargin;
+    return t;
+}
+
+std::pair<double, double> nameHalfSize(const NameText &t, int fontsize) {
+    const double em = kEmPerFont * fontsize;
+    return {em * t.width / 2.0, em * kLineHeight * t.lines / 2.0};
+}
+
+std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
+                                                const std::vector<NamePolity> &polities, int pixel) {
+    const std::size_t P = polities.size(), C = map.cells.size();
+    std::vector<std::vector<NameRecord>> out(P);
+    if (map.extent.empty() || pixel <= 0) return out;
+    const Box ext = map.extent;
+    const int R = pixel;
+    const int W = (ext.x2 - ext.x1) / R, H = (ext.y2 - ext.y1) / R;
+    std::vector<int> raster(std::size_t(W) * std::size_t(H));
+    for (int j = 0; j < H; ++j)
+        for (int i = 0; i < W; ++i)
+            raster[std::size_t(j) * std::size_t(W) + std::size_t(i)] = map.cellAt(ext.x1 + (i + 0.5) * R, ext.y1 + (j + 0.5) * R);
+    std::vector<std::vector<int>> next(C);
+    for (const CellBorder &b : map.borders)
+        if (b.a != b.b && b.a >= 0 && b.b >= 0 && std::size_t(b.a) < C && std::size_t(b.b) < C) {
+            next[std::size_t(b.a)].push_back(b.b);
+            next[std::size_t(b.b)].push_back(b.a);
+        }
+    std::vector<std::vector<Hold>> holds(P);
+    for (std::size_t c = 0; c < C && c < timeline.size(); ++c) {
+        const Timeline &t = timeline[c];
+        for (std::size_t k = 0; k < t.size(); ++k)
+            if (t[k].second > 0 && std::size_t(t[k].second) < P)
+                holds[std::size_t(t[k].second)].push_back({int(c), t[k].first, k + 1 < t.size() ? t[k + 1].first : kOpenEnd});
+    }
+
+    std::vector<int> inSet(C, -1), inMain(C, -1);
+    int stamp = 0;
+    for (std::size_t pi = 1; pi < P; ++pi) {
+        const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
+        if (layouts.empty()) continue;
+        // The grid's samples lie as far apart across as the names are, on the mean, wider than
+        // high: one grid for the names set on one line, one for them broken into lines. The size
+        // class is the largest at which the name fits in every language, each set in the way that
+        // lets it be largest (or in the way given).
+        std::vector<int> steps;
+        for (int v = 0; v < 2; ++v) {
+            double aspect = 0.0;
+            for (const std::vector<NameText> &ways : layouts) {
+                const auto lines = [](const NameText &a, const NameText &b) { return a.lines < b.lines; };
+                const NameText &t = v ? *std::max_element(ways.begin(), ways.end(), lines) : *std::min_element(ways.begin(), ways.end(), lines);
+                const auto [hw, hh] = nameHalfSize(t, 1);
+                aspect += hw / hh / double(layouts.size());
+            }
+            const int sx = std::clamp(int(std::lround(kRowStep * aspect)), 1, 32);
+            if (steps.empty() || steps.back() != sx) steps.push_back(sx);
+        }
+        const int sy = kRowStep;
+        auto fitOf = [&](int depth, int sx, std::vector<int> &way, bool given) {
+            if (depth <= 0) return 0;
+            const double reach = (depth - 0.5) * kSpill * R;
+            double fit = kLargestFont + 1;
+            way.resize(layouts.size(), 0);
+            for (std::size_t l = 0; l < layouts.size(); ++l) {
+                double best = -1.0;
+                for (std::size_t k = 0; k < layouts[l].size(); ++k) {
+                    if (given && int(k) != way[l]) continue;
+                    const auto [hw, hh] = nameHalfSize(layouts[l][k], 1);
+                    const double f = std::min(reach * sy / hh, reach * sx / hw);
+                    if (f > best + 1e-9) best = f, way[l] = given ? way[l] : int(k);
+                }
+                fit = std::min(fit, best);
+            }
+            return int(std::floor(fit));
+        };
+        std::size_t lastGrid = 0; // the grid the last record's point was found on
+        std::set<int> dates;
+        for (const Hold &h : holds[pi]) dates.insert(h.from), dates.insert(h.to);
+        for (const auto &[from, to] : polities[pi].held) dates.insert(from), dates.insert(to);
+        dates.erase(kOpenEnd);
+        std::vector<int> cuts(dates.begin(), dates.end());
+        cuts.push_back(kOpenEnd);
+        std::vector<NameRecord> &records = out[pi];
+        int begun = 0; // the size class the last record began with
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const int from = cuts[k], to = cuts[k + 1];
+            bool held = false;
+            for (const auto &[hf, ht] : polities[pi].held) held = held || (hf <= from && from < ht);
+            if (!held) continue;
+            // The cells of the stretch, then its main area.
+            ++stamp;
+            std::vector<int> cells;
+            bool filled = false;
+            Box all;
+            for (const Hold &h : holds[pi])
+                if (h.from <= from && from < h.to && inSet[std::size_t(h.cell)] != stamp) {
+                    inSet[std::size_t(h.cell)] = stamp;
+                    cells.push_back(h.cell);
+                    filled = filled || !map.cells[std::size_t(h.cell)].seeds.empty();
+                    all.add(map.cells[std::size_t(h.cell)].box);
+                }
+            if (!filled) continue;
+            std::vector<int> best, part;
+            int bestPixels = -1;
+            for (const int c0 : cells) {
+                if (inMain[std::size_t(c0)] == stamp) continue;
+                part.assign(1, c0);
+                inMain[std::size_t(c0)] = stamp;
+                int pixels = 0;
+                for (std::size_t q = 0; q < part.size(); ++q) {
+                    pixels += map.cells[std::size_t(part[q])].pixels;
+                    for (const int n : next[std::size_t(part[q])])
+                        if (inSet[std::size_t(n)] == stamp && inMain[std::size_t(n)] != stamp) {
+                            inMain[std::size_t(n)] = stamp;
+                            part.push_back(n);
+                        }
+                }
+                if (pixels > bestPixels) bestPixels = pixels, best = part;
+            }
+            ++stamp; // marks the main area alone
+            Box box;
+            for (const int c : best) {
+                inMain[std::size_t(c)] = stamp;
+                box.add(map.cells[std::size_t(c)].box);
+            }
+            constexpr int kFar = std::numeric_limits<int>::max() / 4;
+            auto member = [&](int pi_, int pj_) {
+                if (pi_ < 0 || pj_ < 0 || pi_ >= W || pj_ >= H) return false;
+                const int c = raster[std::size_t(pj_) * std::size_t(W) + std::size_t(pi_)];
+                return c >= 0 && inMain[std::size_t(c)] == stamp;
+            };
+            std::vector<DepthGrid> grids;
+            for (const int sx : steps) {
+                DepthGrid &g = grids.emplace_back();
+                g.sx = sx, g.sy = sy;
+                const int i1 = std::max(0, (box.x1 - ext.x1) / R), j1 = std::max(0, (box.y1 - ext.y1) / R);
+                const int i2 = std::min(W - 1, (box.x2 - ext.x1) / R), j2 = std::min(H - 1, (box.y2 - ext.y1) / R);
+                g.i0 = i1 - sx, g.j0 = j1 - sy;
+                g.w = (i2 - i1) / sx + 3, g.h = (j2 - j1) / sy + 3;
+                g.d.assign(std::size_t(g.w) * std::size_t(g.h), 0);
+                for (int gj = 0; gj < g.h; ++gj)
+                    for (int gi = 0; gi < g.w; ++gi)
+                        if (member(g.i0 + gi * sx + sx / 2, g.j0 + gj * sy + sy / 2)) g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)] = kFar;
+                for (int gj = 0; gj < g.h; ++gj)
+                    for (int gi = 0; gi < g.w; ++gi) {
+                        int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
+                        if (!v) continue;
+                        v = std::min({v, g.at(gi - 1, gj) + 1, g.at(gi - 1, gj - 1) + 1, g.at(gi, gj - 1) + 1, g.at(gi + 1, gj - 1) + 1});
+                    }
+                for (int gj = g.h - 1; gj >= 0; --gj)
+                    for (int gi = g.w - 1; gi >= 0; --gi) {
+                        int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
+                        if (!v) continue;
+                        v = std::min({v, g.at(gi + 1, gj) + 1, g.at(gi + 1, gj + 1) + 1, g.at(gi, gj + 1) + 1, g.at(gi - 1, gj + 1) + 1});
+                    }
+            }
+            // On each grid the middle of the deepest samples, or the deepest sample nearest to
+            // it; the point of the grid on which the name is largest.
+            std::size_t chosen = 0;
+            int fit = -1, deepest = 0;
+            Pt point;
+            std::vector<int> way;
+            for (std::size_t v = 0; v < grids.size(); ++v) {
+                const DepthGrid &g = grids[v];
+                const int deep = *std::max_element(g.d.begin(), g.d.end());
+                if (!deep) continue;
+                double mx = 0, my = 0;
+                int n = 0;
+                for (int gj = 0; gj < g.h; ++gj)
+                    for (int gi = 0; gi < g.w; ++gi)
+                        if (g.at(gi, gj) == deep) mx += gi, my += gj, ++n;
+                mx /= n, my /= n;
+                int bi = 0, bj = 0;
+                double bd = std::numeric_limits<double>::max();
+                for (int gj = 0; gj < g.h; ++gj)
+                    for (int gi = 0; gi < g.w; ++gi)
+                        if (g.at(gi, gj) == deep) {
+                            const double dd = (gi - mx) * (gi - mx) * g.sx * g.sx + (gj - my) * (gj - my) * g.sy * g.sy;
+                            if (dd < bd) bd = dd, bi = gi, bj = gj;
+                        }
+                std::vector<int> w;
+                const int f = std::min(fitOf(deep, g.sx, w, false), kLargestFont);
+                if (f > fit) {
+                    fit = f, deepest = deep, chosen = v, way = w;
+                    point = Pt{ext.x1 + (g.i0 + bi * g.sx + g.sx / 2) * R + R / 2, ext.y1 + (g.j0 + bj * g.sy + g.sy / 2) * R + R / 2};
+                }
+            }
+            if (!deepest) continue; // no sample falls on the area
+            // A main area without room for the smallest name keeps it unshown.
+            const bool shown = fit >= kSmallestFont;
+            // The name of the stretch before stays where it is while it still fits there nearly
+            // as large as it would at the best point of this stretch.
+            if (!records.empty() && records.back().to == from && records.back().shown == shown) {
+                NameRecord &last = records.back();
+                const DepthGrid &g = grids[std::min(lastGrid, grids.size() - 1)];
+                const int li = (last.label.x - ext.x1) / R, lj = (last.label.y - ext.y1) / R;
+                if (member(li, lj)) {
+                    // The sample nearest to the point (the grid of each stretch begins at the
+                    // corner of its own area).
+                    const int there = g.at(int(std::lround(double(li - g.i0 - g.sx / 2) / g.sx)), int(std::lround(double(lj - g.j0 - g.sy / 2) / g.sy)));
+                    std::vector<int> lastWay = last.layout;
+                    const int keep = std::min(last.fontsize, fitOf(there, g.sx, lastWay, true));
+                    // A stretch whose own name would stand at the same point at the same size
+                    // goes on as well.
+                    const bool same = last.label.x == point.x && last.label.y == point.y && last.layout == way &&
+                                      last.fontsize == std::max(kSmallestFont, fit);
+                    if (same || keep >= std::max({kSmallestFont, int(kKeepShare * fit), int(kKeepShare * begun)}) || (!shown && keep >= kSmallestFont)) {
+                        last.to = to;
+                        last.fontsize = same ? last.fontsize : keep;
+                        last.box.add(all);
+                        last.pixels = std::max(last.pixels, bestPixels);
+                        continue;
+                    }
+                }
+            }
+            lastGrid = chosen;
+            NameRecord r;
+            r.from = from, r.to = to;
+            r.label = point;
+            r.box = all;
+            r.pixels = bestPixels;
+            r.fontsize = begun = std::max(kSmallestFont, fit);
+            r.shown = shown;
+            r.layout = way;
+            records.push_back(r);
+        }
+    }
+
+    // Names shown at one time whose texts would overlap: over the dates they share, the smaller
+    // one is made smaller until they are apart, and when that cannot part them, the larger one
+    // too. The record changed is cut at those dates, so that the name keeps its size at the
+    // others.
+    struct Ref {
+        std::size_t polity, k;
+    };
+    auto rec = [&](const Ref &r) -> NameRecord & { return out[r.polity][r.k]; };
+    auto overlapAt = [&](const Ref &a, int fa, const Ref &b, int fb) {
+        const NameRecord &ra = rec(a), &rb = rec(b);
+        const auto &ta = polities[a.polity].layouts, &tb = polities[b.polity].layouts;
+        for (std::size_t l = 0; l < ta.size() && l < tb.size(); ++l) {
+            const auto [wa, ha] = nameHalfSize(ta[l][std::size_t(ra.layout[l])], fa);
+            const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
+            if (std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb) return true;
+        }
+        return false;
+    };
+    // Sets the size of a record over the dates from `from` to `to`, cutting it there.
+    auto resize = [&](const Ref &r, int from, int to, int font) {
+        std::vector<NameRecord> &v = out[r.polity];
+        std::size_t k = r.k;
+        if (v[k].from < from) {
+            NameRecord head = v[k];
+            head.to = from;
+            v[k].from = from;
+            v.insert(v.begin() + long(k), head);
+            ++k;
+        }
+        if (to < v[k].to) {
+            NameRecord tail = v[k];
+            tail.from = to;
+            v[k].to = to;
+            v.insert(v.begin() + long(k) + 1, tail);
+        }
+        v[k].fontsize = font;
+    };
+    for (int guard = 0; guard < 100000; ++guard) {
+        std::vector<Ref> refs;
+        for (std::size_t pi = 1; pi < P; ++pi)
+            for (std::size_t k = 0; k < out[pi].size(); ++k)
+                if (out[pi][k].shown) refs.push_back({pi, k});
+        std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+        bool found = false;
+        for (std::size_t a = 0; a < refs.size() && !found; ++a)
+            for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
+                const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
+                if (refs[a].polity == refs[b].polity || rb.to <= ra.from || (ra.fontsize == kSmallestFont && rb.fontsize == kSmallestFont) ||
+                    !overlapAt(refs[a], ra.fontsize, refs[b], rb.fontsize))
+                    continue;
+                const bool aSmaller = ra.fontsize < rb.fontsize || (ra.fontsize == rb.fontsize && ra.pixels < rb.pixels);
+                const Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
+                int fs = rec(small).fontsize, fl = rec(large).fontsize;
+                while (fs > kSmallestFont && overlapAt(small, fs, large, fl)) --fs;
+                while (fl > kSmallestFont && overlapAt(small, fs, large, fl)) --fl;
+                const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
+                // The larger first: cutting it leaves the index of the smaller as it is when
+                // they are of different polities.
+                if (fl != rec(large).fontsize) resize(large, from, to, fl);
+                if (fs != rec(small).fontsize) resize(small, from, to, fs);
+                found = true;
+            }
+        if (!found) break;
+    }
+    return out;
+}
+
+} // namespace atlasimport

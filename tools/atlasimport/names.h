@@ -1,0 +1,61 @@
+// Where the map names of the polities stand and how large they are. A polity gets one name record
+// for each stretch of dates over which its main area (its largest connected piece of land) keeps
+// room for the name at the same point: the record's label point lies deep inside that area at
+// every date of the stretch, and its size class (`fontsize`) is the largest whose text fits there.
+// The names layer draws a name at size round(18 x scale x fontsize) pixels when that is at least 9,
+// so the text of a name covers about 18 x fontsize map units in height whatever the zoom: a name
+// that fits its area shows from the zoom at which it is large enough to read, and names that fit
+// their own areas stay apart. Names that would still overlap while both are shown are made
+// smaller, the smaller name first.
+#pragma once
+
+#include "geometry.h"
+#include "history.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace atlasimport {
+
+// The block of a name as the map prints it, in ems: the width of its widest line ("]" breaks a
+// line) and the number of lines. The widths are those of the Times faces, a little generous.
+struct NameText {
+    double width = 0.0;
+    int lines = 1;
+};
+NameText measureName(std::string_view mapName);
+
+// The end of a span that lasts to the last date of the map.
+inline constexpr int kOpenEnd = 99999;
+
+inline constexpr int kSmallestFont = 2; // the names layer shows it at the closest zooms only
+inline constexpr int kLargestFont = 12;
+
+// The half-width and half-height in map units of a name's text at a size class.
+std::pair<double, double> nameHalfSize(const NameText &t, int fontsize);
+
+struct NamePolity {
+    std::vector<std::pair<int, int>> held; // dates from which to which it holds filled land
+    // Per language of the atlas, the ways its name can be set on the map (its lines), the
+    // usual one first.
+    std::vector<std::vector<NameText>> layouts;
+};
+
+struct NameRecord {
+    int from = 0, to = 0; // the dates the name stands here (to: the first date it no longer does)
+    Pt label;             // deep inside the main area at every date from `from` to `to`
+    Box box;              // every cell the polity holds over the stretch
+    int pixels = 0;       // raster pixels of the largest main area of the stretch
+    int fontsize = kSmallestFont;
+    bool shown = false; // the main area has room for a name at all
+    std::vector<int> layout; // per language, the way the name is set here
+};
+
+// The name records of every polity (index as in `polities`, 0 the unclaimed land, which gets
+// none), each polity's records in date order. `timeline` is every cell's holders, `pixel` the map
+// units of a raster pixel.
+std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
+                                                const std::vector<NamePolity> &polities, int pixel);
+
+} // namespace atlasimport

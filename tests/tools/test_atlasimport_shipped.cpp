@@ -207,6 +207,10 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Simferopol", 34.10, 44.95, 1783.1, "Crimean Khanate"},
         {"Simferopol", 34.10, 44.95, 1783.5, "Russian Empire"},
         // 1450-1530 and the Ottoman advance and retreat.
+        {"Constantinople", 28.98, 41.01, 1420.0, "Byzantine Empire"},
+        {"Constantinople", 28.98, 41.01, 1453.3, "Byzantine Empire"},
+        {"Constantinople", 28.98, 41.01, 1453.5, "Ottoman Empire"},
+        {"Edirne", 26.56, 41.68, 1420.0, "Ottoman Empire"},
         {"Novgorod", 31.27, 58.52, 1470.0, "Novgorod Republic"},
         {"Pamplona", -1.64, 42.82, 1512.0, "Navarre"},
         {"Pamplona", -1.64, 42.82, 1513.0, "Castile"},
@@ -464,7 +468,9 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Mecca", 39.83, 21.42, 1924.5, "Kingdom of Hejaz"},
         {"Mecca", 39.83, 21.42, 1926.0, "Nejd"},
         {"Medina", 39.61, 24.47, 1925.5, "Kingdom of Hejaz"},
-        {"Mecca", 39.83, 21.42, 1925.8, "Kingdom of Hejaz"},
+        {"Mecca", 39.83, 21.42, 1925.0, "Nejd"},
+        {"Jeddah", 39.17, 21.49, 1925.5, "Kingdom of Hejaz"},
+        {"Medina", 39.61, 24.47, 1918.0, "Ottoman Empire"},
         {"Jeddah", 39.17, 21.49, 1926.0, "Nejd"},
         {"Jeddah", 39.17, 21.49, 1933.0, "Saudi Arabia"},
         // Between the snapshots, each change seen just before and after its date.

@@ -212,6 +212,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Constantinople", 28.98, 41.01, 1453.5, "Ottoman Empire"},
         {"Edirne", 26.56, 41.68, 1420.0, "Ottoman Empire"},
         {"Novgorod", 31.27, 58.52, 1470.0, "Novgorod Republic"},
+        {"Königsberg", 20.51, 54.71, 1524.0, "State of the Teutonic Order"},
+        {"Königsberg", 20.51, 54.71, 1526.0, "Prussia"},
         {"Pamplona", -1.64, 42.82, 1512.0, "Navarre"},
         {"Pamplona", -1.64, 42.82, 1513.0, "Castile"},
         {"Košice", 21.26, 48.72, 1526.5, "Hungary"},

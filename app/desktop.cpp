@@ -58,6 +58,9 @@ void Desktop::invalidateMap() {
 void Desktop::repaintMapNow() {
     if (mainWindow_) mainWindow_->repaintMapNow();
 }
+void Desktop::repaintMapAreasNow(const std::vector<MapArea> &areas) {
+    if (mainWindow_) mainWindow_->repaintMapNow(areas);
+}
 void Desktop::hideIDLabel() {
     if (mainWindow_) mainWindow_->hideIDLabel();
 }

@@ -35,6 +35,7 @@ public:
     void setDateText(std::string_view text) override;
     void invalidateMap() override;
     void repaintMapNow() override;
+    void repaintMapAreasNow(const std::vector<MapArea> &areas) override;
     void hideIDLabel() override;
     void invalidateHead() override;
     int labelLeft() override;

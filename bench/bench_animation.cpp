@@ -4,7 +4,8 @@
 // against the timer's own bound (10 030 tenths at 10 per 1 ms tick, about 1.0 s), the ticks, the
 // map canvas's repaints and the longest gap between two of them, the longest tick (the gap
 // between two paints of the date field) and the cost of one map repaint. With
-// VARNHOLT_BENCH_SLOW_TICKS set, every tick over 30 ms is listed with its date on stderr.
+// VARNHOLT_BENCH_SLOW_TICKS set, every tick over 30 ms (or over the number of ms it holds) is
+// listed with its date on stderr.
 #include "app/desktop.h"
 #include "bench/large_atlas.h"
 #include "evolution/rebuild.h"
@@ -13,6 +14,7 @@
 #include "narration/narrwin.h"
 #include "options/maindlg.h"
 #include "render/displaymap.h"
+#include "render/localrefresh.h"
 #include "store/resources.h"
 #include "store/startup.h"
 #include "store/state.h"
@@ -105,6 +107,7 @@ void animate(benchmark::State &state, bool large) {
         parts.mapCanvas->installEventFilter(&paints);
         // The date field paints once after every tick: the gaps between its paints are the ticks.
         parts.NewEditDate->installEventFilter(&dates);
+        const std::int64_t wholeBefore = wholeMapRedraws();
         clock.start();
         win->timeCtlPress(98); // to the end, speed 8
         qint64 ticks = 0;
@@ -122,10 +125,16 @@ void animate(benchmark::State &state, bool large) {
             return gap;
         };
         const qint64 gap = longest(paints.at);
-        if (std::getenv("VARNHOLT_BENCH_SLOW_TICKS")) {
+        // The years the longest gap spans: a long gap over quiet years is ticks without a change
+        // to show, a short span with a long gap is slow steps.
+        double gapYears = 0.0;
+        for (std::size_t i = 1; i < paints.at.size(); ++i)
+            if (paints.at[i] - paints.at[i - 1] == gap) gapYears = paints.dates[i] - paints.dates[i - 1];
+        if (const char *slow = std::getenv("VARNHOLT_BENCH_SLOW_TICKS")) {
+            const double over = std::atof(slow) > 0.0 ? std::atof(slow) : 30.0;
             for (std::size_t i = 1; i < dates.at.size(); ++i) {
                 const double ms = double(dates.at[i] - dates.at[i - 1]) / 1e6;
-                if (ms > 30.0) std::fprintf(stderr, "tick ending %.1f: %.1f ms\n", dates.dates[i], ms);
+                if (ms > over) std::fprintf(stderr, "tick ending %.1f: %.1f ms\n", dates.dates[i], ms);
             }
         }
         state.SetIterationTime(wall);
@@ -133,9 +142,11 @@ void animate(benchmark::State &state, bool large) {
         state.counters["bound_s"] = 10030.0 / 10.0 * 0.001;
         state.counters["repaints"] = double(paints.at.size());
         state.counters["max_gap_ms"] = double(gap) / 1e6;
+        state.counters["max_gap_years"] = gapYears;
         state.counters["repaint_ms"] = repaintMs;
         state.counters["max_tick_ms"] = double(longest(dates.at)) / 1e6;
         state.counters["end_date"] = maindate;
+        state.counters["whole_redraws"] = double(wholeMapRedraws() - wholeBefore);
         benchmark::DoNotOptimize(ticks);
     }
     delete win;

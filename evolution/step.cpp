@@ -366,26 +366,35 @@ private:
 // is copied whole.
 class Composition {
 public:
-    void compose() {
+    // Returns whether only the parts of p listed in areas changed (else p may have changed
+    // anywhere).
+    bool compose(std::vector<WindowSeam::MapArea> &areas) {
+        areas.clear();
         const std::vector<PixelRect> changed = takeChangedArea();
         const int w = std::min({int(mapscreenwid), p.width(), p1.width()});
         const int h = std::min({int(mapscreenht), p.height(), p1.height()});
         if (w <= 0 || h <= 0 || p.format() != p1.format() || p.format() != QImage::Format_RGB32) {
             valid_ = false;
-            return;
+            return false;
         }
-        if (valid_ && p.cacheKey() == key_ && w == w_ && h == h_) {
-            for (const PixelRect &r : changed) copy(r, w, h);
-            for (const PixelRect &r : names_) copy(r, w, h);
+        const bool partly = valid_ && p.cacheKey() == key_ && w == w_ && h == h_;
+        const auto note = [&](const PixelRect &r) {
+            if (!r.empty()) areas.push_back({r.x1, r.y1, r.x2, r.y2});
+        };
+        if (partly) {
+            for (const PixelRect &r : changed) copy(r, w, h), note(r);
+            for (const PixelRect &r : names_) copy(r, w, h), note(r);
         } else {
             copy({0, 0, w - 1, h - 1}, w, h);
         }
         names_.clear();
         displaymaptext(p, false, &names_);
+        for (const PixelRect &r : names_) note(r);
         key_ = p.cacheKey();
         w_ = w;
         h_ = h;
         valid_ = true;
+        return partly;
     }
 
 private:
@@ -406,6 +415,7 @@ private:
     std::vector<PixelRect> names_;
 };
 Composition composition;
+std::vector<WindowSeam::MapArea> repaintAreas;
 
 } // namespace
 
@@ -451,8 +461,8 @@ void gotodate() {
     times.redraw = secondsSince(t0);
     if (localrefchanges && !p.isNull()) {
         t0 = std::chrono::steady_clock::now();
-        composition.compose();
-        seam().repaintMapNow();
+        if (composition.compose(repaintAreas)) seam().repaintMapAreasNow(repaintAreas);
+        else seam().repaintMapNow();
         times.compose = secondsSince(t0);
         times.changed = true;
     }

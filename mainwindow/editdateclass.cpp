@@ -85,9 +85,10 @@ bool EditDateClass::key(int code) {
 }
 
 void EditDateClass::press(int x) {
+    const std::array<int, 11> &at = insertx();
     int best = 0;
     for (int i = 1; i <= 10; ++i)
-        if (std::abs(insertx_[i] - x) < std::abs(insertx_[best] - x)) best = i;
+        if (std::abs(at[i] - x) < std::abs(at[best] - x)) best = i;
     state_.caret = best;
     const double now = services().clock();
     if (std::fabs(now - lastclicktime_) < 500000.0) {
@@ -101,11 +102,18 @@ void EditDateClass::press(int x) {
 
 void EditDateClass::relayout() {
     if (!editfocus && state_.text.find('.') == std::string::npos) state_.text += ".0";
+    measured_ = false;
+}
+
+const std::array<int, 11> &EditDateClass::insertx() const {
+    if (measured_) return insertx_;
     const QFontMetricsF big(timesFont(18));
     insertx_[0] = 8;
     const QString t = qtext(state_.text);
     for (int i = 1; i <= 10; ++i)
         insertx_[i] = i <= t.size() ? static_cast<int>(big.horizontalAdvance(t.left(i)) + 8) : 9999;
+    measured_ = true;
+    return insertx_;
 }
 
 void EditDateClass::paintEvent(QPaintEvent *) {

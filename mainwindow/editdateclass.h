@@ -42,7 +42,7 @@ public:
     std::function<void()> focusAway;
 
     // The caret's x for each index, as last laid out (9999 beyond the text).
-    const std::array<int, 11> &insertx() const { return insertx_; }
+    const std::array<int, 11> &insertx() const;
 
     // The key code of a Qt key event.
     static int codeOf(int qtKey);
@@ -57,13 +57,16 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    // The idle text completed with ".0" and the caret table, before each repaint.
+    // The idle text completed with ".0"; the caret table is measured again when next read.
     void relayout();
     void colours(bool editing);
 
     DateEditState state_;
     double lastclicktime_ = 0.0;
-    std::array<int, 11> insertx_{};
+    // Measured when first read after the text changed: the animation writes the date ten times a
+    // tick and the field paints once.
+    mutable std::array<int, 11> insertx_{};
+    mutable bool measured_ = false;
     Color idleBack_, idleText_, idleLine_;
 };
 

@@ -10,6 +10,7 @@
 #include "mainwindow/stripbutton.h"
 #include "mainwindow/viewrules.h"
 #include "render/displaymap.h"
+#include "render/identify.h"
 #include "render/view.h"
 #include "services/guard.h"
 #include "services/routes.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 
 #include <algorithm>
@@ -61,14 +63,39 @@ const char *const kModeRows[16] = {"mNormal",         "mDrag",          "mZoom",
 
 } // namespace
 
-EvoTimer::EvoTimer(std::function<void()> tick) {
+EvoTimer::EvoTimer(std::function<void()> tick) : tick_(std::move(tick)) {
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [tick = std::move(tick)] { guarded(tick); });
+    timer_.setSingleShot(true);
+    clock_.start();
+    QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
 }
 
 void EvoTimer::start(int periodMs) {
+    ++generation_;
     period_ = periodMs;
+    running_ = true;
+    // The first tick comes one full period after the start.
+    due_ = clock_.nsecsElapsed() + qint64(periodMs) * 1000000;
     timer_.start(periodMs);
+}
+
+void EvoTimer::stop() {
+    ++generation_;
+    running_ = false;
+    timer_.stop();
+}
+
+void EvoTimer::fire() {
+    if (!running_) return;
+    const unsigned generation = generation_;
+    guarded(tick_);
+    if (!running_ || generation != generation_) return; // stopped or started anew by the tick
+    const qint64 period = qint64(period_) * 1000000, now = clock_.nsecsElapsed();
+    due_ += period;
+    if (now - due_ > std::max<qint64>(4 * period, 100000000)) due_ = now + period; // a stall: no burst
+    // Never before the tick is due: the wait rounds up to whole milliseconds.
+    const qint64 wait = due_ - now;
+    timer_.start(wait <= 0 ? 0 : int((wait + 999999) / 1000000));
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -260,6 +287,41 @@ void MainWindow::open() {
 void MainWindow::setDateText(std::string_view text) { NewEditDate->setEditText(std::string(text)); }
 void MainWindow::invalidateMap() { mapCanvas->update(); }
 void MainWindow::repaintMapNow() { mapCanvas->repaint(); }
+void MainWindow::repaintMapNow(const std::vector<WindowSeam::MapArea> &areas) {
+    // The areas (often many small ones: every name on the map) rounded out to square tiles of
+    // the canvas; the region is made of the tiles' runs, row by row, as QRegion keeps it.
+    constexpr int kTile = 32;
+    const QRect canvas = mapCanvas->rect();
+    if (canvas.isEmpty()) return;
+    const int cols = (canvas.width() + kTile - 1) / kTile, rows = (canvas.height() + kTile - 1) / kTile;
+    std::vector<unsigned char> tiles(std::size_t(cols) * std::size_t(rows), 0);
+    bool any = false;
+    for (const WindowSeam::MapArea &a : areas) {
+        const QRect r = QRect(QPoint(a.x1, a.y1), QPoint(a.x2, a.y2))
+                            .translated(-kMapMargin, -kMapMargin)
+                            .intersected(canvas);
+        if (r.isEmpty()) continue;
+        any = true;
+        for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
+            for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx)
+                tiles[std::size_t(ty) * std::size_t(cols) + std::size_t(tx)] = 1;
+    }
+    if (!any) return;
+    std::vector<QRect> runs;
+    for (int ty = 0; ty < rows; ++ty)
+        for (int tx = 0; tx < cols;) {
+            if (!tiles[std::size_t(ty) * std::size_t(cols) + std::size_t(tx)]) {
+                ++tx;
+                continue;
+            }
+            const int from = tx;
+            while (tx < cols && tiles[std::size_t(ty) * std::size_t(cols) + std::size_t(tx)]) ++tx;
+            runs.push_back(QRect(from * kTile, ty * kTile, (tx - from) * kTile, kTile).intersected(canvas));
+        }
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    mapCanvas->repaint(region);
+}
 void MainWindow::hideIDLabel() {
     IDcanvas->hide();
     IDcanvas->resize(0, IDcanvas->height());

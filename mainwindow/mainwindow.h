@@ -5,9 +5,11 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/stripbutton.h"
 #include "mainwindow/timeplayer.h"
+#include "store/seam.h"
 #include "store/state.h"
 
 #include <QMainWindow>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -32,17 +34,27 @@ class RollerCanvas;
 class StripButton;
 
 // The animation timer: off, or repeating at its period (a precise 1 ms timer at the top speed).
+// The animation's timer repeats at a fixed rate: each tick is due one period after the one before
+// it, whatever the ticks' own work took, so the animation keeps the timer's pace. A tick that
+// comes late makes the next one come sooner; after a long stall (a modal dialog, say) the
+// schedule starts afresh rather than catching up with a burst of ticks.
 class EvoTimer : public AnimationTimer {
 public:
     explicit EvoTimer(std::function<void()> tick);
-    bool running() const override { return timer_.isActive(); }
+    bool running() const override { return running_; }
     int period() const override { return period_; }
-    void stop() override { timer_.stop(); }
+    void stop() override;
     void start(int periodMs) override;
 
 private:
+    void fire();
+    std::function<void()> tick_;
     QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 due_ = 0; // ns on clock_ when the coming tick is due
     int period_ = 3600;
+    bool running_ = false;
+    unsigned generation_ = 0; // counts starts and stops, so a tick can tell it was restarted
 };
 
 class MainWindow : public QMainWindow {
@@ -58,6 +70,7 @@ public:
     void setDateText(std::string_view text);
     void invalidateMap();
     void repaintMapNow();
+    void repaintMapNow(const std::vector<WindowSeam::MapArea> &areas);
     void hideIDLabel();
     void invalidateHead();
     int labelLeft() const;

@@ -177,7 +177,9 @@ void MapCanvas::paintEvent(QPaintEvent *event) {
         painter.fillRect(r, QColor(0x20, 0x20, 0x20));
         return;
     }
-    painter.drawImage(r.topLeft(), p, r.translated(kMapMargin, kMapMargin));
+    // Part by part: a step repaints only what it changed, often a few small areas far apart.
+    for (const QRect &part : event->region())
+        painter.drawImage(part.topLeft(), p, part.translated(kMapMargin, kMapMargin));
 }
 
 void MapCanvas::mousePressEvent(QMouseEvent *event) {

@@ -167,6 +167,21 @@ public:
         for (const Box &b : boxes_) f(b.x1, b.y1, b.x2, b.y2);
     }
 
+    // The box of all zones widened by the margin, in map units and one pixel wider on every
+    // side: a map box that lies wholly outside it touches no zone. False when the view gives no
+    // such box.
+    bool mapBounds(double &left, double &top, double &right, double &bottom) const {
+        if (boxes_.empty() || !(scale > 0.0) || !std::isfinite(scale) || !std::isfinite(x0) ||
+            !std::isfinite(y0) || !std::isfinite(xc) || !std::isfinite(yc))
+            return false;
+        left = mapx(all_.x1 - 1.0);
+        top = mapy(all_.y1 - 1.0);
+        right = mapx(all_.x2 + 1.0);
+        bottom = mapy(all_.y2 + 1.0);
+        return std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
+               std::isfinite(bottom);
+    }
+
 private:
     struct Box {
         double x1, y1, x2, y2;
@@ -211,6 +226,7 @@ public:
         writes_ = ptinfo.writeCount();
         built_ = true;
         notHeld_ = 0;
+        seenNotHeld_.clear();
     }
 
     // Marks every held region with a seed whose picture point may lie in the picture rectangle
@@ -235,12 +251,15 @@ public:
         mark_.clear();
     }
     // Whether the region can be passed over: it is held and was not marked. A region not held is
-    // counted, so that many of them make the next update build the grid again.
+    // counted once, so that many of them make the next update build the grid again.
     bool passOver(Integer id) {
         if (id < 0 || id > kMaxRegionId) return false; // its reading decides
         const std::size_t i = std::size_t(id);
         if (held_ == 0 || !heldIn_.has(i)) {
-            ++notHeld_;
+            if (!seenNotHeld_.has(i)) {
+                seenNotHeld_.set(i);
+                ++notHeld_;
+            }
             return false;
         }
         return !mark_.has(i);
@@ -255,13 +274,32 @@ private:
     }
 
     void build() {
-        // Cells over the extent of the atlas's map, about three regions a cell; seeds beyond it
-        // fall in the edge cells.
+        // Square cells over the extent of the active regions' seeds (within the map's extent),
+        // about three regions a cell along the longer side; seeds beyond it fall in the edge cells.
         const Integer n = std::min(NActivePts, ActivePt.capacity());
         const int cells = int(std::clamp(std::sqrt(double(n) / 3.0), 1.0, 512.0));
-        ox_ = oy_ = kMapFrom;
-        cell_ = (kMapTo - kMapFrom) / cells;
-        cols_ = rows_ = cells;
+        double x1 = kMapTo, y1 = kMapTo, x2 = kMapFrom, y2 = kMapFrom;
+        for (Integer m = 1; m <= n; ++m) {
+            const Integer id = std::as_const(ActivePt)[m];
+            if (id < 0 || id > kMaxRegionId) continue;
+            for (const FillSeed &f : seedsOf(id)) {
+                x1 = std::min(x1, double(f.x));
+                y1 = std::min(y1, double(f.y));
+                x2 = std::max(x2, double(f.x));
+                y2 = std::max(y2, double(f.y));
+            }
+        }
+        x1 = std::max(x1, kMapFrom);
+        y1 = std::max(y1, kMapFrom);
+        x2 = std::min(x2, kMapTo);
+        y2 = std::min(y2, kMapTo);
+        if (!(x1 < x2)) x1 = kMapFrom, x2 = kMapTo;
+        if (!(y1 < y2)) y1 = kMapFrom, y2 = kMapTo;
+        ox_ = x1;
+        oy_ = y1;
+        cell_ = std::max(1.0, std::max(x2 - x1, y2 - y1) / cells);
+        cols_ = std::clamp(int((x2 - x1) / cell_) + 1, 1, 512);
+        rows_ = std::clamp(int((y2 - y1) / cell_) + 1, 1, 512);
         const auto cellAt = [&](const FillSeed &f) {
             return std::size_t(cellOf(double(f.y), oy_, rows_)) * std::size_t(cols_) +
                    std::size_t(cellOf(double(f.x), ox_, cols_));
@@ -297,15 +335,25 @@ private:
     int cols_ = 1, rows_ = 1;
     std::vector<std::uint32_t> start_, fill_; // seed counts: far below 2^32 in any atlas text
     std::vector<std::uint32_t> ids_, regions_;
-    // One bit a region id: small enough to clear for every redraw.
+    // One bit a region id; clearing empties only the words that were set.
     struct IdBits {
         std::vector<std::uint64_t> words =
             std::vector<std::uint64_t>(std::size_t(kMaxRegionId) / 64 + 1);
-        void clear() { std::fill(words.begin(), words.end(), 0); }
-        void set(std::size_t i) { words[i / 64] |= std::uint64_t(1) << (i % 64); }
+        std::vector<std::uint32_t> used;
+        void clear() {
+            if (used.size() * 4 > words.size()) std::fill(words.begin(), words.end(), 0);
+            else
+                for (const std::uint32_t w : used) words[w] = 0;
+            used.clear();
+        }
+        void set(std::size_t i) {
+            std::uint64_t &w = words[i / 64];
+            if (w == 0) used.push_back(std::uint32_t(i / 64));
+            w |= std::uint64_t(1) << (i % 64);
+        }
         bool has(std::size_t i) const { return (words[i / 64] >> (i % 64)) & 1; }
     };
-    IdBits mark_, heldIn_;
+    IdBits mark_, heldIn_, seenNotHeld_;
 };
 SeedGrid seedGrid;
 
@@ -321,10 +369,21 @@ bool useSeedGrid() {
 // Pass 2.
 void markBordersNearZones(const ZoneSet &zones) {
     const Ref<zonetype> *boxes = std::as_const(ActiveBzone).data();
-    const Integer n = std::min(NActiveBdrs, ActiveBzone.capacity());
-    for (Integer k = 1; k <= NActiveBdrs; ++k) {
+    const bool *marked = std::as_const(ActiveBdrawnow).data();
+    const Integer n = std::min({NActiveBdrs, ActiveBzone.capacity(), ActiveBdrawnow.capacity()});
+    double left = 0, top = 0, right = 0, bottom = 0;
+    const bool bounded = zones.mapBounds(left, top, right, bottom);
+    for (Integer k = 1; k <= n; ++k) {
         // The boxes lie all over memory: ask for those of the borders a little ahead.
         if (k + 16 <= n) __builtin_prefetch(boxes[k + 16].ptr());
+        if (marked[k]) continue;
+        const zonetype &b = boxes[k].get();
+        if (bounded && (b.x2 < left || b.y2 < top || b.x1 > right || b.y1 > bottom)) continue;
+        if (zones.touches(screenx(b.x1), screeny(b.y1), screenx(b.x2), screeny(b.y2)))
+            markBorder(k);
+    }
+    // Slots beyond the arrays' capacity: their reading decides (and fails).
+    for (Integer k = n + 1; k <= NActiveBdrs; ++k) {
         if (ActiveBdrawnow[k]) continue;
         const zonetype &b = ActiveBzone[k].get();
         if (zones.touches(screenx(b.x1), screeny(b.y1), screenx(b.x2), screeny(b.y2)))
@@ -340,7 +399,7 @@ void markRegionsNearZones(const ZoneSet &zones) {
             seedGrid.markNear(left, top, right, bottom);
         });
     for (Integer m = 1; m <= NActivePts; ++m) {
-        if (ActivePtnow[m]) continue;
+        if (std::as_const(ActivePtnow)[m]) continue;
         const Integer id = std::as_const(ActivePt)[m];
         if (grid && seedGrid.passOver(id)) continue;
         for (const FillSeed &seed : seedsOf(id)) {
@@ -364,7 +423,7 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
         seedGrid.markNear(double(restored.x1) - 1.0, double(restored.y1) - 1.0,
                           double(restored.x2) + 1.0, double(restored.y2) + 1.0);
     for (Integer m = 1; m <= NActivePts; ++m) {
-        if (ActivePtnow[m]) continue;
+        if (std::as_const(ActivePtnow)[m]) continue;
         if (grid && seedGrid.passOver(std::as_const(ActivePt)[m])) continue;
         const std::uint32_t fill = clrlist[ActiveClr[m]].value;
         bool uncovered = false;
@@ -463,7 +522,7 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
 void drawMarkedBorders(const PixelSurface &s) {
     const double w = double(mapscreenwid), h = double(mapscreenht);
     for (Integer j = 1; j <= NActiveBdrs; ++j) {
-        if (!ActiveBdrawnow[j]) continue;
+        if (!std::as_const(ActiveBdrawnow)[j]) continue;
         const zonetype &b = ActiveBzone[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
             drawBorder(s, std::as_const(ActiveBdr)[j]);
@@ -475,7 +534,7 @@ void drawMarkedBorders(const PixelSurface &s) {
 // Pass 5.
 void refillMarkedRegions(const PixelSurface &s) {
     for (Integer i = 1; i <= NActivePts; ++i) {
-        if (!ActivePtnow[i]) continue;
+        if (!std::as_const(ActivePtnow)[i]) continue;
         const std::uint32_t fill = clrlist[ActiveClr[i]].value;
         forEachUsableSeed(s, std::as_const(ActivePt)[i], [&](int x, int y) {
             const std::uint32_t c = s.at(x, y);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace varn2a {
 
@@ -20,6 +21,12 @@ public:
     virtual void invalidateMap() {}
     // The map canvas repaints from p now, before the caller goes on.
     virtual void repaintMapNow() {}
+    // A part of p in pixels, both end columns and rows included.
+    struct MapArea {
+        int x1, y1, x2, y2;
+    };
+    // As repaintMapNow, when only these parts of p changed since the canvas last painted.
+    virtual void repaintMapAreasNow(const std::vector<MapArea> &) { repaintMapNow(); }
     // The identification label is hidden until the next map click.
     virtual void hideIDLabel() {}
     // The headline strip repaints from headpic later.

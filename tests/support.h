@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,16 @@ struct RecordingSeam : varn2a::WindowSeam {
     void message(std::string_view t) override { messages.emplace_back(t); }
     void setDateText(std::string_view t) override { dateTexts.emplace_back(t); }
     void invalidateMap() override { ++invalidates; }
-    void repaintMapNow() override { ++repaints; }
+    void repaintMapNow() override {
+        ++repaints;
+        repaintAreas.reset();
+    }
+    // A repaint of parts of the map counts as a repaint; the parts are kept.
+    void repaintMapAreasNow(const std::vector<MapArea> &areas) override {
+        ++repaints;
+        repaintAreas = areas;
+    }
+    std::optional<std::vector<MapArea>> repaintAreas; // of the last repaint; none when whole
     void hideIDLabel() override { ++hides; }
     void invalidateHead() override { ++heads; }
     int labelLeft() override { return labelX; }

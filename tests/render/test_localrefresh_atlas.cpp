@@ -1,6 +1,7 @@
 // Long runs of one-tenth steps over the generated atlas, forward and back, at scales without end
 // extension: after every step p1 is, pixel for pixel, the p1 a full drawing of the same state and
-// view gives, and p is p1 with the names whenever the step changed anything under them.
+// view gives, and p is p1 with the names whenever the step changed anything under them. A step
+// that repaints the canvas in parts names every pixel of p it changed.
 //
 // Two kinds of difference belong to the redraw itself and are counted apart (StepDifferences):
 // areas without a seed the full drawing uses, and seams the repair along the zone edges does not
@@ -18,7 +19,9 @@
 #include "store/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,26 @@ protected:
         varntest::StepDifferences p1;
         int pPixels = 0;
     };
+    // Pixels that differ between a and b and lie in none of the areas.
+    static int changedOutside(const QImage &a, const QImage &b,
+                              const std::vector<WindowSeam::MapArea> &areas) {
+        int n = 0;
+        const int w = std::min(a.width(), b.width());
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+            const auto *ra = reinterpret_cast<const std::uint32_t *>(a.constScanLine(y));
+            const auto *rb = reinterpret_cast<const std::uint32_t *>(b.constScanLine(y));
+            if (std::equal(ra, ra + w, rb)) continue;
+            for (int x = 0; x < w; ++x) {
+                if (ra[x] == rb[x]) continue;
+                const bool in = std::any_of(areas.begin(), areas.end(), [&](const auto &r) {
+                    return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
+                });
+                n += in ? 0 : 1;
+            }
+        }
+        return n;
+    }
+
     static Check check() {
         const QImage stepped = p1.copy();
         const QImage keepP = p.copy(), keepP2 = p2.copy();
@@ -76,11 +99,16 @@ TEST_P(StepPixelsOnAtlas, StepsKeepTheFullDrawing) {
     jumptodate();
     useColorScheme(r.scheme);
     displaymap(p, true);
-    int badSteps = 0, seedless = 0, seam = 0;
+    int badSteps = 0, seedless = 0, seam = 0, unshown = 0;
     auto step = [&](bool forward) {
         maindate += forward ? 0.1 : -0.1;
         timeforward = forward;
+        const QImage shown = p.copy();
+        this->seam.repaints = 0;
         gotodate();
+        if (this->seam.repaints == 0 || this->seam.repaintAreas)
+            unshown += changedOutside(shown, p, this->seam.repaints == 0 ? std::vector<WindowSeam::MapArea>{}
+                                                                        : *this->seam.repaintAreas);
         const Check c = check();
         seedless = std::max(seedless, c.p1.seedless);
         seam = std::max(seam, c.p1.seam);
@@ -93,6 +121,7 @@ TEST_P(StepPixelsOnAtlas, StepsKeepTheFullDrawing) {
     for (int i = 0; i < r.tenths; ++i) step(true);
     for (int i = 0; i < r.tenths; ++i) step(false);
     EXPECT_EQ(badSteps, 0);
+    EXPECT_EQ(unshown, 0) << "pixels of p changed outside the parts the canvas repainted";
     RecordProperty("most_seedless_pixels", seedless);
     RecordProperty("most_seam_pixels", seam);
 }

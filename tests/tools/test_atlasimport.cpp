@@ -183,10 +183,10 @@ TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
     varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Westend\tat 9.2,50.5\t*\n");
     EXPECT_THROW(atlasimport::importAtlas(dir.path.string()), std::runtime_error);
 
-    // Within the land Beta holds in 1000 (east of 10 degrees), a box over the whole island parts
-    // only Beta's cells: the cut's edge at 10.8 degrees parts Beta's east, and its edge at 9.5 parts
-    // nothing of Alpha's.
-    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Eastend\tbox 9.5,49,10.8,52\t1000 Beta\n");
+    // Within the land Alpha holds in 1000 (west of 10 degrees), a cut parts only Alpha's cells: its
+    // edge at 9.5 degrees parts Alpha's west, and its box from 10.2 to 10.4 degrees parts nothing of
+    // Beta's. The cut's narrow cell keeps its own.
+    varntest::writeFile(dir.path / "tables" / "cuts.tsv", "Westend\tbox 8,49,9.5,52 | box 10.2,49,10.4,52\t1000 Alpha\n");
     varntest::writeFile(dir.path / "tables" / "history.tsv", "");
     EXPECT_EQ(atlasimport::importAtlas(dir.path.string()).map.cells.size(), 4u);
 }
@@ -253,6 +253,43 @@ TEST(AtlasImport, HistoryRowsThatCannotApplyStopTheImport) {
 
 // The data files (the pictures with text are the generator's, drawn the same in every process but
 // not twice alike within one).
+// A snapshot's border running beside a river leaves a strip between them too narrow for a fill
+// seed: the strip joins the neighbour across the border, so that the border moves onto the river,
+// unless a city (or a point a history row names) lies in it.
+TEST(AtlasImport, AStripBetweenABorderAndARiverJoinsTheNeighbourAcrossTheBorder) {
+    atlasgentest::ensureGuiApp();
+    for (const bool city : {false, true}) {
+        SCOPED_TRACE(city);
+        varntest::TempDir dir;
+        writeFixture(dir.path);
+        // A river from coast to coast at 10 degrees east; the border at 10.1 degrees at both dates.
+        varntest::writeFile(dir.path / "rivers.txt", ring({{1000, 4980}, {1000, 5120}}));
+        for (const char *year : {"1000.txt", "1100.txt"})
+            varntest::writeFile(dir.path / "borders" / year,
+                                "F\tAlpha\tAlpha\n" + box(850, 4950, 1010, 5150) + "F\tBeta\tBeta\n" + box(1010, 4950, 1150, 5150));
+        if (city) varntest::writeFile(dir.path / "tables" / "cities.tsv", "Strip\tStrip\tΛωρίδα\t50.5\t10.05\t-\t-\n");
+        const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+        auto cellAt = [&](double lon, double lat) {
+            const atlasimport::MapPoint m = atlasimport::project({lon, lat});
+            return r.map.cellAt(m.x, m.y);
+        };
+        const int west = cellAt(9.5, 50.5), strip = cellAt(10.05, 50.5), east = cellAt(10.6, 50.5);
+        ASSERT_GE(west, 0);
+        ASSERT_GE(strip, 0);
+        ASSERT_GE(east, 0);
+        EXPECT_NE(west, east);
+        EXPECT_NE(strip, west);
+        if (city) {
+            EXPECT_NE(strip, east);
+            EXPECT_EQ(r.map.cells.size(), 3u);
+        } else {
+            EXPECT_EQ(strip, east);
+            EXPECT_EQ(r.map.cells.size(), 2u);
+        }
+        for (const atlasimport::Cell &c : r.map.cells) EXPECT_FALSE(c.seeds.empty());
+    }
+}
+
 TEST(AtlasImport, SameSourcesGiveTheSameDataFiles) {
     atlasgentest::ensureGuiApp();
     varntest::TempDir dir;

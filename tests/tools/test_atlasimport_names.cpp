@@ -117,6 +117,19 @@ protected:
         return clicknames[best]->name;
     }
 
+    // The place whose name, its lines joined by a blank, is shown at the current date.
+    const placetype *shownNamed(const std::string &wanted) {
+        const placetype *shown = nullptr;
+        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
+            std::string name = place[k]->name;
+            if (!name.empty() && name[0] == '^') name.erase(0, 1);
+            for (char &ch : name)
+                if (ch == ']') ch = ' ';
+            if (place[k]->active && name == wanted) shown = place[k].ptr();
+        }
+        return shown;
+    }
+
     static constexpr int kWidth = 1920, kHeight = 1080;
     std::string polityWords;
 };
@@ -141,6 +154,8 @@ TEST_F(RealAtlasNames, MainStatesAreNamedAtTheOpeningZoom) {
         {1945, "Germany", true},       {1945, "Spain", true},             {1945, "Soviet Union", true},
         {2003, "Germany", true},       {2003, "Poland", true},            {2003, "France", true},
         {2003, "Luxembourg", false},   {2003, "Liechtenstein", false},
+        // Sized by their own language's name, not by the longest of any language.
+        {1914, "Greece", true},        {2003, "Greece", true},            {2003, "Portugal", true},
     };
     for (const Case &c : cases) {
         const std::vector<Drawn> drawn = drawnAt(c.date);
@@ -167,16 +182,20 @@ TEST_F(RealAtlasNames, NamesDrawnAtTheOpeningZoomStayApartInEveryLanguage) {
 
 // Closer in, where the smaller states' names show too, around the middle of Europe.
 TEST_F(RealAtlasNames, NamesDrawnCloserInStayApart) {
-    for (const Integer step : {Integer(11), Integer(9)}) {
-        scaleindex = step;
-        openMapView(kWidth, kHeight, kWidth, kHeight);
-        x0 = 11500;
-        varn2a::y0 = 11500;
-        for (const double date : {1100.0, 1500.0, 1648.0, 1789.0, 1815.0, 1914.0, 1945.0, 2003.0}) {
-            const std::vector<Drawn> drawn = drawnAt(date);
-            for (std::size_t a = 0; a < drawn.size(); ++a)
-                for (std::size_t b = a + 1; b < drawn.size(); ++b)
-                    EXPECT_FALSE(cover(drawn[a], drawn[b])) << "\"" << drawn[a].name << "\" and \"" << drawn[b].name << "\" at " << date << ", zoom step " << step;
+    for (const char *lang : {"en", "de", "el"}) {
+        load(lang);
+        for (const Integer step : {Integer(11), Integer(9)}) {
+            scaleindex = step;
+            openMapView(kWidth, kHeight, kWidth, kHeight);
+            x0 = 11500;
+            varn2a::y0 = 11500;
+            for (const double date : {1100.0, 1500.0, 1648.0, 1789.0, 1815.0, 1914.0, 1945.0, 2003.0}) {
+                const std::vector<Drawn> drawn = drawnAt(date);
+                for (std::size_t a = 0; a < drawn.size(); ++a)
+                    for (std::size_t b = a + 1; b < drawn.size(); ++b)
+                        EXPECT_FALSE(cover(drawn[a], drawn[b]))
+                            << "\"" << drawn[a].name << "\" and \"" << drawn[b].name << "\" at " << date << ", zoom step " << step << " in " << lang;
+            }
         }
     }
 }
@@ -193,16 +212,167 @@ TEST_F(RealAtlasNames, ANameStandsOnItsPolitysLandAtTheDatesItIsShown) {
     for (const Case &c : cases) {
         maindate = c.date;
         jumptodate();
-        const placetype *shown = nullptr;
-        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
-            std::string name = place[k]->name;
-            if (!name.empty() && name[0] == '^') name.erase(0, 1);
-            for (char &ch : name)
-                if (ch == ']') ch = ' ';
-            if (place[k]->active && name == c.name) shown = place[k].ptr();
-        }
+        const placetype *shown = shownNamed(c.name);
         ASSERT_NE(shown, nullptr) << c.name << " at " << c.date;
         EXPECT_EQ(clickNameAt(shown->xlab, shown->ylab), c.name) << c.date;
+    }
+}
+
+// Each language's place list sizes a name by that language's text, while the lists keep the
+// same records with the same dates and points (the name histories are shared): "Greece" fits
+// Greece larger than "Griechenland" does.
+TEST_F(RealAtlasNames, EachLanguageSizesItsOwnNames) {
+    struct Record {
+        double xlab, ylab;
+        Integer fontsize, date1, date2;
+    };
+    auto records = [&] {
+        std::vector<Record> out;
+        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k)
+            out.push_back({place[k]->xlab, place[k]->ylab, place[k]->fontsize, place[k]->date1, place[k]->date2});
+        return out;
+    };
+    auto sizeOf = [&](const std::string &name, double date) {
+        maindate = date;
+        jumptodate();
+        const placetype *shown = shownNamed(name);
+        return shown ? shown->fontsize : Integer(0);
+    };
+    const std::vector<Record> en = records();
+    const Integer greeceEn = sizeOf("Greece", 2003);
+    load("de");
+    const std::vector<Record> de = records();
+    const Integer greeceDe = sizeOf("Griechenland", 2003);
+    ASSERT_EQ(en.size(), de.size());
+    int differ = 0;
+    for (std::size_t k = 0; k < en.size(); ++k) {
+        EXPECT_EQ(en[k].date1, de[k].date1) << k + 1;
+        EXPECT_EQ(en[k].date2, de[k].date2) << k + 1;
+        EXPECT_EQ(en[k].xlab, de[k].xlab) << k + 1;
+        EXPECT_EQ(en[k].ylab, de[k].ylab) << k + 1;
+        differ += en[k].fontsize != de[k].fontsize;
+    }
+    EXPECT_GT(differ, 0);
+    EXPECT_GT(greeceEn, greeceDe);
+    EXPECT_GT(greeceDe, 0);
+}
+
+// The home land on a small map: a large island (left, 600 x 300), a mainland a third its size
+// (below it) and a far islet (right, a twentieth of the island), all held by one polity.
+TEST(PlaceNamesHomeLand, TheHomeLandIsThePieceWithTheMostCitiesAmongTheLargeOnes) {
+    using atlasimport::Box;
+    using atlasimport::Pt;
+    atlasimport::GeoMap map;
+    const Box island{0, 0, 600, 300}, mainland{0, 400, 300, 600}, islet{500, 450, 560, 600};
+    for (const Box &b : {island, mainland, islet}) {
+        atlasimport::Cell c;
+        c.box = b;
+        c.pixels = (b.x2 - b.x1) * (b.y2 - b.y1) / 100;
+        c.seeds.push_back({(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, 1});
+        map.cells.push_back(c);
+    }
+    map.extent = {0, 0, 600, 600};
+    map.cellAt = [=](double x, double y) {
+        int k = 0;
+        for (const Box &b : {island, mainland, islet}) {
+            if (x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2) return k;
+            ++k;
+        }
+        return atlasimport::kSeaHere;
+    };
+    const std::vector<atlasimport::Timeline> timeline(3, atlasimport::Timeline{{10000, 1}});
+    std::vector<atlasimport::NamePolity> polities(2);
+    polities[1].held = {{10000, atlasimport::kOpenEnd}};
+    polities[1].layouts = {{atlasimport::measureName("Land")}};
+
+    const atlasimport::NameCity onIsland{{300, 150}}, onMainland{{150, 500}}, onIslet{{530, 520}}, goneFromMainland{{150, 500}, 0, 10000};
+    struct Case {
+        const char *what;
+        std::vector<atlasimport::NameCity> cities;
+        Box home;
+    };
+    const Case cases[] = {
+        {"no cities: the largest piece", {}, island},
+        {"a city on the mainland only", {onMainland}, mainland},
+        {"more cities on the mainland", {onIsland, onMainland, onMainland}, mainland},
+        {"as many cities: the larger piece", {onIsland, onMainland}, island},
+        {"more cities on the island", {onIsland, onIsland, onMainland}, island},
+        {"the islet is too small to count", {onIslet, onIslet, onIslet}, island},
+        {"a city that no longer stands", {goneFromMainland}, island},
+    };
+    for (const Case &c : cases) {
+        const auto records = atlasimport::placeNames(map, timeline, polities, 10, c.cities);
+        ASSERT_EQ(records[1].size(), 1u) << c.what;
+        const Pt at = records[1][0].label;
+        EXPECT_TRUE(at.x >= c.home.x1 && at.x < c.home.x2 && at.y >= c.home.y1 && at.y < c.home.y2)
+            << c.what << ": the name stands at " << at.x << ", " << at.y;
+    }
+}
+
+// Each language gets the size its own text allows, and a fixed name (a sea's) that one
+// language's text would cover makes the name smaller in that language alone.
+TEST(PlaceNamesSizes, EachLanguageHasItsOwnSizeAndGivesWayToFixedNamesAlone) {
+    using atlasimport::Box;
+    atlasimport::GeoMap map;
+    atlasimport::Cell land;
+    land.box = {0, 0, 600, 600};
+    land.pixels = 3600;
+    land.seeds.push_back({300, 300, 1});
+    map.cells.push_back(land);
+    map.extent = {0, 0, 600, 600};
+    map.cellAt = [](double x, double y) { return x >= 0 && x < 600 && y >= 0 && y < 600 ? 0 : atlasimport::kSeaHere; };
+    const std::vector<atlasimport::Timeline> timeline(1, atlasimport::Timeline{{10000, 1}});
+    std::vector<atlasimport::NamePolity> polities(2);
+    polities[1].held = {{10000, atlasimport::kOpenEnd}};
+    polities[1].layouts = {{atlasimport::measureName("Ab")}, {atlasimport::measureName("Abcdefghijklmnopqrstu")}};
+
+    const auto alone = atlasimport::placeNames(map, timeline, polities, 10);
+    ASSERT_EQ(alone[1].size(), 1u);
+    const atlasimport::NameRecord &a = alone[1][0];
+    ASSERT_EQ(a.fonts.size(), 2u);
+    EXPECT_GT(a.fonts[0], a.fonts[1]); // the short text is larger
+    EXPECT_EQ(a.fontsize, a.fonts[1]);
+
+    // A sea's name at the right edge of the land, level with the name: the long text reaches it,
+    // the short one does not.
+    atlasimport::FixedName sea{{a.label.x + 280, a.label.y}, 2, {atlasimport::measureName("X"), atlasimport::measureName("X")}};
+    const auto withSea = atlasimport::placeNames(map, timeline, polities, 10, {}, {sea});
+    ASSERT_EQ(withSea[1].size(), 1u);
+    const atlasimport::NameRecord &b = withSea[1][0];
+    EXPECT_EQ(b.label.x, a.label.x);
+    EXPECT_EQ(b.label.y, a.label.y);
+    EXPECT_EQ(b.fonts[0], a.fonts[0]);
+    EXPECT_LT(b.fonts[1], a.fonts[1]);
+    EXPECT_GE(b.fonts[1], atlasimport::kSmallestFont);
+    EXPECT_EQ(b.fontsize, b.fonts[1]);
+    const auto [w, h] = atlasimport::nameHalfSize(polities[1].layouts[1][0], b.fonts[1]);
+    const auto [ws, hs] = atlasimport::nameHalfSize(sea.texts[1], sea.fontsize);
+    EXPECT_TRUE(b.fonts[1] == atlasimport::kSmallestFont || std::abs(b.label.x - sea.at.x) >= w + ws || std::abs(b.label.y - sea.at.y) >= h + hs);
+}
+
+// A state's name stands on its home land, the piece that holds its towns, even where a far
+// island or colony is larger: Denmark's name is on Jutland and the islands, not on Iceland.
+TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {
+    struct Case {
+        double date;
+        const char *name;
+        double west, south, east, north; // degrees the label point lies within
+    };
+    const Case cases[] = {
+        {1815.5, "Denmark", 7.5, 54.4, 13.0, 58.0},        {1930, "Denmark", 7.5, 54.4, 13.0, 58.0},
+        {1940, "Denmark", 7.5, 54.4, 13.0, 58.0},          {1815.5, "United Kingdom", -6.5, 50.0, 2.0, 59.0},
+        {1900, "United Kingdom", -6.5, 50.0, 2.0, 59.0},   {1815.5, "Sweden-Norway", 5.0, 55.0, 31.0, 71.5},
+        {1815.5, "Ottoman Empire", 26.0, 36.0, 45.0, 42.0}, {1815.5, "Russian Empire", 30.0, 50.0, 70.0, 70.0},
+        {1914, "Russian Empire", 30.0, 50.0, 70.0, 70.0},
+    };
+    for (const Case &c : cases) {
+        maindate = c.date;
+        jumptodate();
+        const placetype *shown = shownNamed(c.name);
+        ASSERT_NE(shown, nullptr) << c.name << " at " << c.date;
+        const atlasimport::LonLat at = atlasimport::unproject({shown->xlab, shown->ylab});
+        EXPECT_TRUE(at.lon >= c.west && at.lon <= c.east && at.lat >= c.south && at.lat <= c.north)
+            << c.name << " at " << c.date << " stands at " << at.lon << " E, " << at.lat << " N";
     }
 }
 

@@ -14,11 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -62,7 +67,9 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
         ASSERT_NE(at, std::string::npos) << problem;
         EXPECT_GE(std::stod(problem.substr(at + 6)), 1.5) << problem;
     }
-    EXPECT_LE(narrow, 800u);
+    std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
+              << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
+    EXPECT_LE(narrow, 250u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");
@@ -345,6 +352,13 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Venice", 12.33, 45.44, 1867.0, "Italy"},
         {"Rome", 12.50, 41.90, 1870.5, "Papal States"},
         {"Rome", 12.50, 41.90, 1871.0, "Italy"},
+        // The Second Vienna Award: northern Transylvania to Hungary, the Banat and the south Romanian.
+        {"Cluj", 23.60, 46.77, 1940.8, "Hungary"},
+        {"Oradea", 21.92, 47.07, 1940.8, "Hungary"},
+        {"Timișoara", 21.23, 45.75, 1940.8, "Romania"},
+        {"Sibiu", 24.15, 45.79, 1940.8, "Romania"},
+        {"Brașov", 25.60, 45.65, 1940.8, "Romania"},
+        {"Târgu Mureș", 24.56, 46.54, 1940.8, "Hungary"},
         // What the Pope kept in 1860 (a cut parts it from the Marche and Umbria).
         {"Perugia", 12.39, 43.11, 1860.8, "Papal States"},
         {"Perugia", 12.39, 43.11, 1865.0, "Italy"},
@@ -740,6 +754,8 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Djerba", 10.88, 33.8, 1960.0, "Tunisia"},
         {"Corsica", 9.1, 42.15, 1790.0, "France"},
         {"Sardinia", 9.0, 40.0, 1790.0, "Kingdom of Sardinia"},
+        {"Malta", 14.42, 35.89, 1900.0, "United Kingdom"},
+        {"Malta", 14.42, 35.89, 1994.0, "Malta"},
     };
     for (const Island &i : islands) {
         SCOPED_TRACE(std::string(i.where) + " " + std::to_string(i.date));
@@ -834,67 +850,155 @@ TEST_F(RealAtlasMap, LandAndSeaInTheNorthAndAtTheFrameAgreeWithNaturalEarth) {
     EXPECT_GT(compared, 500);
 }
 
-// Blank land in a view: pixels of the blank grey that the same view drawn with a wide margin
-// around it (so that every region reaches seeds off the small picture) fills with a polity's
-// colour, farther than `edge` pixels from the picture's edges (a sliver that the edge cuts off a
-// region holds a fill seed only when it is wider than the seeds' spacing and clearance). Names are
-// off; the margin's picture is the reference.
-struct BlankLand {
-    long long pixels = 0;
-    int x = 0, y = 0; // one of them
+// The cells of the shipped atlas on the importer's raster (written beside Resources/): the region
+// of every raster pixel, 0 for water, the land outside the frame and land never held, -1 for a
+// held cell too small for a fill seed.
+struct CellRaster {
+    double x0 = 0, y0 = 0;
+    int pixel = 1, w = 0, h = 0;
+    std::vector<int> value;
+    int at(double x, double y) const {
+        const int i = int(std::floor((x - x0) / pixel)), j = int(std::floor((y - y0) / pixel));
+        return i < 0 || j < 0 || i >= w || j >= h ? 0 : value[std::size_t(j) * std::size_t(w) + std::size_t(i)];
+    }
 };
 
-BlankLand blankLandIn(int w, int h, int margin, int edge) {
+const CellRaster &shippedCells() {
+    static const CellRaster raster = [] {
+        CellRaster r;
+        std::ifstream f(std::filesystem::path(VARNHOLT_BIN_DIR).parent_path() / "atlas-cells.txt");
+        f >> r.x0 >> r.y0 >> r.pixel >> r.w >> r.h;
+        r.value.reserve(std::size_t(r.w) * std::size_t(r.h));
+        std::string line;
+        std::getline(f, line);
+        while (std::getline(f, line)) {
+            std::istringstream runs(line);
+            int v = 0, n = 0;
+            char comma = 0;
+            while (runs >> v >> comma >> n) r.value.insert(r.value.end(), std::size_t(n), v);
+        }
+        return r;
+    }();
+    return raster;
+}
+
+// Blank land of a view as drawn at the current date: pixels of the blank grey whose cell a polity
+// holds (the region is active), at least `inside` pixels from every other cell, water and the
+// land outside the frame (the lines between them are drawn there, and the raster's steps lie
+// up to a pixel off the smoothed lines at the closest zoom).
+struct BlankLand {
+    long long pixels = 0, seedless = 0; // seedless: blank in a held cell without a fill seed
+    long long nearEdge = 0;             // of the pixels, those within 12 pixels of the picture's edges
+    int x = 0, y = 0;                   // one of them
+    int region = 0;
+};
+
+BlankLand blankLandIn(int w, int h, int inside) {
     countrynameson = citieson = false;
-    QImage small(w, h, QImage::Format_RGB32), big(w + 2 * margin, h + 2 * margin, QImage::Format_RGB32);
+    QImage img(w, h, QImage::Format_RGB32);
     xc = w / 2.0;
     yc = h / 2.0;
-    displaymap(small, false);
-    xc += margin;
-    yc += margin;
-    displaymap(big, false);
-    std::set<std::uint32_t> political;
-    for (Integer k = 1; k <= 256; ++k) political.insert(clrlist[k].value & 0xFFFFFFu);
+    displaymap(img, false);
+    const CellRaster &cells = shippedCells();
+    std::vector<int> colourOf;
+    for (Integer l = 1; l <= NActivePts; ++l) {
+        const auto id = std::size_t(ActivePt[l]);
+        if (colourOf.size() <= id) colourOf.resize(id + 1, 0);
+        colourOf[id] = int(ActiveClr[l]);
+    }
+    // The region under the middle of every pixel, with a margin of `inside` pixels.
+    const int mw = w + 2 * inside, mh = h + 2 * inside;
+    std::vector<int> region(std::size_t(mw) * std::size_t(mh));
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x) region[std::size_t(y) * std::size_t(mw) + std::size_t(x)] = cells.at(mapx(x - inside + 0.5), mapy(y - inside + 0.5));
+    auto at = [&](int x, int y) { return region[std::size_t(y + inside) * std::size_t(mw) + std::size_t(x + inside)]; };
     const std::uint32_t blank = blankgrey.value & 0xFFFFFFu;
-    political.erase(blank);
     BlankLand r;
     for (int y = 0; y < h; ++y) {
-        const auto *a = reinterpret_cast<const std::uint32_t *>(small.constScanLine(y));
-        const auto *b = reinterpret_cast<const std::uint32_t *>(big.constScanLine(y + margin)) + margin;
-        for (int x = 0; x < w; ++x)
-            if (std::min({x, y, w - 1 - x, h - 1 - y}) >= edge && (a[x] & 0xFFFFFFu) == blank && political.count(b[x] & 0xFFFFFFu)) {
-                if (!r.pixels) r.x = x, r.y = y;
-                ++r.pixels;
+        const auto *row = reinterpret_cast<const std::uint32_t *>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] & 0xFFFFFFu) != blank) continue;
+            const int id = at(x, y);
+            if (id == 0 || (id > 0 && (std::size_t(id) >= colourOf.size() || colourOf[std::size_t(id)] == 0))) continue;
+            bool interior = true;
+            for (int dy = -inside; dy <= inside && interior; dy += inside)
+                for (int dx = -inside; dx <= inside && interior; dx += inside) interior = at(x + dx, y + dy) == id;
+            if (!interior) continue;
+            if (id < 0) {
+                ++r.seedless;
+                continue;
             }
+            if (!r.pixels) r.x = x, r.y = y, r.region = id;
+            ++r.pixels;
+            r.nearEdge += std::min({x, y, w - 1 - x, h - 1 - y}) < 12;
+        }
     }
     return r;
 }
 
-// Random views of the shipped atlas (sizes, zooms 7..22, middles over the frame, dates) leave next
-// to no land blank that its polity holds. What remains: a cell too narrow for a fill seed used at
-// that zoom takes its colour only from a neighbour of the same colour across a border not drawn,
-// and that neighbour's seeds may all lie off the picture.
+// Random views of the shipped atlas (sizes from 450 x 200 to 3840 x 2160, zooms 7..22, middles
+// over the frame, dates) show next to no blank land where a polity holds the cell; every view
+// that shows some is listed. What remains: parts of a cell that rivers close off and that border
+// another cell across a river (a delta's branches), too narrow for a seed that could not fill the
+// neighbour at the widest zoom that uses it, and a cell's lobe whose seeds all lie beyond a neck
+// that the lines close at that zoom, and slivers that the picture's edge cuts off narrower than the
+// seeds' spacing. The environment's VARNHOLT_RANDOM_VIEWS sets how many views (the longer run:
+// 400).
 TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     load("en");
+    ASSERT_GT(shippedCells().w, 1000);
+    ASSERT_EQ(shippedCells().value.size(), std::size_t(shippedCells().w) * std::size_t(shippedCells().h));
+    const char *count = std::getenv("VARNHOLT_RANDOM_VIEWS");
+    const int views = count ? std::atoi(count) : 40;
     std::mt19937 rng(2003);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    int failed = 0;
-    for (int view = 0; view < 40; ++view) {
-        const int w = pick(450, 1400), h = pick(200, 900);
+    long long seedless = 0, blank = 0, shown = 0;
+    int blankViews = 0;
+    for (int view = 0; view < views; ++view) {
+        // Mostly window-sized canvases, one in eight up to the largest screen.
+        const bool large = pick(0, 7) == 0;
+        const int w = large ? pick(1400, 3840) : pick(450, 1400), h = large ? pick(800, 2160) : pick(200, 900);
         scaleindex = pick(7, 22);
-        openMapView(w + 600, h + 600, w, h);
-        x0 = pick(-3000, 31000);
-        varn2a::y0 = pick(3000, 25000);
+        openMapView(w, h, w, h);
+        x0 = pick(-4500, 32800);
+        varn2a::y0 = pick(2000, 26900);
         maindate = pick(10000, 20030) / 10.0;
         useColorScheme(0);
         jumptodate();
-        const BlankLand b = blankLandIn(w, h, 300, 12);
-        failed += b.pixels > 0;
-        EXPECT_LT(double(b.pixels), 0.002 * w * h)
-            << "view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 " << varn2a::y0 << " --zoom " << scaleindex
-            << " --size " << w << "x" << h << ", e.g. at " << b.x << "," << b.y;
+        const BlankLand b = blankLandIn(w, h, 3);
+        seedless += b.seedless;
+        blank += b.pixels;
+        shown += (long long)w * h;
+        blankViews += b.pixels > 0;
+        if (b.pixels)
+            std::cout << b.pixels << " blank pixels in view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 "
+                      << varn2a::y0 << " --zoom " << scaleindex << " --size " << w << "x" << h << ", e.g. at " << b.x << ","
+                      << b.y << " (region " << b.region << ")\n";
+        // A sliver that the picture's edge cuts off a region holds a seed only when it is wider
+        // than the seeds' spacing (a few pixels, about 10 at the closest zoom).
+        EXPECT_LE(double(b.pixels - b.nearEdge), 0.001 * w * h) << "view " << view;
     }
-    EXPECT_LE(failed, 6);
+    std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
+              << " views; in held cells without a fill seed: " << seedless << "\n";
+    EXPECT_LE(double(blank), 0.0001 * double(shown));
+    EXPECT_LE(blankViews, views / 2);
+    EXPECT_EQ(seedless, 0);
+}
+
+// The grey scheme shows a region in the grey of its colour: every colour of the palette stays
+// clear of the sea's and the lakes' greys, and of the lines' grey, so that land and sea differ
+// and a river inside the land does not look like a coast.
+TEST_F(RealAtlasMap, TheGreySchemeTellsLandFromSeaAndRiversFromCoasts) {
+    load("en");
+    auto grey = [](Color c) { return (c.red() + c.green() + c.blue()) / 3; };
+    const int sea = grey(watercolor1), lake = grey(lakecolor1), lines = grey(coastcolor1);
+    for (Integer k = 1; k <= 256; ++k) {
+        if (k == 7 || (clrlist1[k].value & 0xFFFFFFu) == 0xFFFFFFu) continue;
+        const int g = grey(clrlist1[k]);
+        EXPECT_GE(std::abs(g - sea), 30) << k;
+        EXPECT_GE(std::abs(g - lake), 30) << k;
+        EXPECT_GE(std::abs(g - lines), 20) << k;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -150,9 +151,19 @@ constexpr int kMaxSeedSize = 64;
 // screen pixels from every line at every zoom that uses it; 0 when even size 1 would not.
 int seedSize(int thirds, int pixel, double threshold, double clearance = kClearance) {
     const double clear = (depthOf(thirds) * kChamferError - kLineSlack) * pixel;
-    const double widestFor = threshold > 0.075 ? 0.1 : 0.05;
+    // The widest zoom that uses each size, for both thresholds, worked out once: this runs for
+    // every pixel that may take a seed.
+    static const auto widest = [] {
+        std::array<std::array<double, kMaxSeedSize + 1>, 2> w{};
+        for (int s = 1; s <= kMaxSeedSize; ++s) {
+            w[0][std::size_t(s)] = atlasgen::widestUse(s, 0.05);
+            w[1][std::size_t(s)] = atlasgen::widestUse(s, 0.1);
+        }
+        return w;
+    }();
+    const auto &use = widest[threshold > 0.075 ? 1 : 0];
     for (int s = kMaxSeedSize; s >= 1; --s)
-        if (clear >= clearance / atlasgen::widestUse(s, widestFor)) return s;
+        if (clear >= clearance / use[std::size_t(s)]) return s;
     return 0;
 }
 
@@ -481,13 +492,16 @@ void Builder::cells() {
         for (std::size_t p = 0; p < n; ++p)
             if (kind_[p] == 3) sig[p] = (sig[p] ^ std::uint64_t(pol[p] + 2)) * 1099511628211ULL;
     }
+    std::vector<char> inCut(s_.cuts.empty() ? 0 : n, 0);
     for (std::size_t k = 0; k < s_.cuts.size(); ++k) {
         const Cut &cut = s_.cuts[k];
         scanFill(cut.rings, g_, [&](int j, int i0, int i1) {
             for (int i = i0; i < i1; ++i) {
                 const std::size_t p = g_.at(i, j);
-                if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity))
+                if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity)) {
                     sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
+                    inCut[p] = 1;
+                }
             }
         });
     }
@@ -532,6 +546,65 @@ void Builder::cells() {
             if (best < 0) continue;
             uf.parent[std::size_t(a)] = best;
             total[std::size_t(best)] += total[std::size_t(a)];
+            merged = true;
+        }
+        if (!merged) break;
+    }
+    // Cells with no pixel deep enough for a fill seed of size 1 kWideClearance pixels from their
+    // edges (strips a few pixels wide, such as the land between a snapshot's border and a river
+    // beside it) would show blank land, or a seed beyond a line would fill a neighbour. They join
+    // the neighbour across their longest edge that is not a river, so that such a border moves
+    // onto the river.
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<int> root(n, -1);
+        for (std::size_t p = 0; p < n; ++p)
+            if (atom[p] >= 0) root[p] = uf.find(atom[p]);
+        std::set<int> kept;
+        // A cut's cells were parted on purpose: they keep their own however narrow.
+        for (std::size_t p = 0; p < inCut.size(); ++p)
+            if (inCut[p] && root[p] >= 0) kept.insert(root[p]);
+        for (const MapPoint q : s_.keep) {
+            const int i = int(std::floor(g_.px(q.x))), j = int(std::floor(g_.py(q.y)));
+            if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && root[g_.at(i, j)] >= 0) kept.insert(root[g_.at(i, j)]);
+        }
+        // So does the only cell of a polity at a snapshot (a small state such as Andorra).
+        for (std::size_t s = 0; s < pol_.size(); ++s) {
+            std::map<int, std::vector<int>> cellsOf;
+            for (int a = 0; a < atoms; ++a)
+                if (uf.find(a) == a) cellsOf[pol_[s][std::size_t(first[std::size_t(a)])]].push_back(a);
+            for (const auto &[polity, roots] : cellsOf)
+                if (polity > 0 && roots.size() == 1) kept.insert(roots.front());
+        }
+        const std::vector<int> d = distances(g_, [&](std::size_t p, std::size_t q, int dir) {
+            return root[p] != root[q] || (root[p] >= 0 && riverBetween(p, dir));
+        });
+        std::vector<int> deepest(std::size_t(atoms), 0);
+        for (std::size_t p = 0; p < n; ++p)
+            if (root[p] >= 0) deepest[std::size_t(root[p])] = std::max(deepest[std::size_t(root[p])], d[p]);
+        auto shallow = [&](int a) { return a >= 0 && seedSize(deepest[std::size_t(a)], g_.R, 0.05, kWideClearance) == 0; };
+        if (s_.keepArea)
+            for (std::size_t p = 0; p < n; ++p)
+                if (shallow(root[p]) && !kept.count(root[p]) &&
+                    s_.keepArea(g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)))))
+                    kept.insert(root[p]);
+        std::map<int, std::map<int, int>> shared;
+        for (std::size_t p = 0; p < n; ++p) {
+            const int a = root[p];
+            if (!shallow(a) || kept.count(a)) continue;
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+            for (int k = 0; k < 4; ++k)
+                if (root[nb[k]] >= 0 && root[nb[k]] != a) shared[a][root[nb[k]]] += riverBetween(p, k) ? 1 : 1000;
+        }
+        bool merged = false;
+        for (const auto &[a, around] : shared) {
+            int best = -1, bestCount = 0;
+            for (const auto &[b, c] : around)
+                if (c > bestCount && uf.find(b) != uf.find(a)) best = b, bestCount = c;
+            if (best < 0) continue;
+            const int into = uf.find(best), from = uf.find(a);
+            uf.parent[std::size_t(from)] = into;
+            total[std::size_t(into)] += total[std::size_t(from)];
             merged = true;
         }
         if (!merged) break;
@@ -661,10 +734,15 @@ void Builder::seeds() {
             // A small island or coastal cell too shallow for the rule above still gets its deepest
             // pixel with size 1 when that lies a pixel inside its coast at the opening zoom: beyond
             // its coast there is only sea. So does a narrow cell between borders, though its seed
-            // may lie nearer than kClearance to them at the widest zooms that use it.
+            // may lie nearer than kClearance to them at the widest zooms that use it. When that
+            // pixel lies nearer its coast, a block's seed or the cell's deepest pixel takes its
+            // place, if that keeps kWideClearance, or lies far from other cells and a pixel and a
+            // half inside its coast (a small island such as Malta); else the cell stays unfilled.
             if (best[c] != n && seedSize(d[best[c]], g_.R, 0.05) == 0 && depthOf(d[best[c]]) < kShallowestSeed) {
-                if (v.empty()) continue;
-                best[c] = v.front();
+                const std::size_t f = farthest[c];
+                const bool coastal = seedSize(inland[f], g_.R, 0.05) > 0 && depthOf(d[f]) >= 1.5;
+                if (v.empty() && seedSize(d[f], g_.R, 0.05, kWideClearance) == 0 && !coastal) continue;
+                best[c] = v.empty() ? f : v.front();
             }
             if (best[c] == n) best[c] = deepest[c];
             if (best[c] == n) continue;
@@ -677,6 +755,34 @@ void Builder::seeds() {
                 }
             if (const int wide = seedSize(d[farthest[c]], g_.R, 0.05, kWideClearance); wide > largest)
                 m_.cells[c].seeds.push_back(at(farthest[c], wide));
+        }
+    }
+    // A part of a cell that rivers and the coast close off (a pocket in a delta, a strip between
+    // two branches, a sliver joined across a river) fills only from a seed of its own. Beyond its
+    // rivers and coast lie its own cell and the sea, so a seed there needs no more than to lie a
+    // pixel and a half inside them, if it keeps kClearance from every other cell and lake.
+    {
+        std::vector<int> part;
+        const int parts = components(g_, part, [&](std::size_t p) { return lab_[p] >= 0; },
+                                     [&](std::size_t p, std::size_t q, int dir) { return lab_[p] == lab_[q] && !riverBetween(p, dir); });
+        std::vector<std::size_t> deepestOf(std::size_t(parts), n);
+        std::vector<char> seeded(std::size_t(parts), 0);
+        for (std::size_t p = 0; p < n; ++p) {
+            const int k = part[p];
+            if (k < 0 || seedSize(inland[p], g_.R, 0.05) == 0) continue;
+            if (std::size_t &b = deepestOf[std::size_t(k)]; b == n || d[p] > d[b]) b = p;
+        }
+        for (const Cell &cell : m_.cells)
+            for (const Seed &s : cell.seeds) {
+                const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
+                if (part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
+            }
+        for (int k = 0; k < parts; ++k) {
+            const std::size_t p = deepestOf[std::size_t(k)];
+            if (seeded[std::size_t(k)] || p == n || depthOf(d[p]) < 1.5) continue;
+            Cell &cell = m_.cells[std::size_t(lab_[p])];
+            if (cell.seeds.empty()) continue; // the cell has no fill at all (a tiny island)
+            cell.seeds.push_back(at(p, std::max(1, seedSize(d[p], g_.R, 0.05, kWideClearance))));
         }
     }
     // Water seeds: in every basin, lake and bay, the deepest pixel of each block it reaches.

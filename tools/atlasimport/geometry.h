@@ -40,6 +40,8 @@ struct GeoSources {
     std::vector<std::vector<Shape>> snapshots;
     std::vector<Cut> cuts;
     std::function<bool(MapPoint)> inFrame; // the map's frame; outside it nothing is drawn
+    std::vector<MapPoint> keep;            // the cells under these points join no neighbour
+    std::function<bool(MapPoint)> keepArea; // nor do those with a pixel where this holds
 };
 
 struct GeoParams {

@@ -41,6 +41,8 @@ LonLat lonLat(const std::string &w, const std::string &term) {
     }
 }
 
+} // namespace
+
 bool inRing(const std::vector<LonLat> &ring, LonLat p) {
     bool in = false;
     for (std::size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
@@ -49,8 +51,6 @@ bool inRing(const std::vector<LonLat> &ring, LonLat p) {
     }
     return in;
 }
-
-} // namespace
 
 Area parseArea(const std::string &text) {
     Area area;

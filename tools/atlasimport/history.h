@@ -33,6 +33,9 @@ using Area = std::vector<AreaTerm>; // a union; empty: every cell
 // The area of a table field, or an exception naming what is wrong in it.
 Area parseArea(const std::string &text);
 
+// Whether a point lies inside a ring of degrees (even-odd).
+bool inRing(const std::vector<LonLat> &ring, LonLat p);
+
 // The cells an area chooses: one flag a cell. `polityAt(cell, year)` is the cell's polity at the
 // snapshot of that year, `polityNamed` the polity of an English name, `cutNamed` the area of a cut
 // (all throw when unknown).

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -185,7 +186,8 @@ struct Era {
     int place = 0;
     Pt label;
     Box box;
-    int pixels = 0, font = 0;
+    int pixels = 0;
+    std::vector<int> fonts; // per language, the size class of the name
     bool shown = false;
     int from = 0, to = 0; // dates of the name
     std::vector<int> layout; // per language, the way its name is set (mapLayouts)
@@ -215,6 +217,7 @@ private:
     void timelines();
     void loadSources();
     void palettes();
+    void greyContrast();
     void histories();
     void places();
     void lists();
@@ -267,6 +270,9 @@ int Importer::polityFor(const std::string &source, int year) {
     polities_.push_back(p);
     return byName_[source] = int(polities_.size()) - 1;
 }
+
+// Square degrees: the boxes and polygons of rows up to this size keep their narrow cells.
+constexpr double kSmallArea = 4.0;
 
 void Importer::loadSources() {
     for (const Row &r : readTable(tableName("polities.tsv"))) {
@@ -358,6 +364,36 @@ void Importer::loadSources() {
         if (d <= years_.front() * 10 || d > 20030) throw std::runtime_error("atlasimport: history.tsv: " + row[0] + " outside the map's years");
         changeRows_.push_back(row);
     }
+    // The cells that rows name by a point keep their own (a strip beside a river would join its
+    // neighbour, and the row would move the neighbour or nothing).
+    // So do the cells within the small boxes and polygons that rows name (a strip such as the
+    // Memel Territory would move with its neighbour).
+    auto smallAreas = std::make_shared<std::vector<AreaTerm>>();
+    auto keepPoints = [&](const std::vector<Row> &rows, std::size_t column, const char *table) {
+        for (const Row &row : rows)
+            for (const AreaTerm &t : parseArea(field(row, column, table))) {
+                if (t.kind == AreaTerm::At)
+                    for (const LonLat p : t.points) src_.keep.push_back(project(p));
+                if (t.kind != AreaTerm::Box && t.kind != AreaTerm::Poly) continue;
+                double w = 180, e = -180, s = 90, n = -90;
+                for (const LonLat p : t.points) w = std::min(w, p.lon), e = std::max(e, p.lon), s = std::min(s, p.lat), n = std::max(n, p.lat);
+                if ((e - w) * (n - s) <= kSmallArea) smallAreas->push_back(t);
+            }
+    };
+    keepPoints(changeRows_, 4, "history.tsv");
+    keepPoints(cellFixes_, 1, "fixes.tsv");
+    src_.keepArea = [smallAreas](MapPoint m) {
+        const LonLat p = unproject(m);
+        for (const AreaTerm &t : *smallAreas)
+            if (t.kind == AreaTerm::Box ? p.lon >= t.points[0].lon && p.lon <= t.points[1].lon && p.lat >= t.points[0].lat &&
+                                              p.lat <= t.points[1].lat
+                                        : inRing(t.points, p))
+                return true;
+        return false;
+    };
+    // So do the cells of the cities, whose holders the snapshots give.
+    for (const Row &row : readTable(tableName("cities.tsv")))
+        src_.keep.push_back(project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))}));
 }
 
 int Importer::polityNamed(const std::string &english) {
@@ -436,6 +472,41 @@ void Importer::timelines() {
     for (std::size_t k = 0; k < changeRows_.size(); ++k)
         if (!moved[k]) faults += "\natlasimport: history.tsv: the change to " + changeRows_[k][1] + " at " + changeRows_[k][0] + " moves no cell";
     if (!faults.empty()) throw std::runtime_error(faults.substr(1));
+}
+
+// The grey scheme draws a region in the average of its colour's channels: a colour whose average
+// lies near the sea's grey (187), the lakes' (212) or the lines' (92) would leave the land there
+// looking like the sea and its rivers like coasts. Such colours are darkened, their hue kept, to
+// an average of at most kGreyBelowSea, and the darkest are lifted to at least kGreyAboveLines; every
+// colour stays different from the others and from the line, water and near-white colours.
+constexpr int kGreyAboveLines = 118, kGreyBelowSea = 155, kGreyAboveLakes = 224;
+
+void Importer::greyContrast() {
+    std::set<std::uint32_t> taken;
+    for (const varn2a::Color c : atlasgen::lineAndWaterColours()) taken.insert(c.argb());
+    for (int k = 1; k <= 256; ++k) taken.insert(atlasgen::nearWhite(k).argb());
+    taken.insert(atlasgen::gammaColor(pal_[atlasgen::kBlankIndex]).argb());
+    auto average = [](const atlasgen::Rgb &c) { return (c.r + c.g + c.b) / 3; };
+    for (int k = 1; k <= 256; ++k) {
+        atlasgen::Rgb &c = pal_[std::size_t(k)];
+        const int avg = average(c);
+        if (k == atlasgen::kBlankIndex || (avg >= kGreyAboveLines && avg <= kGreyBelowSea) || avg >= kGreyAboveLakes) {
+            if (k != atlasgen::kBlankIndex) taken.insert(atlasgen::gammaColor(c).argb());
+            continue;
+        }
+        const atlasgen::Rgb from = c;
+        const bool lift = avg < kGreyAboveLines;
+        bool found = false;
+        for (int step = 0; step <= kGreyBelowSea - kGreyAboveLines && !found; ++step) {
+            const int target = lift ? kGreyAboveLines + step : kGreyBelowSea - step;
+            const double f = double(target) / std::max(1, avg);
+            auto ch = [&](int v) { return std::clamp(int(std::lround(v * f)), 0, 255); };
+            c = {ch(from.r), ch(from.g), ch(from.b)};
+            const int got = average(c);
+            found = got >= kGreyAboveLines && got <= kGreyBelowSea && taken.insert(atlasgen::gammaColor(c).argb()).second;
+        }
+        if (!found) throw std::runtime_error("atlasimport: no colour of contrast in the grey scheme for palette entry " + std::to_string(k));
+    }
 }
 
 void Importer::palettes() {
@@ -537,9 +608,12 @@ void Importer::histories() {
 
     // Regions: the cells with a fill seed and a history.
     std::vector<std::string> pt;
+    r_.cellRegion.assign(cellHist_.size(), 0);
     for (std::size_t c = 0; c < cellHist_.size(); ++c) {
         const Cell &cell = r_.map.cells[c];
+        if (!cellHist_[c].empty() && cell.seeds.empty()) r_.cellRegion[c] = -1;
         if (cell.seeds.empty() || cellHist_[c].empty()) continue;
+        r_.cellRegion[c] = r_.regions + 1;
         std::string seeds, tokens;
         for (const Seed &s : cell.seeds) (seeds += seeds.empty() ? "" : " ") += std::to_string(s.x) + "," + std::to_string(s.y) + "," + std::to_string(s.size);
         for (const auto &[d, k] : cellHist_[c]) (tokens += tokens.empty() ? "" : " ") += std::to_string(d) + "," + std::to_string(k);
@@ -621,11 +695,13 @@ Box Importer::boxAround(double lon, double lat, int half) const {
 }
 
 void Importer::places() {
-    auto addPlace = [&](const Tri &names, const std::string &numbers, const Tri &descs) {
+    // A place is the same record in every language's list; its number line (size class
+    // included) may differ between them.
+    auto addPlace = [&](const Tri &names, const Tri &numbers, const Tri &descs) {
         ++placeCount_;
         for (int l = 0; l < kLangs; ++l) {
             placeLines_[l].push_back(std::to_string(placeCount_) + ":" + names[std::size_t(l)]);
-            placeLines_[l].push_back(numbers);
+            placeLines_[l].push_back(numbers[std::size_t(l)]);
             placeLines_[l].push_back(descs[std::size_t(l)]);
         }
         return placeCount_;
@@ -637,8 +713,14 @@ void Importer::places() {
     };
     const Box whole = r_.map.extent;
     const Pt middle{(whole.x1 + whole.x2) / 2, (whole.y1 + whole.y2) / 2};
-    addPlace(kUnclaimedName, numbers(middle, whole, 2, kFirstDate, kPresent), kUnclaimedDesc);
+    auto everywhere = [](const std::string &line) {
+        Tri t;
+        t.fill(line);
+        return t;
+    };
+    addPlace(kUnclaimedName, everywhere(numbers(middle, whole, 2, kFirstDate, kPresent)), kUnclaimedDesc);
 
+    std::vector<FixedName> seaNames;
     for (const Row &row : readTable(tableName("seas.tsv"))) {
         const MapPoint m = project({std::stod(field(row, 3, "seas.tsv")), std::stod(field(row, 4, "seas.tsv"))});
         const Pt at{int(m.x), int(m.y)};
@@ -648,7 +730,10 @@ void Importer::places() {
             names[std::size_t(l)] = row[std::size_t(l)];
             descs[std::size_t(l)] = fill(kSeaDesc[std::size_t(l)], {{"name", row[std::size_t(l)]}});
         }
-        const int n = addPlace(names, numbers(at, boxAround(std::stod(row[3]), std::stod(row[4]), 2500), font, kFirstDate, kPresent), descs);
+        FixedName sea{at, font, {}};
+        for (int l = 0; l < kLangs; ++l) sea.texts.push_back(measureName(row[std::size_t(l)]));
+        seaNames.push_back(sea);
+        const int n = addPlace(names, everywhere(numbers(at, boxAround(std::stod(row[3]), std::stod(row[4]), 2500), font, kFirstDate, kPresent)), descs);
         nameTokens_.push_back({n, {{kFirstDate, 'i'}}});
     }
 
@@ -662,9 +747,15 @@ void Importer::places() {
             for (const std::string &way : mapLayouts(polities_[pi].name[std::size_t(l)])) named[pi].layouts.back().push_back(measureName(way));
         }
     }
-    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel);
+    std::vector<NameCity> towns;
+    for (const Row &row : readTable(tableName("cities.tsv"))) {
+        const MapPoint m = project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))});
+        const std::string &from = field(row, 5, "cities.tsv"), &to = field(row, 6, "cities.tsv");
+        towns.push_back({Pt{int(m.x), int(m.y)}, from == "-" ? 0 : dateCode(from), to == "-" ? kOpenEnd : dateCode(to)});
+    }
+    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
     for (std::size_t pi = 1; pi < polities_.size(); ++pi)
-        for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fontsize, n.shown, n.from, n.to, n.layout});
+        for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fonts, n.shown, n.from, n.to, n.layout});
     // The first era of every polity is listed; the others are only shown on the map.
     for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
         Polity &p = polities_[pi];
@@ -679,13 +770,14 @@ void Importer::places() {
         for (Era &e : p.eras) {
             const bool first = &e == &p.eras.front();
             const int d1 = e.from, d2 = e.to == kOpenEnd ? kPresent : e.to;
-            Tri names, descs;
+            Tri names, descs, lines;
             for (int l = 0; l < kLangs; ++l) {
+                lines[std::size_t(l)] = numbers(e.label, e.box, e.fonts.at(std::size_t(l)), d1, d2);
                 names[std::size_t(l)] = (first ? "" : "^") + mapLayouts(p.name[std::size_t(l)]).at(std::size_t(e.layout.at(std::size_t(l))));
                 descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
                                         (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
             }
-            e.place = addPlace(names, numbers(e.label, e.box, e.font, d1, d2), descs);
+            e.place = addPlace(names, lines, descs);
             if (e.shown) {
                 std::vector<std::pair<int, char>> t{{d1, 'i'}};
                 if (d2 < kPresent) t.push_back({d2, 'o'});
@@ -957,6 +1049,7 @@ ImportResult Importer::run() {
     timelines();
     atlasgen::Rng colours(1, "colours");
     pal_ = atlasgen::makePalette(colours);
+    greyContrast();
     palettes();
     histories();
     places();
@@ -974,6 +1067,33 @@ ImportResult Importer::run() {
 ImportResult importAtlas(const std::string &dataDir, const GeoParams &params) {
     Importer im(dataDir, params);
     return im.run();
+}
+
+std::string cellRaster(const ImportResult &r, int pixel) {
+    const Box &e = r.map.extent;
+    const int w = (e.x2 - e.x1) / pixel, h = (e.y2 - e.y1) / pixel;
+    std::string out = std::to_string(e.x1) + " " + std::to_string(e.y1) + " " + std::to_string(pixel) + " " +
+                      std::to_string(w) + " " + std::to_string(h) + "\n";
+    for (int j = 0; j < h; ++j) {
+        int value = 0, count = 0;
+        std::string row;
+        auto flush = [&] {
+            if (count) (row += row.empty() ? "" : " ") += std::to_string(value) + "," + std::to_string(count);
+        };
+        for (int i = 0; i < w; ++i) {
+            const int c = r.map.cellAt(e.x1 + (i + 0.5) * pixel, e.y1 + (j + 0.5) * pixel);
+            const int v = c >= 0 ? r.cellRegion[std::size_t(c)] : 0;
+            if (count && v == value) {
+                ++count;
+                continue;
+            }
+            flush();
+            value = v, count = 1;
+        }
+        flush();
+        (out += row) += "\n";
+    }
+    return out;
 }
 
 std::string describe(const ImportResult &r) {

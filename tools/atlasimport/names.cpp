@@ -34,6 +34,8 @@ constexpr double kSpill = 1.2;
 constexpr int kRowStep = 2;
 // A stretch keeps the name of the one before while it loses at most this share of the size.
 constexpr double kKeepShare = 0.9;
+// An area counts as the home land against the largest only when it is this large a part of it.
+constexpr int kMainShare = 4;
 
 struct Hold {
     int cell, from, to;
@@ -82,7 +84,8 @@ std::pair<double, double> nameHalfSize(const NameText &t, int fontsize) {
 }
 
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
-                                                const std::vector<NamePolity> &polities, int pixel) {
+                                                const std::vector<NamePolity> &polities, int pixel,
+                                                const std::vector<NameCity> &cities, const std::vector<FixedName> &fixed) {
     const std::size_t P = polities.size(), C = map.cells.size();
     std::vector<std::vector<NameRecord>> out(P);
     if (map.extent.empty() || pixel <= 0) return out;
@@ -107,7 +110,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 holds[std::size_t(t[k].second)].push_back({int(c), t[k].first, k + 1 < t.size() ? t[k + 1].first : kOpenEnd});
     }
 
-    std::vector<int> inSet(C, -1), inMain(C, -1);
+    std::vector<int> cityCell(cities.size(), -1);
+    for (std::size_t t = 0; t < cities.size(); ++t) cityCell[t] = map.cellAt(cities[t].at.x, cities[t].at.y);
+
+    std::vector<int> inSet(C, -1), inMain(C, -1), partOf(C, 0);
     int stamp = 0;
     for (std::size_t pi = 1; pi < P; ++pi) {
         const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
@@ -129,7 +135,9 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             if (steps.empty() || steps.back() != sx) steps.push_back(sx);
         }
         const int sy = kRowStep;
-        auto fitOf = [&](int depth, int sx, std::vector<int> &way, bool given) {
+        // The size class at which the name fits in every language; `each` gets it per language.
+        auto fitOf = [&](int depth, int sx, std::vector<int> &way, bool given, std::vector<int> &each) {
+            each.assign(layouts.size(), 0);
             if (depth <= 0) return 0;
             const double reach = (depth - 0.5) * kSpill * R;
             double fit = kLargestFont + 1;
@@ -143,6 +151,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     if (f > best + 1e-9) best = f, way[l] = given ? way[l] : int(k);
                 }
                 fit = std::min(fit, best);
+                each[l] = std::min(kLargestFont, int(std::floor(best)));
             }
             return int(std::floor(fit));
         };
@@ -173,8 +182,11 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     all.add(map.cells[std::size_t(h.cell)].box);
                 }
             if (!filled) continue;
-            std::vector<int> best, part;
-            int bestPixels = -1;
+            // Every connected area of the stretch with its raster pixels and the cities standing
+            // in it at `from`.
+            std::vector<std::vector<int>> parts;
+            std::vector<int> partPixels, partCities;
+            std::vector<int> part;
             for (const int c0 : cells) {
                 if (inMain[std::size_t(c0)] == stamp) continue;
                 part.assign(1, c0);
@@ -188,8 +200,28 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                             part.push_back(n);
                         }
                 }
-                if (pixels > bestPixels) bestPixels = pixels, best = part;
+                for (const int c : part) partOf[std::size_t(c)] = int(parts.size());
+                parts.push_back(part);
+                partPixels.push_back(pixels);
+                partCities.push_back(0);
             }
+            for (std::size_t t = 0; t < cities.size(); ++t)
+                if (cityCell[t] >= 0 && inSet[std::size_t(cityCell[t])] == stamp && cities[t].from <= from && from < cities[t].to)
+                    ++partCities[std::size_t(partOf[std::size_t(cityCell[t])])];
+            // The main area is the home land: of the areas at least a quarter as large as the
+            // largest, the one with the most cities, the larger when they have as many. A state
+            // whose largest piece is a far island or colony thus keeps its name on the land that
+            // holds its towns.
+            const int largest = *std::max_element(partPixels.begin(), partPixels.end());
+            std::size_t mainPart = 0;
+            for (std::size_t q = 0; q < parts.size(); ++q) {
+                if (partPixels[q] * kMainShare < largest) continue;
+                const bool better = partPixels[mainPart] * kMainShare < largest || partCities[q] > partCities[mainPart] ||
+                                    (partCities[q] == partCities[mainPart] && partPixels[q] > partPixels[mainPart]);
+                if (better) mainPart = q;
+            }
+            const std::vector<int> &best = parts[mainPart];
+            const int bestPixels = partPixels[mainPart];
             ++stamp; // marks the main area alone
             Box box;
             for (const int c : best) {
@@ -232,7 +264,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             std::size_t chosen = 0;
             int fit = -1, deepest = 0;
             Pt point;
-            std::vector<int> way;
+            std::vector<int> way, fits;
             for (std::size_t v = 0; v < grids.size(); ++v) {
                 const DepthGrid &g = grids[v];
                 const int deep = *std::max_element(g.d.begin(), g.d.end());
@@ -251,10 +283,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                             const double dd = (gi - mx) * (gi - mx) * g.sx * g.sx + (gj - my) * (gj - my) * g.sy * g.sy;
                             if (dd < bd) bd = dd, bi = gi, bj = gj;
                         }
-                std::vector<int> w;
-                const int f = std::min(fitOf(deep, g.sx, w, false), kLargestFont);
+                std::vector<int> w, each;
+                const int f = std::min(fitOf(deep, g.sx, w, false, each), kLargestFont);
                 if (f > fit) {
-                    fit = f, deepest = deep, chosen = v, way = w;
+                    fit = f, deepest = deep, chosen = v, way = w, fits = each;
                     point = Pt{ext.x1 + (g.i0 + bi * g.sx + g.sx / 2) * R + R / 2, ext.y1 + (g.j0 + bj * g.sy + g.sy / 2) * R + R / 2};
                 }
             }
@@ -272,14 +304,19 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     // corner of its own area).
                     const int there = g.at(int(std::lround(double(li - g.i0 - g.sx / 2) / g.sx)), int(std::lround(double(lj - g.j0 - g.sy / 2) / g.sy)));
                     std::vector<int> lastWay = last.layout;
-                    const int keep = std::min(last.fontsize, fitOf(there, g.sx, lastWay, true));
+                    std::vector<int> thereEach;
+                    const int keep = std::min(last.fontsize, fitOf(there, g.sx, lastWay, true, thereEach));
                     // A stretch whose own name would stand at the same point at the same size
                     // goes on as well.
                     const bool same = last.label.x == point.x && last.label.y == point.y && last.layout == way &&
                                       last.fontsize == std::max(kSmallestFont, fit);
                     if (same || keep >= std::max({kSmallestFont, int(kKeepShare * fit), int(kKeepShare * begun)}) || (!shown && keep >= kSmallestFont)) {
                         last.to = to;
-                        last.fontsize = same ? last.fontsize : keep;
+                        if (!same) {
+                            last.fontsize = keep;
+                            for (std::size_t l = 0; l < last.fonts.size(); ++l)
+                                last.fonts[l] = std::max(kSmallestFont, std::min(last.fonts[l], thereEach[l]));
+                        }
                         last.box.add(all);
                         last.pixels = std::max(last.pixels, bestPixels);
                         continue;
@@ -293,32 +330,31 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             r.box = all;
             r.pixels = bestPixels;
             r.fontsize = begun = std::max(kSmallestFont, fit);
+            for (const int f : fits) r.fonts.push_back(std::max(kSmallestFont, f));
             r.shown = shown;
             r.layout = way;
             records.push_back(r);
         }
     }
 
-    // Names shown at one time whose texts would overlap: over the dates they share, the smaller
-    // one is made smaller until they are apart, and when that cannot part them, the larger one
-    // too. The record changed is cut at those dates, so that the name keeps its size at the
-    // others.
+    // Names shown at one time whose texts would overlap in a language: over the dates they
+    // share, the smaller one is made smaller in that language until they are apart, and when that
+    // cannot part them, the larger one too. The record changed is cut at those dates, so that the
+    // name keeps its size at the others.
     struct Ref {
         std::size_t polity, k;
     };
     auto rec = [&](const Ref &r) -> NameRecord & { return out[r.polity][r.k]; };
-    auto overlapAt = [&](const Ref &a, int fa, const Ref &b, int fb) {
+    auto overlapIn = [&](std::size_t l, const Ref &a, int fa, const Ref &b, int fb) {
         const NameRecord &ra = rec(a), &rb = rec(b);
         const auto &ta = polities[a.polity].layouts, &tb = polities[b.polity].layouts;
-        for (std::size_t l = 0; l < ta.size() && l < tb.size(); ++l) {
-            const auto [wa, ha] = nameHalfSize(ta[l][std::size_t(ra.layout[l])], fa);
-            const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
-            if (std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb) return true;
-        }
-        return false;
+        if (l >= ta.size() || l >= tb.size()) return false;
+        const auto [wa, ha] = nameHalfSize(ta[l][std::size_t(ra.layout[l])], fa);
+        const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
+        return std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb;
     };
-    // Sets the size of a record over the dates from `from` to `to`, cutting it there.
-    auto resize = [&](const Ref &r, int from, int to, int font) {
+    // Sets the size of a record in a language over the dates from `from` to `to`, cutting it there.
+    auto resize = [&](const Ref &r, int from, int to, std::size_t l, int font) {
         std::vector<NameRecord> &v = out[r.polity];
         std::size_t k = r.k;
         if (v[k].from < from) {
@@ -334,8 +370,22 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             v[k].to = to;
             v.insert(v.begin() + long(k) + 1, tail);
         }
-        v[k].fontsize = font;
+        v[k].fonts[l] = font;
     };
+    // A name that would cover a fixed one is made smaller in that language over all its dates.
+    for (std::size_t pi = 1; pi < P; ++pi)
+        for (NameRecord &r : out[pi])
+            for (std::size_t l = 0; r.shown && l < r.fonts.size(); ++l)
+                for (const FixedName &f : fixed) {
+                    if (l >= f.texts.size()) continue;
+                    const auto [wf, hf] = nameHalfSize(f.texts[l], f.fontsize);
+                    const NameText &t = polities[pi].layouts[l][std::size_t(r.layout[l])];
+                    auto covers = [&](int font) {
+                        const auto [w, h] = nameHalfSize(t, font);
+                        return std::abs(r.label.x - f.at.x) < w + wf && std::abs(r.label.y - f.at.y) < h + hf;
+                    };
+                    while (r.fonts[l] > kSmallestFont && covers(r.fonts[l])) --r.fonts[l];
+                }
     for (int guard = 0; guard < 100000; ++guard) {
         std::vector<Ref> refs;
         for (std::size_t pi = 1; pi < P; ++pi)
@@ -345,24 +395,31 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
         bool found = false;
         for (std::size_t a = 0; a < refs.size() && !found; ++a)
             for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
-                const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
-                if (refs[a].polity == refs[b].polity || rb.to <= ra.from || (ra.fontsize == kSmallestFont && rb.fontsize == kSmallestFont) ||
-                    !overlapAt(refs[a], ra.fontsize, refs[b], rb.fontsize))
-                    continue;
-                const bool aSmaller = ra.fontsize < rb.fontsize || (ra.fontsize == rb.fontsize && ra.pixels < rb.pixels);
-                const Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
-                int fs = rec(small).fontsize, fl = rec(large).fontsize;
-                while (fs > kSmallestFont && overlapAt(small, fs, large, fl)) --fs;
-                while (fl > kSmallestFont && overlapAt(small, fs, large, fl)) --fl;
-                const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
-                // The larger first: cutting it leaves the index of the smaller as it is when
-                // they are of different polities.
-                if (fl != rec(large).fontsize) resize(large, from, to, fl);
-                if (fs != rec(small).fontsize) resize(small, from, to, fs);
-                found = true;
+                if (refs[a].polity == refs[b].polity || rec(refs[b]).to <= rec(refs[a]).from) continue;
+                for (std::size_t l = 0; l < rec(refs[a]).fonts.size() && l < rec(refs[b]).fonts.size() && !found; ++l) {
+                    const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
+                    const int fa = ra.fonts[l], fb = rb.fonts[l];
+                    if ((fa == kSmallestFont && fb == kSmallestFont) || !overlapIn(l, refs[a], fa, refs[b], fb)) continue;
+                    const bool aSmaller = fa < fb || (fa == fb && ra.pixels < rb.pixels);
+                    const Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
+                    const int s0 = aSmaller ? fa : fb, l0 = aSmaller ? fb : fa;
+                    int fs = s0, fl = l0;
+                    while (fs > kSmallestFont && overlapIn(l, small, fs, large, fl)) --fs;
+                    while (fl > kSmallestFont && overlapIn(l, small, fs, large, fl)) --fl;
+                    const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
+                    // The larger first: cutting it leaves the index of the smaller as it is when
+                    // they are of different polities.
+                    if (fl != l0) resize(large, from, to, l, fl);
+                    if (fs != s0) resize(small, from, to, l, fs);
+                    found = true;
+                }
             }
         if (!found) break;
     }
+    // The size shared by the languages: the smallest of theirs.
+    for (std::vector<NameRecord> &records : out)
+        for (NameRecord &r : records)
+            if (!r.fonts.empty()) r.fontsize = *std::min_element(r.fonts.begin(), r.fonts.end());
     return out;
 }
 

@@ -1,12 +1,14 @@
 // Where the map names of the polities stand and how large they are. A polity gets one name record
-// for each stretch of dates over which its main area (its largest connected piece of land) keeps
+// for each stretch of dates over which its main area (its home land: of its connected pieces of
+// land at least a quarter as large as the largest, the one holding the most cities) keeps
 // room for the name at the same point: the record's label point lies deep inside that area at
-// every date of the stretch, and its size class (`fontsize`) is the largest whose text fits there.
+// every date of the stretch, and its size class in each language is the largest at which the
+// name's text in that language fits there (each language's place list carries its own size).
 // The names layer draws a name at size round(18 x scale x fontsize) pixels when that is at least 9,
 // so the text of a name covers about 18 x fontsize map units in height whatever the zoom: a name
 // that fits its area shows from the zoom at which it is large enough to read, and names that fit
-// their own areas stay apart. Names that would still overlap while both are shown are made
-// smaller, the smaller name first.
+// their own areas stay apart. Names that would still overlap in a language while both are shown
+// are made smaller in that language, the smaller name first.
 #pragma once
 
 #include "geometry.h"
@@ -47,15 +49,31 @@ struct NameRecord {
     Pt label;             // deep inside the main area at every date from `from` to `to`
     Box box;              // every cell the polity holds over the stretch
     int pixels = 0;       // raster pixels of the largest main area of the stretch
-    int fontsize = kSmallestFont;
+    int fontsize = kSmallestFont; // the smallest of `fonts`
+    std::vector<int> fonts;       // per language, the size class of the name in that language
     bool shown = false; // the main area has room for a name at all
     std::vector<int> layout; // per language, the way the name is set here
+};
+
+// A city of the map and the dates it stands (to: the first date it no longer does).
+struct NameCity {
+    Pt at;
+    int from = 0, to = kOpenEnd;
+};
+
+// A name that stands where it is at every date (a sea's): polity names are made smaller where
+// they would cover it.
+struct FixedName {
+    Pt at;
+    int fontsize = kSmallestFont;
+    std::vector<NameText> texts; // per language
 };
 
 // The name records of every polity (index as in `polities`, 0 the unclaimed land, which gets
 // none), each polity's records in date order. `timeline` is every cell's holders, `pixel` the map
 // units of a raster pixel.
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
-                                                const std::vector<NamePolity> &polities, int pixel);
+                                                const std::vector<NamePolity> &polities, int pixel,
+                                                const std::vector<NameCity> &cities = {}, const std::vector<FixedName> &fixed = {});
 
 } // namespace atlasimport

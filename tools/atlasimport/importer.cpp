@@ -218,6 +218,7 @@ private:
     void loadSources();
     void palettes();
     void greyContrast();
+    std::vector<std::set<std::string>> groupNeighbours(const std::vector<std::string> &groups) const;
     void histories();
     void places();
     void lists();
@@ -480,6 +481,8 @@ void Importer::timelines() {
 // an average of at most kGreyBelowSea, and the darkest are lifted to at least kGreyAboveLines; every
 // colour stays different from the others and from the line, water and near-white colours.
 constexpr int kGreyAboveLines = 118, kGreyBelowSea = 155, kGreyAboveLakes = 224;
+// Neighbours' greys (channel averages) this far apart where the palette allows.
+constexpr int kGreyApart = 6;
 
 void Importer::greyContrast() {
     std::set<std::uint32_t> taken;
@@ -507,6 +510,56 @@ void Importer::greyContrast() {
         }
         if (!found) throw std::runtime_error("atlasimport: no colour of contrast in the grey scheme for palette entry " + std::to_string(k));
     }
+}
+
+// The colour groups (index as in `groups`) each group touches, or faces across less than
+// kNeighbourReach of sea, while both hold land. Two cells are near when they share an edge or
+// when the raster, sampled every kNearStep map units, has a point of each within the reach (the
+// points nearest another cell lie on a cell's edge, so only the samples at an edge look around).
+std::vector<std::set<std::string>> Importer::groupNeighbours(const std::vector<std::string> &groups) const {
+    constexpr int kNearStep = 40;
+    const Box e = r_.map.extent;
+    const int w = (e.x2 - e.x1) / kNearStep, h = (e.y2 - e.y1) / kNearStep;
+    std::vector<int> grid(std::size_t(w) * std::size_t(h));
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const int c = r_.map.cellAt(e.x1 + (i + 0.5) * kNearStep, e.y1 + (j + 0.5) * kNearStep);
+            grid[std::size_t(j) * std::size_t(w) + std::size_t(i)] = c >= 0 && !r_.map.cells[std::size_t(c)].seeds.empty() ? c : -1;
+        }
+    auto at = [&](int i, int j) { return i < 0 || j < 0 || i >= w || j >= h ? -1 : grid[std::size_t(j) * std::size_t(w) + std::size_t(i)]; };
+    std::set<std::pair<int, int>> near;
+    for (const CellBorder &b : r_.map.borders) near.insert(std::minmax(b.a, b.b));
+    const int reach = kNeighbourReach / kNearStep;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const int c = at(i, j);
+            if (c < 0 || (at(i - 1, j) == c && at(i + 1, j) == c && at(i, j - 1) == c && at(i, j + 1) == c)) continue;
+            for (int dj = -reach; dj <= reach; ++dj)
+                for (int di = -reach; di <= reach; ++di) {
+                    const int d = at(i + di, j + dj);
+                    if (d > c && di * di + dj * dj <= reach * reach) near.insert({c, d});
+                }
+        }
+    std::map<std::string, std::size_t> index;
+    for (std::size_t k = 0; k < groups.size(); ++k) index[groups[k]] = k;
+    std::vector<std::set<std::string>> out(groups.size());
+    for (const auto &[a, b] : near) {
+        const Timeline &ta = timeline_[std::size_t(a)], &tb = timeline_[std::size_t(b)];
+        for (std::size_t x = 0; x < ta.size(); ++x)
+            for (std::size_t y = 0; y < tb.size(); ++y) {
+                const int pa = ta[x].second, pb = tb[y].second;
+                if (pa <= 0 || pb <= 0) continue;
+                const int fa = ta[x].first, la = x + 1 < ta.size() ? ta[x + 1].first : kOpenEnd;
+                const int fb = tb[y].first, lb = y + 1 < tb.size() ? tb[y + 1].first : kOpenEnd;
+                const std::string &ga = polities_[std::size_t(pa)].group, &gb = polities_[std::size_t(pb)].group;
+                if (fa >= lb || fb >= la || ga == gb) continue;
+                const auto ia = index.find(ga), ib = index.find(gb);
+                if (ia == index.end() || ib == index.end()) continue;
+                out[ia->second].insert(gb);
+                out[ib->second].insert(ga);
+            }
+    }
+    return out;
 }
 
 void Importer::palettes() {
@@ -547,17 +600,37 @@ void Importer::palettes() {
     std::stable_sort(order.begin(), order.end(), [&](const std::string &a, const std::string &b) {
         return span[a].first < span[b].first;
     });
+    // A group takes the first colour free over its years that lies clear of the colours its
+    // neighbours already have (kNeighbourColourDistance, and preferably greys kGreyApart apart
+    // too); where none does, the free colour farthest from theirs.
+    const std::vector<std::set<std::string>> neighbours = groupNeighbours(order);
     std::map<std::string, int> paletteOf;
     std::array<std::vector<std::pair<int, int>>, 257> used;
-    for (const std::string &g : order) {
+    auto average = [](const atlasgen::Rgb &c) { return (c.r + c.g + c.b) / 3; };
+    for (std::size_t gi = 0; gi < order.size(); ++gi) {
+        const std::string &g = order[gi];
         const auto [f, l] = span[g];
-        int chosen = 0;
+        int chosen = 0, clear = 0, farthest = 0;
+        double farthestBy = -1.0;
         for (int k = 1; k <= 256 && !chosen; ++k) {
             if (k == atlasgen::kBlankIndex) continue;
             bool free = true;
             for (const auto &[uf, ul] : used[std::size_t(k)]) free = free && (l <= uf || f >= ul);
-            if (free) chosen = k;
+            if (!free) continue;
+            double least = 1e9;
+            int greyLeast = 255;
+            for (const std::string &n : neighbours[gi]) {
+                const auto it = paletteOf.find(n);
+                if (it == paletteOf.end()) continue;
+                const atlasgen::Rgb &a = pal_[std::size_t(k)], &b = pal_[std::size_t(it->second)];
+                least = std::min(least, colourDistance(atlasgen::gammaColor(a), atlasgen::gammaColor(b)));
+                greyLeast = std::min(greyLeast, std::abs(average(a) - average(b)));
+            }
+            if (least >= kNeighbourColourDistance && greyLeast >= kGreyApart) chosen = k;
+            if (least >= kNeighbourColourDistance && !clear) clear = k;
+            if (least > farthestBy) farthest = k, farthestBy = least;
         }
+        if (!chosen) chosen = clear ? clear : farthest;
         if (!chosen) throw std::runtime_error("atlasimport: more than 255 polities at once");
         used[std::size_t(chosen)].push_back({f, l});
         paletteOf[g] = chosen;
@@ -1104,6 +1177,29 @@ std::string describe(const ImportResult &r) {
       << " (told in the chapters: " << r.chapterEvents << "), cities " << r.cities << ", headlines " << r.headlines << "\n"
       << "tokens " << r.tokens << "\n";
     return o.str();
+}
+
+namespace {
+
+double labChannel(int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+std::array<double, 3> lab(varn2a::Color c) {
+    const double r = labChannel(c.red()), g = labChannel(c.green()), b = labChannel(c.blue());
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+} // namespace
+
+double colourDistance(varn2a::Color a, varn2a::Color b) {
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
 } // namespace atlasimport

@@ -125,6 +125,17 @@ std::string brokenName(const std::string &name) {
 // A long name broken for the map.
 std::string mapName(const std::string &name) { return name.size() < 16 ? name : brokenName(name); }
 
+// A name and its qualifier in brackets at its end ("Serbia", "(German occupation)"); a name
+// without one and an empty qualifier.
+std::pair<std::string, std::string> qualified(const std::string &name) {
+    const std::size_t open = name.rfind(" (");
+    if (open == std::string::npos || open == 0 || name.back() != ')') return {name, ""};
+    return {name.substr(0, open), name.substr(open + 1)};
+}
+
+// The size class from which a name shows at the opening zoom (18 x 0.064 x 8 is 9.2 pixels).
+constexpr int kOpeningZoomFont = 8;
+
 // The ways a name can be set on the map: as usual, then broken or whole as it is not usually.
 std::vector<std::string> mapLayouts(const std::string &name) {
     std::vector<std::string> ways{mapName(name)};
@@ -201,6 +212,7 @@ struct Polity {
     std::vector<std::pair<int, int>> held; // dates from which to which it holds land (kOpenEnd: to the last)
     std::vector<Era> eras;
     int euDate = 0;
+    int clickPlace = 0; // the place whose name a click on its colour shows (0: its first era's)
 };
 
 class Importer {
@@ -812,21 +824,61 @@ void Importer::places() {
 
     // Polities: a name record a stretch of dates in which the polity's main area keeps room for
     // its name at the same point (names.h).
+    // A name with a qualifier in brackets ("Serbia (German occupation)") that would show only
+    // closer in than the opening zoom drops the qualifier on the map, where no other polity on the
+    // map at the same time is called alike ("Germany" stays apart from its zones); the place list
+    // keeps the whole name.
+    std::vector<std::array<bool, kLangs>> bare(polities_.size(), {false, false, false});
+    auto mapWays = [&](std::size_t pi, int l) {
+        const std::string &name = polities_[pi].name[std::size_t(l)];
+        return mapLayouts(bare[pi][std::size_t(l)] ? qualified(name).first : name);
+    };
     std::vector<NamePolity> named(polities_.size());
-    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
-        named[pi].held = polities_[pi].held;
-        for (int l = 0; l < kLangs; ++l) {
-            named[pi].layouts.emplace_back();
-            for (const std::string &way : mapLayouts(polities_[pi].name[std::size_t(l)])) named[pi].layouts.back().push_back(measureName(way));
+    auto measure = [&] {
+        for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
+            named[pi].held = polities_[pi].held;
+            named[pi].layouts.clear();
+            for (int l = 0; l < kLangs; ++l) {
+                named[pi].layouts.emplace_back();
+                for (const std::string &way : mapWays(pi, l)) named[pi].layouts.back().push_back(measureName(way));
+            }
         }
-    }
+    };
+    measure();
     std::vector<NameCity> towns;
     for (const Row &row : readTable(tableName("cities.tsv"))) {
         const MapPoint m = project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))});
         const std::string &from = field(row, 5, "cities.tsv"), &to = field(row, 6, "cities.tsv");
         towns.push_back({Pt{int(m.x), int(m.y)}, from == "-" ? 0 : dateCode(from), to == "-" ? kOpenEnd : dateCode(to)});
     }
-    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
+    std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
+    auto together = [&](std::size_t a, std::size_t b) {
+        for (const auto &[f1, t1] : polities_[a].held)
+            for (const auto &[f2, t2] : polities_[b].held)
+                if (f1 < t2 && f2 < t1) return true;
+        return false;
+    };
+    bool dropped = false;
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi)
+        for (int l = 0; l < kLangs; ++l) {
+            const std::string &name = polities_[pi].name[std::size_t(l)];
+            const std::string shortName = qualified(name).first;
+            if (shortName == name) continue;
+            int largest = 0;
+            for (const NameRecord &n : records[pi])
+                if (n.shown) largest = std::max(largest, n.fonts.at(std::size_t(l)));
+            if (largest >= kOpeningZoomFont) continue;
+            bool alike = false;
+            for (std::size_t other = 1; other < polities_.size() && !alike; ++other)
+                alike = other != pi && together(pi, other) && qualified(polities_[other].name[std::size_t(l)]).first == shortName;
+            if (alike) continue;
+            bare[pi][std::size_t(l)] = true;
+            dropped = true;
+        }
+    if (dropped) {
+        measure();
+        records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
+    }
     for (std::size_t pi = 1; pi < polities_.size(); ++pi)
         for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fonts, n.shown, n.from, n.to, n.layout});
     // The first era of every polity is listed; the others are only shown on the map.
@@ -846,11 +898,20 @@ void Importer::places() {
             Tri names, descs, lines;
             for (int l = 0; l < kLangs; ++l) {
                 lines[std::size_t(l)] = numbers(e.label, e.box, e.fonts.at(std::size_t(l)), d1, d2);
-                names[std::size_t(l)] = (first ? "" : "^") + mapLayouts(p.name[std::size_t(l)]).at(std::size_t(e.layout.at(std::size_t(l))));
+                names[std::size_t(l)] = (first ? "" : "^") + mapWays(pi, l).at(std::size_t(e.layout.at(std::size_t(l)))) +
+                                        (bare[pi][std::size_t(l)] ? "^" + qualified(p.name[std::size_t(l)]).second : "");
                 descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
                                         (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
             }
             e.place = addPlace(names, lines, descs);
+            // Where the map drops a qualifier, a click still shows the whole name: an unlisted
+            // place that is never shown on the map carries it.
+            const auto &dropsQualifier = bare[pi];
+            if (first && std::find(dropsQualifier.begin(), dropsQualifier.end(), true) != dropsQualifier.end()) {
+                Tri fullNames;
+                for (int l = 0; l < kLangs; ++l) fullNames[std::size_t(l)] = "^" + p.name[std::size_t(l)];
+                p.clickPlace = addPlace(fullNames, lines, descs);
+            }
             if (e.shown) {
                 std::vector<std::pair<int, char>> t{{d1, 'i'}};
                 if (d2 < kPresent) t.push_back({d2, 'o'});
@@ -874,7 +935,8 @@ void Importer::places() {
         for (const auto &[d, pi] : uses) {
             if (pi == current) continue;
             current = pi;
-            const int place = polities_[std::size_t(pi)].eras.front().place;
+            const Polity &pol = polities_[std::size_t(pi)];
+            const int place = pol.clickPlace ? pol.clickPlace : pol.eras.front().place;
             if (d == t.back().first) t.back().second = place;
             else t.push_back({d, place});
         }

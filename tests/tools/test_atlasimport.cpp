@@ -159,7 +159,8 @@ TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
 
 // A cut parts the land along its edge even where no snapshot does, so that a row can move the
 // part inside it alone: the west of Alpha's cell, west of 9.5 degrees, is Gamma's from 1050 to the
-// snapshot of 1100.
+// snapshot of 1100. Gamma touches Alpha and Beta, so it takes the first colour clear of theirs,
+// palette entry 11.
 TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
     atlasgentest::ensureGuiApp();
     varntest::TempDir dir;
@@ -170,7 +171,7 @@ TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
     const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
     ASSERT_EQ(r.map.cells.size(), 4u);
     EXPECT_EQ(everyOther(r.atlas.resources.at("pt1.txt"), 2),
-              (std::vector<std::string>{"10000,1", "10000,1 10500,3 11000,1", "10000,2", "10000,2 11000,1"}));
+              (std::vector<std::string>{"10000,1", "10000,1 10500,11 11000,1", "10000,2", "10000,2 11000,1"}));
     // The cut's part is a cell of its own, west of 9.5 degrees.
     int west = 0;
     for (const atlasimport::Cell &c : r.map.cells)

@@ -44,14 +44,16 @@ protected:
         atlasgentest::ensureGuiApp();
         load("en");
     }
-    void load(const char *lang) {
+    void load(const char *lang) { load(lang, kWidth, kHeight); }
+    void load(const char *lang, int width, int height) {
+        width_ = width, height_ = height;
         resetState();
         setResourceFolder(shippedResources());
         StartupHooks hooks;
         hooks.readSettings = [&] { LanguageTag = lang; };
         ASSERT_NO_THROW(startCore(hooks));
         scaleindex = kScaleStart;
-        openMapView(kWidth, kHeight, kWidth, kHeight);
+        openMapView(width, height, width, height);
         useColorScheme(0);
         polityWords = std::string(lang) == "de" ? "Auf der Karte" : std::string(lang) == "el" ? "Στον χάρτη" : "On the map";
     }
@@ -87,7 +89,7 @@ protected:
                 (d.name += d.name.empty() ? "" : " ") += l;
             }
             d.box = QRectF(sx - w / 2, y - fm.ascent(), w, fm.ascent() + fm.descent() + double(lines.size() - 1) * h);
-            if (!d.box.intersects(QRectF(0, 0, kWidth, kHeight))) continue;
+            if (!d.box.intersects(QRectF(0, 0, width_, height_))) continue;
             d.polity = pl.descriptor.find(polityWords) != std::string::npos;
             out.push_back(d);
         }
@@ -117,11 +119,13 @@ protected:
         return clicknames[best]->name;
     }
 
-    // The place whose name, its lines joined by a blank, is shown at the current date.
+    // The place whose name as the map shows it, its lines joined by a blank, is shown at the
+    // current date.
     const placetype *shownNamed(const std::string &wanted) {
         const placetype *shown = nullptr;
         for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
             std::string name = place[k]->name;
+            if (const std::size_t cut = name.find('^', 1); cut != std::string::npos) name.resize(cut);
             if (!name.empty() && name[0] == '^') name.erase(0, 1);
             for (char &ch : name)
                 if (ch == ']') ch = ' ';
@@ -131,6 +135,7 @@ protected:
     }
 
     static constexpr int kWidth = 1920, kHeight = 1080;
+    int width_ = kWidth, height_ = kHeight;
     std::string polityWords;
 };
 
@@ -162,6 +167,64 @@ TEST_F(RealAtlasNames, MainStatesAreNamedAtTheOpeningZoom) {
         bool found = false;
         for (const Drawn &d : drawn) found = found || d.name == c.name;
         EXPECT_EQ(found, c.named) << c.name << " at " << c.date;
+    }
+}
+
+// The program's own opening window, smaller than the view above: the states of the years about
+// the Second World War are named there too, in every language.
+TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
+    struct Case {
+        double date;
+        const char *name[3]; // en, de, el
+    };
+    const Case cases[] = {
+        {1938.0, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
+        {1939.0, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
+        {1940.0, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
+        {1941.5, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
+        {1942.9, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
+        // The Greek name, on two lines still wider than the land, shows only closer in.
+        {1941.5, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", nullptr}},
+        {1942.9, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", nullptr}},
+        {1941.5, {"Serbia", "Serbien", "Σερβία"}},
+        {1942.9, {"Serbia", "Serbien", "Σερβία"}},
+    };
+    const char *langs[] = {"en", "de", "el"};
+    for (int l = 0; l < 3; ++l) {
+        load(langs[l], 1400, 850);
+        for (const Case &c : cases) {
+            if (!c.name[l]) continue;
+            bool found = false;
+            std::string all;
+            for (const Drawn &d : drawnAt(c.date)) {
+                found = found || d.name == c.name[l];
+                all += " / " + d.name;
+            }
+            EXPECT_TRUE(found) << c.name[l] << " at " << c.date << ":" << all;
+        }
+    }
+}
+
+// A qualifier in brackets that keeps a name from the opening zoom is left off on the map alone:
+// a click on the state's colour still gives its whole name.
+TEST_F(RealAtlasNames, ANameShortenedOnTheMapKeepsItsWholeNameInAClick) {
+    struct Case {
+        const char *lang;
+        double date;
+        const char *map, *click;
+    };
+    const Case cases[] = {
+        {"en", 1942.9, "Serbia", "Serbia (German occupation)"},
+        {"de", 1942.9, "Serbien", "Serbien (deutsche Besatzung)"},
+        {"el", 1942.9, "Σερβία", "Σερβία (γερμανική κατοχή)"},
+    };
+    for (const Case &c : cases) {
+        load(c.lang);
+        maindate = c.date;
+        jumptodate();
+        const placetype *shown = shownNamed(c.map);
+        ASSERT_NE(shown, nullptr) << c.map;
+        EXPECT_EQ(clickNameAt(shown->xlab, shown->ylab), c.click);
     }
 }
 

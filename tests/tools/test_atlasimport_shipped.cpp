@@ -3,6 +3,7 @@
 #include "tests/tools/test_atlasgen.h"
 
 #include "tests/support.h"
+#include "tools/atlasimport/importer.h"
 #include "tools/atlasimport/sources.h"
 
 #include "evolution/rebuild.h"
@@ -1053,6 +1054,62 @@ TEST_F(RealAtlasMap, TheGreySchemeTellsLandFromSeaAndRiversFromCoasts) {
         EXPECT_GE(std::abs(g - lake), 30) << k;
         EXPECT_GE(std::abs(g - lines), 20) << k;
     }
+}
+
+// Neighbouring states never read as one: at the opening view, the colours of two states that meet
+// at a border, or face each other across a strip of sea narrower than about 70 km, lie at least
+// the import's bound apart, also across the Ionian Sea and the Adriatic.
+TEST_F(RealAtlasMap, NeighboursColoursStayClearlyApart) {
+    load("en");
+    useColorScheme(0);
+    constexpr int kW = 1400, kH = 850, kGap = 15; // pixels of border, coast or sea between the two
+    scaleindex = kScaleStart;
+    openMapView(kW, kH, kW, kH);
+    std::map<std::uint32_t, Integer> indexOf;
+    for (Integer k = 1; k <= 256; ++k)
+        if (k != 7) indexOf[clrlist[k].value & 0xFFFFFFu] = k;
+    for (const double date : {1100.0, 1500.0, 1815.5, 1880.0, 1923.9, 1938.9, 1942.9, 1970.0, 2003.0}) {
+        maindate = date;
+        jumptodate();
+        displaymap(p, true);
+        std::set<std::pair<Integer, Integer>> pairs;
+        auto look = [&](int x, int y, int dx, int dy) {
+            auto at = [&](int px, int py) -> Integer {
+                const auto it = indexOf.find(reinterpret_cast<const QRgb *>(p1.constScanLine(py))[px] & 0xFFFFFFu);
+                return it == indexOf.end() ? 0 : it->second;
+            };
+            const Integer a = at(x, y);
+            if (!a) return;
+            for (int s = 1; s <= kGap + 1; ++s) {
+                const int px = x + s * dx, py = y + s * dy;
+                if (px >= kW || py >= kH) return;
+                const Integer b = at(px, py);
+                if (b == a) return;
+                if (b) {
+                    pairs.insert(std::minmax(a, b));
+                    return;
+                }
+            }
+        };
+        for (int y = 0; y < kH; y += 2)
+            for (int x = 0; x < kW; ++x) look(x, y, 1, 0);
+        for (int x = 0; x < kW; x += 2)
+            for (int y = 0; y < kH; ++y) look(x, y, 0, 1);
+        EXPECT_GT(pairs.size(), 30u) << date;
+        for (const auto &[a, b] : pairs) {
+            const double d = atlasimport::colourDistance(clrlist[a], clrlist[b]);
+            EXPECT_GE(d, atlasimport::kNeighbourColourDistance)
+                << (clicknames[a] ? clicknames[a]->name : "?") << " and " << (clicknames[b] ? clicknames[b]->name : "?") << " at " << date;
+        }
+    }
+}
+
+// The distance is the CIELAB one: nothing from a colour to itself, about 100 from black to white.
+TEST(ColourDistance, MeasuresHowFarApartColoursLook) {
+    EXPECT_EQ(atlasimport::colourDistance(Color::rgb(120, 40, 200), Color::rgb(120, 40, 200)), 0.0);
+    EXPECT_NEAR(atlasimport::colourDistance(Color::rgb(0, 0, 0), Color::rgb(255, 255, 255)), 100.0, 0.01);
+    EXPECT_NEAR(atlasimport::colourDistance(Color::rgb(255, 0, 0), Color::rgb(0, 0, 255)), 176.3, 0.5);
+    EXPECT_LT(atlasimport::colourDistance(Color::rgb(200, 100, 120), Color::rgb(205, 100, 120)), 5.0);
 }
 
 } // namespace

@@ -125,6 +125,17 @@ std::string brokenName(const std::string &name) {
 // A long name broken for the map.
 std::string mapName(const std::string &name) { return name.size() < 16 ? name : brokenName(name); }
 
+// A name and its qualifier in brackets at its end ("Serbia", "(German occupation)"); a name
+// without one and an empty qualifier.
+std::pair<std::string, std::string> qualified(const std::string &name) {
+    const std::size_t open = name.rfind(" (");
+    if (open == std::string::npos || open == 0 || name.back() != ')') return {name, ""};
+    return {name.substr(0, open), name.substr(open + 1)};
+}
+
+// The size class from which a name shows at the opening zoom (18 x 0.064 x 8 is 9.2 pixels).
+constexpr int kOpeningZoomFont = 8;
+
 // The ways a name can be set on the map: as usual, then broken or whole as it is not usually.
 std::vector<std::string> mapLayouts(const std::string &name) {
     std::vector<std::string> ways{mapName(name)};
@@ -201,6 +212,7 @@ struct Polity {
     std::vector<std::pair<int, int>> held; // dates from which to which it holds land (kOpenEnd: to the last)
     std::vector<Era> eras;
     int euDate = 0;
+    int clickPlace = 0; // the place whose name a click on its colour shows (0: its first era's)
 };
 
 class Importer {
@@ -218,6 +230,7 @@ private:
     void loadSources();
     void palettes();
     void greyContrast();
+    std::vector<std::set<std::string>> groupNeighbours(const std::vector<std::string> &groups) const;
     void histories();
     void places();
     void lists();
@@ -480,6 +493,8 @@ void Importer::timelines() {
 // an average of at most kGreyBelowSea, and the darkest are lifted to at least kGreyAboveLines; every
 // colour stays different from the others and from the line, water and near-white colours.
 constexpr int kGreyAboveLines = 118, kGreyBelowSea = 155, kGreyAboveLakes = 224;
+// Neighbours' greys (channel averages) this far apart where the palette allows.
+constexpr int kGreyApart = 6;
 
 void Importer::greyContrast() {
     std::set<std::uint32_t> taken;
@@ -507,6 +522,56 @@ void Importer::greyContrast() {
         }
         if (!found) throw std::runtime_error("atlasimport: no colour of contrast in the grey scheme for palette entry " + std::to_string(k));
     }
+}
+
+// The colour groups (index as in `groups`) each group touches, or faces across less than
+// kNeighbourReach of sea, while both hold land. Two cells are near when they share an edge or
+// when the raster, sampled every kNearStep map units, has a point of each within the reach (the
+// points nearest another cell lie on a cell's edge, so only the samples at an edge look around).
+std::vector<std::set<std::string>> Importer::groupNeighbours(const std::vector<std::string> &groups) const {
+    constexpr int kNearStep = 40;
+    const Box e = r_.map.extent;
+    const int w = (e.x2 - e.x1) / kNearStep, h = (e.y2 - e.y1) / kNearStep;
+    std::vector<int> grid(std::size_t(w) * std::size_t(h));
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const int c = r_.map.cellAt(e.x1 + (i + 0.5) * kNearStep, e.y1 + (j + 0.5) * kNearStep);
+            grid[std::size_t(j) * std::size_t(w) + std::size_t(i)] = c >= 0 && !r_.map.cells[std::size_t(c)].seeds.empty() ? c : -1;
+        }
+    auto at = [&](int i, int j) { return i < 0 || j < 0 || i >= w || j >= h ? -1 : grid[std::size_t(j) * std::size_t(w) + std::size_t(i)]; };
+    std::set<std::pair<int, int>> near;
+    for (const CellBorder &b : r_.map.borders) near.insert(std::minmax(b.a, b.b));
+    const int reach = kNeighbourReach / kNearStep;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const int c = at(i, j);
+            if (c < 0 || (at(i - 1, j) == c && at(i + 1, j) == c && at(i, j - 1) == c && at(i, j + 1) == c)) continue;
+            for (int dj = -reach; dj <= reach; ++dj)
+                for (int di = -reach; di <= reach; ++di) {
+                    const int d = at(i + di, j + dj);
+                    if (d > c && di * di + dj * dj <= reach * reach) near.insert({c, d});
+                }
+        }
+    std::map<std::string, std::size_t> index;
+    for (std::size_t k = 0; k < groups.size(); ++k) index[groups[k]] = k;
+    std::vector<std::set<std::string>> out(groups.size());
+    for (const auto &[a, b] : near) {
+        const Timeline &ta = timeline_[std::size_t(a)], &tb = timeline_[std::size_t(b)];
+        for (std::size_t x = 0; x < ta.size(); ++x)
+            for (std::size_t y = 0; y < tb.size(); ++y) {
+                const int pa = ta[x].second, pb = tb[y].second;
+                if (pa <= 0 || pb <= 0) continue;
+                const int fa = ta[x].first, la = x + 1 < ta.size() ? ta[x + 1].first : kOpenEnd;
+                const int fb = tb[y].first, lb = y + 1 < tb.size() ? tb[y + 1].first : kOpenEnd;
+                const std::string &ga = polities_[std::size_t(pa)].group, &gb = polities_[std::size_t(pb)].group;
+                if (fa >= lb || fb >= la || ga == gb) continue;
+                const auto ia = index.find(ga), ib = index.find(gb);
+                if (ia == index.end() || ib == index.end()) continue;
+                out[ia->second].insert(gb);
+                out[ib->second].insert(ga);
+            }
+    }
+    return out;
 }
 
 void Importer::palettes() {
@@ -547,17 +612,37 @@ void Importer::palettes() {
     std::stable_sort(order.begin(), order.end(), [&](const std::string &a, const std::string &b) {
         return span[a].first < span[b].first;
     });
+    // A group takes the first colour free over its years that lies clear of the colours its
+    // neighbours already have (kNeighbourColourDistance, and preferably greys kGreyApart apart
+    // too); where none does, the free colour farthest from theirs.
+    const std::vector<std::set<std::string>> neighbours = groupNeighbours(order);
     std::map<std::string, int> paletteOf;
     std::array<std::vector<std::pair<int, int>>, 257> used;
-    for (const std::string &g : order) {
+    auto average = [](const atlasgen::Rgb &c) { return (c.r + c.g + c.b) / 3; };
+    for (std::size_t gi = 0; gi < order.size(); ++gi) {
+        const std::string &g = order[gi];
         const auto [f, l] = span[g];
-        int chosen = 0;
+        int chosen = 0, clear = 0, farthest = 0;
+        double farthestBy = -1.0;
         for (int k = 1; k <= 256 && !chosen; ++k) {
             if (k == atlasgen::kBlankIndex) continue;
             bool free = true;
             for (const auto &[uf, ul] : used[std::size_t(k)]) free = free && (l <= uf || f >= ul);
-            if (free) chosen = k;
+            if (!free) continue;
+            double least = 1e9;
+            int greyLeast = 255;
+            for (const std::string &n : neighbours[gi]) {
+                const auto it = paletteOf.find(n);
+                if (it == paletteOf.end()) continue;
+                const atlasgen::Rgb &a = pal_[std::size_t(k)], &b = pal_[std::size_t(it->second)];
+                least = std::min(least, colourDistance(atlasgen::gammaColor(a), atlasgen::gammaColor(b)));
+                greyLeast = std::min(greyLeast, std::abs(average(a) - average(b)));
+            }
+            if (least >= kNeighbourColourDistance && greyLeast >= kGreyApart) chosen = k;
+            if (least >= kNeighbourColourDistance && !clear) clear = k;
+            if (least > farthestBy) farthest = k, farthestBy = least;
         }
+        if (!chosen) chosen = clear ? clear : farthest;
         if (!chosen) throw std::runtime_error("atlasimport: more than 255 polities at once");
         used[std::size_t(chosen)].push_back({f, l});
         paletteOf[g] = chosen;
@@ -739,21 +824,61 @@ void Importer::places() {
 
     // Polities: a name record a stretch of dates in which the polity's main area keeps room for
     // its name at the same point (names.h).
+    // A name with a qualifier in brackets ("Serbia (German occupation)") that would show only
+    // closer in than the opening zoom drops the qualifier on the map, where no other polity on the
+    // map at the same time is called alike ("Germany" stays apart from its zones); the place list
+    // keeps the whole name.
+    std::vector<std::array<bool, kLangs>> bare(polities_.size(), {false, false, false});
+    auto mapWays = [&](std::size_t pi, int l) {
+        const std::string &name = polities_[pi].name[std::size_t(l)];
+        return mapLayouts(bare[pi][std::size_t(l)] ? qualified(name).first : name);
+    };
     std::vector<NamePolity> named(polities_.size());
-    for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
-        named[pi].held = polities_[pi].held;
-        for (int l = 0; l < kLangs; ++l) {
-            named[pi].layouts.emplace_back();
-            for (const std::string &way : mapLayouts(polities_[pi].name[std::size_t(l)])) named[pi].layouts.back().push_back(measureName(way));
+    auto measure = [&] {
+        for (std::size_t pi = 1; pi < polities_.size(); ++pi) {
+            named[pi].held = polities_[pi].held;
+            named[pi].layouts.clear();
+            for (int l = 0; l < kLangs; ++l) {
+                named[pi].layouts.emplace_back();
+                for (const std::string &way : mapWays(pi, l)) named[pi].layouts.back().push_back(measureName(way));
+            }
         }
-    }
+    };
+    measure();
     std::vector<NameCity> towns;
     for (const Row &row : readTable(tableName("cities.tsv"))) {
         const MapPoint m = project({std::stod(field(row, 4, "cities.tsv")), std::stod(field(row, 3, "cities.tsv"))});
         const std::string &from = field(row, 5, "cities.tsv"), &to = field(row, 6, "cities.tsv");
         towns.push_back({Pt{int(m.x), int(m.y)}, from == "-" ? 0 : dateCode(from), to == "-" ? kOpenEnd : dateCode(to)});
     }
-    const std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
+    std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
+    auto together = [&](std::size_t a, std::size_t b) {
+        for (const auto &[f1, t1] : polities_[a].held)
+            for (const auto &[f2, t2] : polities_[b].held)
+                if (f1 < t2 && f2 < t1) return true;
+        return false;
+    };
+    bool dropped = false;
+    for (std::size_t pi = 1; pi < polities_.size(); ++pi)
+        for (int l = 0; l < kLangs; ++l) {
+            const std::string &name = polities_[pi].name[std::size_t(l)];
+            const std::string shortName = qualified(name).first;
+            if (shortName == name) continue;
+            int largest = 0;
+            for (const NameRecord &n : records[pi])
+                if (n.shown) largest = std::max(largest, n.fonts.at(std::size_t(l)));
+            if (largest >= kOpeningZoomFont) continue;
+            bool alike = false;
+            for (std::size_t other = 1; other < polities_.size() && !alike; ++other)
+                alike = other != pi && together(pi, other) && qualified(polities_[other].name[std::size_t(l)]).first == shortName;
+            if (alike) continue;
+            bare[pi][std::size_t(l)] = true;
+            dropped = true;
+        }
+    if (dropped) {
+        measure();
+        records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
+    }
     for (std::size_t pi = 1; pi < polities_.size(); ++pi)
         for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fonts, n.shown, n.from, n.to, n.layout});
     // The first era of every polity is listed; the others are only shown on the map.
@@ -773,11 +898,20 @@ void Importer::places() {
             Tri names, descs, lines;
             for (int l = 0; l < kLangs; ++l) {
                 lines[std::size_t(l)] = numbers(e.label, e.box, e.fonts.at(std::size_t(l)), d1, d2);
-                names[std::size_t(l)] = (first ? "" : "^") + mapLayouts(p.name[std::size_t(l)]).at(std::size_t(e.layout.at(std::size_t(l))));
+                names[std::size_t(l)] = (first ? "" : "^") + mapWays(pi, l).at(std::size_t(e.layout.at(std::size_t(l)))) +
+                                        (bare[pi][std::size_t(l)] ? "^" + qualified(p.name[std::size_t(l)]).second : "");
                 descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
                                         (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
             }
             e.place = addPlace(names, lines, descs);
+            // Where the map drops a qualifier, a click still shows the whole name: an unlisted
+            // place that is never shown on the map carries it.
+            const auto &dropsQualifier = bare[pi];
+            if (first && std::find(dropsQualifier.begin(), dropsQualifier.end(), true) != dropsQualifier.end()) {
+                Tri fullNames;
+                for (int l = 0; l < kLangs; ++l) fullNames[std::size_t(l)] = "^" + p.name[std::size_t(l)];
+                p.clickPlace = addPlace(fullNames, lines, descs);
+            }
             if (e.shown) {
                 std::vector<std::pair<int, char>> t{{d1, 'i'}};
                 if (d2 < kPresent) t.push_back({d2, 'o'});
@@ -801,7 +935,8 @@ void Importer::places() {
         for (const auto &[d, pi] : uses) {
             if (pi == current) continue;
             current = pi;
-            const int place = polities_[std::size_t(pi)].eras.front().place;
+            const Polity &pol = polities_[std::size_t(pi)];
+            const int place = pol.clickPlace ? pol.clickPlace : pol.eras.front().place;
             if (d == t.back().first) t.back().second = place;
             else t.push_back({d, place});
         }
@@ -1104,6 +1239,29 @@ std::string describe(const ImportResult &r) {
       << " (told in the chapters: " << r.chapterEvents << "), cities " << r.cities << ", headlines " << r.headlines << "\n"
       << "tokens " << r.tokens << "\n";
     return o.str();
+}
+
+namespace {
+
+double labChannel(int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+std::array<double, 3> lab(varn2a::Color c) {
+    const double r = labChannel(c.red()), g = labChannel(c.green()), b = labChannel(c.blue());
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+} // namespace
+
+double colourDistance(varn2a::Color a, varn2a::Color b) {
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
 } // namespace atlasimport

@@ -8,6 +8,7 @@
 #include "geometry.h"
 
 #include "tools/atlasgen/atlas.h"
+#include "store/color.h"
 
 #include <string>
 
@@ -27,6 +28,15 @@ struct ImportResult {
 ImportResult importAtlas(const std::string &dataDir, const GeoParams &params = {});
 
 std::string describe(const ImportResult &r);
+
+// How far apart two map colours look: the distance of their CIELAB values (CIE 1976; the colours
+// taken as sRGB, as the screen shows them). Polities that touch, or face each other across a
+// narrow sea, while both are on the map get colours at least kNeighbourColourDistance apart, so
+// that the two never read as one state.
+double colourDistance(varn2a::Color a, varn2a::Color b);
+inline constexpr double kNeighbourColourDistance = 28.0;
+// Land this near (map units, about 100 km) across the sea counts as a neighbour.
+inline constexpr int kNeighbourReach = 330;
 
 // The cells on their raster, for checks of the drawn map: a first line "x0 y0 pixel width height"
 // (map units and pixels), then one line a raster row from the top, runs "value,count" separated by

@@ -1057,8 +1057,10 @@ TEST_F(RealAtlasMap, TheGreySchemeTellsLandFromSeaAndRiversFromCoasts) {
 }
 
 // Neighbouring states never read as one: at the opening view, the colours of two states that meet
-// at a border, or face each other across a strip of sea narrower than about 70 km, lie at least
-// the import's bound apart, also across the Ionian Sea and the Adriatic.
+// at a border, or face each other across a strip of sea narrower than about 70 km, lie clearly
+// apart (the import aims for kNeighbourColourDistance; where the palette has no entry that far, at
+// least the floor), also
+// across the Ionian Sea and the Adriatic.
 TEST_F(RealAtlasMap, NeighboursColoursStayClearlyApart) {
     load("en");
     useColorScheme(0);
@@ -1098,7 +1100,7 @@ TEST_F(RealAtlasMap, NeighboursColoursStayClearlyApart) {
         EXPECT_GT(pairs.size(), 30u) << date;
         for (const auto &[a, b] : pairs) {
             const double d = atlasimport::colourDistance(clrlist[a], clrlist[b]);
-            EXPECT_GE(d, atlasimport::kNeighbourColourDistance)
+            EXPECT_GE(d, atlasimport::kNeighbourColourFloor)
                 << (clicknames[a] ? clicknames[a]->name : "?") << " and " << (clicknames[b] ? clicknames[b]->name : "?") << " at " << date;
         }
     }

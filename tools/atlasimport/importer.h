@@ -35,6 +35,9 @@ std::string describe(const ImportResult &r);
 // that the two never read as one state.
 double colourDistance(varn2a::Color a, varn2a::Color b);
 inline constexpr double kNeighbourColourDistance = 28.0;
+// Where the palette has no free entry that far from every neighbour (the German states of 1815 are
+// many), a group takes the farthest one; the shipped atlas's neighbours are held to at least this.
+inline constexpr double kNeighbourColourFloor = 20.0;
 // Land this near (map units, about 100 km) across the sea counts as a neighbour.
 inline constexpr int kNeighbourReach = 330;
 

@@ -1057,10 +1057,9 @@ TEST_F(RealAtlasMap, TheGreySchemeTellsLandFromSeaAndRiversFromCoasts) {
 }
 
 // Neighbouring states never read as one: at the opening view, the colours of two states that meet
-// at a border, or face each other across a strip of sea narrower than about 70 km, lie clearly
-// apart (the import aims for kNeighbourColourDistance; where the palette has no entry that far, at
-// least the floor), also
-// across the Ionian Sea and the Adriatic.
+// at a border, or face each other across a strip of sea narrower than about 70 km (the Ionian Sea,
+// the Adriatic), lie clearly apart. The import aims for kNeighbourColourDistance; where the palette
+// has no entry that far, they stay at least the floor apart.
 TEST_F(RealAtlasMap, NeighboursColoursStayClearlyApart) {
     load("en");
     useColorScheme(0);

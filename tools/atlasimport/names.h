@@ -33,6 +33,8 @@ inline constexpr int kOpenEnd = 99999;
 
 inline constexpr int kSmallestFont = 2; // the names layer shows it at the closest zooms only
 inline constexpr int kLargestFont = 12;
+// The size class from which a name shows at the opening zoom (18 x 0.064 x 8 is 9.2 pixels).
+inline constexpr int kOpeningFont = 8;
 
 // The half-width and half-height in map units of a name's text at a size class.
 std::pair<double, double> nameHalfSize(const NameText &t, int fontsize);
@@ -71,9 +73,14 @@ struct FixedName {
 
 // The name records of every polity (index as in `polities`, 0 the unclaimed land, which gets
 // none), each polity's records in date order. `timeline` is every cell's holders, `pixel` the map
-// units of a raster pixel.
+// units of a raster pixel. `frame` is the map the opening view shows (none when empty): a main
+// area that reaches into it but whose name would stand beyond it, wholly or in part, has its name
+// at the deepest point of its part within the frame when the name is as large there as it shows
+// from the opening zoom (or as large as beyond the frame), so that a large state in the opening
+// view is named there.
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
-                                                const std::vector<NameCity> &cities = {}, const std::vector<FixedName> &fixed = {});
+                                                const std::vector<NameCity> &cities = {}, const std::vector<FixedName> &fixed = {},
+                                                const Box &frame = {});
 
 } // namespace atlasimport

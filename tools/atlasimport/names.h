@@ -2,8 +2,13 @@
 // for each stretch of dates over which its main area (its home land: of its connected pieces of
 // land at least a quarter as large as the largest, the one holding the most cities) keeps
 // room for the name at the same point: the record's label point lies deep inside that area at
-// every date of the stretch, and its size class in each language is the largest at which the
-// name's text in that language fits there (each language's place list carries its own size).
+// every date of the stretch, and its size class in each language is the largest at which the box
+// of the name's text in that language, less a fifth, lies in the area about the point (each
+// language's place list carries its own size). The point is the one of the deepest, for the
+// shape of each language's text, where the name is largest in all of them. A name that its land
+// fits only too small for the opening zoom may reach over water up to that size, never over
+// another polity's land, with at least half its box on the main area; it then stands where on
+// its main area it is largest so.
 // The names layer draws a name at size round(18 x scale x fontsize) pixels when that is at least 9,
 // so the text of a name covers about 18 x fontsize map units in height whatever the zoom: a name
 // that fits its area shows from the zoom at which it is large enough to read, and names that fit

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,6 +66,42 @@ std::vector<std::string> placesNamed(const std::string &file, const std::string 
         const std::string text = line.substr(colon + 1);
         if (text == name) out.insert(out.begin(), line.substr(0, colon));
         else if (text == "^" + name) out.push_back(line.substr(0, colon));
+    }
+    return out;
+}
+
+// The dates over which the names of the given place records stand at one point each ("from-to",
+// in date order): records that follow each other at the same point are one span.
+std::vector<std::string> nameSpans(const std::string &places, const std::vector<std::string> &dnam, const std::vector<std::string> &numbers) {
+    const auto lines = atlasgentest::splitLines(places);
+    struct Span {
+        int from, to;
+        std::string at;
+    };
+    std::vector<Span> spans;
+    for (const std::string &n : numbers) {
+        std::string at;
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+            if (lines[k].rfind(n + ":", 0) == 0) {
+                std::istringstream in(lines[k + 1].substr(1));
+                std::string x, y;
+                in >> x >> y;
+                at = x + "," + y;
+                break;
+            }
+        for (const std::string &d : dnam)
+            if (d.rfind(n + ": i", 0) == 0) {
+                int from = 0, to = 0;
+                if (std::sscanf(d.c_str() + n.size(), ": i%d o%d", &from, &to) == 2) spans.push_back({from, to, at});
+            }
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.from < b.from; });
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        int to = spans[k].to;
+        const int from = spans[k].from;
+        while (k + 1 < spans.size() && spans[k + 1].from == to && spans[k + 1].at == spans[k].at) to = spans[++k].to;
+        out.push_back(std::to_string(from) + "-" + std::to_string(to));
     }
     return out;
 }
@@ -147,8 +185,9 @@ TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
     const auto dnam = atlasgentest::splitLines(res.at("dnam1.txt"));
     EXPECT_NE(std::find(dnam.begin(), dnam.end(), gamma.front() + ": i10200 o10305"), dnam.end());
     // Beta's name stands over the middle and the east cell, then over the east cell alone.
-    EXPECT_NE(std::find(dnam.begin(), dnam.end(), beta.front() + ": i10000 o10403"), dnam.end());
-    EXPECT_NE(std::find(dnam.begin(), dnam.end(), beta.back() + ": i10403 o11000"), dnam.end());
+    // (Where its name gives way to another's for a while, the record is cut there but the name
+    // stays where it is.)
+    EXPECT_EQ(nameSpans(res.at("el\\places.mit"), dnam, beta), (std::vector<std::string>{"10000-10403", "10403-11000"}));
 
     atlasgen::CheckOptions o;
     o.scale = 0.26;

@@ -190,10 +190,11 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {1942.9, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", nullptr}},
         {1941.5, {"Serbia", "Serbien", "Σερβία"}},
         {1942.9, {"Serbia", "Serbien", "Σερβία"}},
-        // The zones of Germany, by their zone alone where the whole name is too long.
-        {1946.0, {"Germany (Soviet zone)", "Sowjetische Zone", "Σοβιετική ζώνη"}},
-        {1946.0, {"Germany (British zone)", "Britische Zone", "Βρετανική ζώνη"}},
-        {1946.0, {"Germany (American zone)", "Amerikanische Zone", "Αμερικανική ζώνη"}},
+        // The zones of Germany, by their zone alone where the whole name is too long ("|" parts
+        // the names of which one is drawn).
+        {1946.0, {"Germany (Soviet zone)|Soviet zone", "Sowjetische Zone", "Σοβιετική ζώνη"}},
+        {1946.0, {"Germany (British zone)|British zone", "Britische Zone", "Βρετανική ζώνη"}},
+        {1946.0, {"Germany (American zone)|American zone", "Amerikanische Zone", "Αμερικανική ζώνη"}},
         // Narrow land.
         {1648.0, {"Denmark-Norway", "Dänemark-Norwegen", "Δανία-Νορβηγία"}},
         {1914.0, {"Greece", "Griechenland", "Ελλάδα"}},
@@ -214,8 +215,9 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
             if (!c.name[l]) continue;
             bool found = false;
             std::string all;
+            const std::string wanted = "|" + std::string(c.name[l]) + "|";
             for (const Drawn &d : drawnAt(c.date)) {
-                found = found || d.name == c.name[l];
+                found = found || wanted.find("|" + d.name + "|") != std::string::npos;
                 all += " / " + d.name;
             }
             EXPECT_TRUE(found) << c.name[l] << " at " << c.date << ":" << all;

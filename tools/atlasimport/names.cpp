@@ -122,10 +122,23 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     for (std::size_t pi = 1; pi < P; ++pi) {
         const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
         if (layouts.empty()) continue;
-        // Each language and way of setting its name measures the room on a grid whose samples lie
-        // as far apart across as that text is wider than high, so that its depth there is the
-        // largest box of the text's shape that fits; the grids of like shapes are shared.
+        // Each language and way of setting its name has a grid whose samples lie as far apart
+        // across as that text is wider than high, so that its deepest samples are where that text
+        // fits largest: the places the name may go. Grids of like shapes are shared.
+        // First come the grids of the names' mean shape, set on one line and broken into lines:
+        // where the name is as large at several points, it goes to the first of them.
         std::vector<int> steps;
+        for (int v = 0; v < 2; ++v) {
+            double aspect = 0.0;
+            for (const std::vector<NameText> &ways : layouts) {
+                const auto lines = [](const NameText &a, const NameText &b) { return a.lines < b.lines; };
+                const NameText &t = v ? *std::max_element(ways.begin(), ways.end(), lines) : *std::min_element(ways.begin(), ways.end(), lines);
+                const auto [hw, hh] = nameHalfSize(t, 1);
+                aspect += hw / hh / double(layouts.size());
+            }
+            const int sx = std::clamp(int(std::lround(kRowStep * aspect)), 1, 32);
+            if (std::find(steps.begin(), steps.end(), sx) == steps.end()) steps.push_back(sx);
+        }
         std::vector<std::vector<std::size_t>> gridOf(layouts.size());
         for (std::size_t l = 0; l < layouts.size(); ++l)
             for (const NameText &t : layouts[l]) {
@@ -368,8 +381,12 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     }
                 }
                 // A name too small there for the opening zoom may stand anywhere on its main area
-                // where it is larger (nearer a coast, where it can reach over water).
+                // where it is larger (nearer a coast, where it can reach over water): of those
+                // places, the one nearest the deepest point.
                 if (!c.found || c.fit >= kOpeningFont) return c;
+                const Pt deepest = c.point;
+                const int least = c.fit;
+                double near = 0.0;
                 const DepthGrid &g = room.grids.front();
                 for (int gj = 0; gj < g.h; ++gj)
                     for (int gi = 0; gi < g.w; ++gi) {
@@ -377,10 +394,12 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         const int li = g.i0 + gi * g.sx + g.sx / 2, lj = g.j0 + gj * g.sy + g.sy / 2;
                         std::vector<int> w, each;
                         const int f = fitAt(room, li, lj, w, false, each);
-                        if (f <= c.fit) continue;
-                        c.fit = f, c.way = w, c.fits = each, c.sum = 0;
+                        const Pt at{ext.x1 + li * R + R / 2, ext.y1 + lj * R + R / 2};
+                        const double d = std::hypot(double(at.x - deepest.x), double(at.y - deepest.y));
+                        if (f <= least || f < c.fit || (f == c.fit && d >= near)) continue;
+                        c.fit = f, c.way = w, c.fits = each, c.sum = 0, near = d;
                         for (const int e : each) c.sum += e;
-                        c.point = Pt{ext.x1 + li * R + R / 2, ext.y1 + lj * R + R / 2};
+                        c.point = at;
                     }
                 return c;
             };

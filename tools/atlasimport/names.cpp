@@ -149,7 +149,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 if (at == steps.end()) steps.push_back(sx);
             }
         const int sy = kRowStep;
-        std::size_t lastFramed = 0; // the last record's point was found within the frame
+        bool lastFramed = false; // the last record's point was found within the frame
         std::set<int> dates;
         for (const Hold &h : holds[pi]) dates.insert(h.from), dates.insert(h.to);
         for (const auto &[from, to] : polities[pi].held) dates.insert(from), dates.insert(to);
@@ -409,7 +409,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             // A name that would stand beyond the frame, wholly or in part, while its area reaches
             // into it, stands within it when it fits there as large as it shows from the opening
             // zoom, or as large as it would outside.
-            std::size_t framed = 0;
+            bool framed = false;
             Room frameRoom;
             auto withinFrame = [&](const Choice &c) {
                 for (std::size_t l = 0; l < layouts.size(); ++l) {
@@ -422,7 +422,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             if (reaches && !withinFrame(pick)) {
                 frameRoom = roomOf(true);
                 const Choice inside = choose(frameRoom);
-                if (inside.found && inside.fit >= kSmallestFont && inside.fit >= std::min(kOpeningFont, pick.fit)) pick = inside, framed = 1;
+                if (inside.found && inside.fit >= kSmallestFont && inside.fit >= std::min(kOpeningFont, pick.fit)) pick = inside, framed = true;
             }
             const int fit = pick.fit;
             // A main area without room for the smallest name keeps it unshown.
@@ -433,7 +433,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             if (!records.empty() && records.back().to == from && records.back().shown == shown && lastFramed == framed) {
                 NameRecord &last = records.back();
                 const int li = (last.label.x - ext.x1) / R, lj = (last.label.y - ext.y1) / R;
-                if (member(li, lj, framed != 0)) {
+                if (member(li, lj, framed)) {
                     std::vector<int> lastWay = last.layout;
                     std::vector<int> thereEach;
                     const int keep = std::min(last.fontsize, fitAt(framed ? frameRoom : room, li, lj, lastWay, true, thereEach));

@@ -170,7 +170,8 @@ TEST_F(RealAtlasNames, MainStatesAreNamedAtTheOpeningZoom) {
     }
 }
 
-// The program's own opening window, smaller than the view above: the states of the years about
+// The program's own opening window on a screen of 1600 x 1000 (its map canvas 920 x 715 pixels),
+// smaller than the view above: the states of the years about
 // the Second World War are named there too, in every language, and so are the states whose land
 // is narrow for a long name (their names reach over the sea) and the large states that lie
 // mostly beyond the window (their names stand within it).
@@ -204,13 +205,15 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {2003.0, {"Portugal", "Portugal", "Πορτογαλία"}},
         // Mostly beyond the window.
         {1100.0, {"Almoravid Empire", "Almoravidenreich", "Αυτοκρατορία των Αλμοραβιδών"}},
-        {1914.0, {"Nejd", "Nadschd", "Νεγκντ"}},
         {2003.0, {"Algeria", "Algerien", "Αλγερία"}},
-        {2003.0, {"Saudi Arabia", "Saudi-Arabien", "Σαουδική Αραβία"}},
+        {1815.0, {"Russian Empire", "Russisches Kaiserreich", "Ρωσική Αυτοκρατορία"}},
+        {1815.0, {"Ottoman Empire", "Osmanisches Reich", "Οθωμανική Αυτοκρατορία"}},
+        {1946.0, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
+        {2003.0, {"Russia", "Russland", "Ρωσία"}},
     };
     const char *langs[] = {"en", "de", "el"};
     for (int l = 0; l < 3; ++l) {
-        load(langs[l], 1400, 850);
+        load(langs[l], 920, 715);
         for (const Case &c : cases) {
             if (!c.name[l]) continue;
             bool found = false;

@@ -451,8 +451,8 @@ TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {
         {1815.5, "Denmark", 7.5, 54.4, 13.0, 58.0},        {1930, "Denmark", 7.5, 54.4, 13.0, 58.0},
         {1940, "Denmark", 7.5, 54.4, 13.0, 58.0},          {1815.5, "United Kingdom", -6.5, 50.0, 2.0, 59.0},
         {1900, "United Kingdom", -6.5, 50.0, 2.0, 59.0},   {1815.5, "Sweden-Norway", 5.0, 55.0, 31.0, 71.5},
-        {1815.5, "Ottoman Empire", 26.0, 36.0, 45.0, 42.0}, {1815.5, "Russian Empire", 30.0, 50.0, 70.0, 70.0},
-        {1914, "Russian Empire", 30.0, 50.0, 70.0, 70.0},
+        {1815.5, "Ottoman Empire", 26.0, 36.0, 45.0, 42.0}, {1815.5, "Russian Empire", 25.0, 50.0, 70.0, 70.0},
+        {1914, "Russian Empire", 25.0, 50.0, 70.0, 70.0}, // east of Congress Poland
     };
     for (const Case &c : cases) {
         maindate = c.date;

@@ -832,6 +832,10 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Brest", 23.70, 52.10, 1944.5, "Soviet Union"},
         {"Vyborg", 28.73, 60.71, 1941.6, "Finland"},
         {"Vyborg", 28.73, 60.71, 1944.7, "Soviet Union"},
+        {"Khan Yunis", 34.31, 31.34, 1950.0, "Egypt"},
+        {"Khan Yunis", 34.31, 31.34, 1960.0, "United Arab Republic"},
+        {"Khan Yunis", 34.31, 31.34, 1967.3, "United Arab Republic"},
+        {"Khan Yunis", 34.31, 31.34, 1967.4, "Israel"},
         {"Bratislava", 17.11, 48.15, 1993.5, "Slovakia"},
     };
     int wrong = 0;

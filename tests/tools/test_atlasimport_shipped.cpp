@@ -737,6 +737,13 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Mystras", 22.37, 37.07, 1453.5, "Despotate of the Morea"},
         {"Mystras", 22.37, 37.07, 1460.4, "Ottoman Empire"},
         {"Ioannina", 20.85, 39.66, 1453.5, "Ottoman Empire"},
+        {"Caffa", 35.30, 45.05, 1450.0, "Republic of Genoa"},
+        {"Caffa", 35.30, 45.05, 1475.3, "Republic of Genoa"},
+        {"Caffa", 35.30, 45.05, 1475.4, "Ottoman Empire"},
+        {"Caffa", 35.30, 45.05, 1550.0, "Ottoman Empire"},
+        {"Simferopol", 34.10, 44.95, 1550.0, "Crimean Khanate"},
+        {"Caffa", 35.30, 45.05, 1774.5, "Crimean Khanate"},
+        {"Caffa", 35.30, 45.05, 1783.3, "Russian Empire"},
         // 1806-1814: Berg, the Tyrol, the left bank of the Rhine and the North Sea coast under Napoleon.
         {"Cologne", 6.96, 50.94, 1805.0, "France"},
         {"Cologne", 6.96, 50.94, 1811.0, "France"},

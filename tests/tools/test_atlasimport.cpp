@@ -255,39 +255,54 @@ TEST(AtlasImport, HistoryRowsThatCannotApplyStopTheImport) {
 // The data files (the pictures with text are the generator's, drawn the same in every process but
 // not twice alike within one).
 // A snapshot's border running beside a river leaves a strip between them too narrow for a fill
-// seed: the strip joins the neighbour across the border, so that the border moves onto the river,
-// unless a city (or a point a history row names) lies in it.
+// seed that keeps 2.5 pixels from the lines at the opening zoom: the strip joins the neighbour
+// across the border, so that the border moves onto the river, unless a city (or a point a history
+// row names) lies in it or it is the deepest cell of its holder. Where a row chooses cells by the
+// holder it would leave, it joins no neighbour of another holder then (here it joins the cell of
+// the same holder across the river).
 TEST(AtlasImport, AStripBetweenABorderAndARiverJoinsTheNeighbourAcrossTheBorder) {
     atlasgentest::ensureGuiApp();
-    for (const bool city : {false, true}) {
-        SCOPED_TRACE(city);
+    struct Case {
+        int border;           // hundredths of a degree east; the river runs at 10 degrees
+        const char *city;     // a row of cities.tsv
+        const char *history;  // history.tsv
+        const char *holder;   // the strip's holder in 1000
+        char joins;           // E the cell east of the border, W the one across the river, - none
+    } const cases[] = {
+        {1010, "", "", "Alpha", 'E'},
+        // Deep enough for a seed 1.5 pixels from its lines at the opening zoom, not for 2.5.
+        {1035, "", "", "Alpha", 'E'},
+        {1010, "Strip\tStrip\tΛωρίδα\t50.5\t10.05\t-\t-\n", "", "Alpha", '-'},
+        {1035, "", "1050\tBeta\t*\t*\twas 1000 Alpha\n", "Alpha", 'W'},
+        // Gamma holds the strip alone in 1000: it keeps it, though it is narrow.
+        {1035, "", "", "Gamma", '-'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.border) + " " + c.city + c.history + c.holder);
         varntest::TempDir dir;
         writeFixture(dir.path);
-        // A river from coast to coast at 10 degrees east; the border at 10.1 degrees at both dates.
         varntest::writeFile(dir.path / "rivers.txt", ring({{1000, 4980}, {1000, 5120}}));
+        const std::string strip = std::string("F\t") + c.holder + "\t" + c.holder + "\n" + box(1000, 4950, c.border, 5150);
         for (const char *year : {"1000.txt", "1100.txt"})
             varntest::writeFile(dir.path / "borders" / year,
-                                "F\tAlpha\tAlpha\n" + box(850, 4950, 1010, 5150) + "F\tBeta\tBeta\n" + box(1010, 4950, 1150, 5150));
-        if (city) varntest::writeFile(dir.path / "tables" / "cities.tsv", "Strip\tStrip\tΛωρίδα\t50.5\t10.05\t-\t-\n");
+                                "F\tAlpha\tAlpha\n" + box(850, 4950, 1000, 5150) + (year[1] == '0' ? strip : "F\tAlpha\tAlpha\n" + box(1000, 4950, c.border, 5150)) +
+                                    "F\tBeta\tBeta\n" + box(c.border, 4950, 1150, 5150));
+        varntest::writeFile(dir.path / "tables" / "cities.tsv", c.city);
+        varntest::writeFile(dir.path / "tables" / "history.tsv", c.history);
         const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
         auto cellAt = [&](double lon, double lat) {
             const atlasimport::MapPoint m = atlasimport::project({lon, lat});
             return r.map.cellAt(m.x, m.y);
         };
-        const int west = cellAt(9.5, 50.5), strip = cellAt(10.05, 50.5), east = cellAt(10.6, 50.5);
+        const int west = cellAt(9.5, 50.5), inStrip = cellAt((1000 + c.border) / 200.0, 50.5), east = cellAt(10.8, 50.5);
         ASSERT_GE(west, 0);
-        ASSERT_GE(strip, 0);
+        ASSERT_GE(inStrip, 0);
         ASSERT_GE(east, 0);
         EXPECT_NE(west, east);
-        EXPECT_NE(strip, west);
-        if (city) {
-            EXPECT_NE(strip, east);
-            EXPECT_EQ(r.map.cells.size(), 3u);
-        } else {
-            EXPECT_EQ(strip, east);
-            EXPECT_EQ(r.map.cells.size(), 2u);
-        }
-        for (const atlasimport::Cell &c : r.map.cells) EXPECT_FALSE(c.seeds.empty());
+        EXPECT_EQ(inStrip == east, c.joins == 'E');
+        EXPECT_EQ(inStrip == west, c.joins == 'W');
+        EXPECT_EQ(r.map.cells.size(), c.joins == '-' ? 3u : 2u);
+        for (const atlasimport::Cell &cell : r.map.cells) EXPECT_FALSE(cell.seeds.empty());
     }
 }
 

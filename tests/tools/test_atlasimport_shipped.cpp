@@ -70,7 +70,7 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     }
     std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
               << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
-    EXPECT_LE(narrow, 250u);
+    EXPECT_LE(narrow, 100u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");

@@ -387,6 +387,7 @@ void Importer::loadSources() {
             for (const AreaTerm &t : parseArea(field(row, column, table))) {
                 if (t.kind == AreaTerm::At)
                     for (const LonLat p : t.points) src_.keep.push_back(project(p));
+                if (t.kind == AreaTerm::Was) src_.keepHolders.insert({int(snapshotOf(t.year, table)), polityNamed(t.name)});
                 if (t.kind != AreaTerm::Box && t.kind != AreaTerm::Poly) continue;
                 double w = 180, e = -180, s = 90, n = -90;
                 for (const LonLat p : t.points) w = std::min(w, p.lon), e = std::max(e, p.lon), s = std::min(s, p.lat), n = std::max(n, p.lat);

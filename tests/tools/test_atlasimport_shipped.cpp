@@ -47,13 +47,16 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
         EXPECT_GT(r.datesChecked, 25);
         EXPECT_GT(r.regions, 1000);
     }
-    // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it,
-    // but for the cells too narrow for that at the opening zoom, whose one seed of size 1 is used
-    // from the opening zoom on, and the seeds that let a cell too narrow for 2.5 pixels at the
-    // wider zooms fill there, which keep 1.5 pixels.
+    // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it
+    // and draws thick strokes, and 1.5 at the wider zooms, whose lines are all thin; but for the
+    // cells too narrow for that at the opening zoom, whose one seed of size 1 is used from the
+    // opening zoom on, and the seeds that let cells and lakes too small for 2.5 pixels at the wider
+    // zooms fill there, which keep 1.5 pixels also at the closer zooms that use them (a seed on a
+    // stroke fills nothing, as no seed would).
     atlasgen::CheckOptions o;
     o.areas = false;
     o.seedClearance = 2.5;
+    o.thinClearance = 1.5;
     o.maxProblems = 3000;
     const atlasgen::CheckResult r = atlasgen::checkAtlas(files, o);
     EXPECT_GT(r.leastClearance, 0.5);
@@ -70,7 +73,8 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     }
     std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
               << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
-    EXPECT_LE(narrow, 100u);
+    EXPECT_LE(narrow, 80u);
+    EXPECT_LE(r.problems.size() - narrow, 110u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");

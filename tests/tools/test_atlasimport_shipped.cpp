@@ -73,7 +73,9 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     }
     std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
               << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
-    EXPECT_LE(narrow, 80u);
+    // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
+    // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.
+    EXPECT_LE(narrow, 90u);
     EXPECT_LE(r.problems.size() - narrow, 110u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {

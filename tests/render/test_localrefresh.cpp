@@ -197,9 +197,11 @@ TEST_F(RedrawTest, SeedSizeAndLastColumn) {
     const Case cases[] = {
         {0.05, "400,400,1", 20, 20, false}, // s x scale = 0.05 exactly
         {0.05, "400,400,2", 20, 20, true},
-        {0.5, "119,40,1", 59, 20, true}, // px = W - 0.5: column W - 1
+        {0.5, "118,40,1", 59, 20, true},  // px = W - 1: the last column
+        {0.5, "119,40,1", 59, 20, false}, // px = W - 0.5: past it, as a full drawing takes it
         {0.5, "120,40,1", 59, 20, false}, // px = W: one past the last column
-        {0.5, "40,79,1", 20, 39, true},
+        {0.5, "40,78,1", 20, 39, true},   // py = H - 1: the last row
+        {0.5, "40,79,1", 20, 39, false},  // py = H - 0.5
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.seed);
@@ -226,7 +228,12 @@ TEST_F(RedrawTest, MarkedBorderOffThePictureIsNotDrawn) {
 
 TEST_F(RedrawTest, SeamRepairPairs) {
     // The zone x 20..39, y 10..29 over a picture of two areas: left of x = 30 the outside colour,
-    // right of it the colour under test; p2 is blank ground. No slot is near enough to be marked.
+    // right of it the colour under test; p2 is blank ground. An active region's seed at (5, 5)
+    // lies in the outside land (a piece without one would be a leftover the repair does not
+    // spread); no slot is near enough to be marked.
+    region(21, at16("5,5,5", true));
+    NActivePts = 0;
+    activeRegion(21, 1);
     const Color red = Color::hex(0xFF0000);
     struct Case {
         const char *what;

@@ -7,7 +7,10 @@
 #include "render/zones.h"
 
 #include <algorithm>
+#include <bit>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -252,6 +255,21 @@ public:
     void unmarkAll() {
         mark_.clear();
     }
+    // A new step: the active regions may have changed since the last look.
+    void newStep() { activeKnown_ = false; }
+    // Whether f(id) holds for an active region that is marked, or that the grid does not hold
+    // (those are always asked). The active regions are gathered once a step.
+    template <typename F> bool anyActiveMarked(F &&f) {
+        if (!activeKnown_) gatherActive();
+        for (const std::uint32_t w : mark_.used)
+            for (std::uint64_t bits = mark_.words[w]; bits != 0; bits &= bits - 1) {
+                const Integer id = Integer(w) * 64 + std::countr_zero(bits);
+                if (active_.has(std::size_t(id)) && f(id)) return true;
+            }
+        for (const Integer id : notHeldActive_)
+            if (f(id)) return true;
+        return false;
+    }
     // Whether the region can be passed over: it is held and was not marked. A region not held is
     // counted once, so that many of them make the next update build the grid again.
     bool passOver(Integer id) {
@@ -275,7 +293,26 @@ private:
         return c >= double(cells - 1) ? cells - 1 : int(c);
     }
 
+    // The active regions as bits, and those of them the grid does not hold (or that lie outside
+    // the ids it can hold) as a list.
+    void gatherActive() {
+        active_.clear();
+        notHeldActive_.clear();
+        for (Integer m = 1; m <= NActivePts; ++m) {
+            const Integer id = std::as_const(ActivePt)[m];
+            if (id < 0 || id > kMaxRegionId) {
+                notHeldActive_.push_back(id); // its reading decides
+                continue;
+            }
+            if (active_.has(std::size_t(id))) continue;
+            active_.set(std::size_t(id));
+            if (held_ == 0 || !heldIn_.has(std::size_t(id))) notHeldActive_.push_back(id);
+        }
+        activeKnown_ = true;
+    }
+
     void build() {
+        activeKnown_ = false;
         // Square cells over the extent of the active regions' seeds (within the map's extent),
         // about three regions a cell along the longer side; seeds beyond it fall in the edge cells.
         const Integer n = std::min(NActivePts, ActivePt.capacity());
@@ -355,7 +392,9 @@ private:
         }
         bool has(std::size_t i) const { return (words[i / 64] >> (i % 64)) & 1; }
     };
-    IdBits mark_, heldIn_, seenNotHeld_;
+    IdBits mark_, heldIn_, seenNotHeld_, active_;
+    bool activeKnown_ = false;
+    std::vector<Integer> notHeldActive_;
 };
 SeedGrid seedGrid;
 
@@ -438,15 +477,12 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
     }
 }
 
-// The strokes of the borders the step itself asked for (added, or made thick), in pixels as drawn:
-// a new line can part an area from the seed that filled it.
-struct Stroke {
-    std::int64_t x1, y1, x2, y2;
-};
-std::vector<Stroke> newStrokes;
+// The pixels where a line the step itself asked for (a border added, or made thick) crossed land
+// (not a line it was drawn over): there it can part an area from the seed that filled it.
+std::vector<std::pair<int, int>> cutPoints;
 
-// Pass 4: one border, its loose ends lengthened unless they already meet a line. With newLine, its
-// strokes are kept in newStrokes.
+// Pass 4: one border, its loose ends lengthened unless they already meet a line. With newLine, the
+// pixels where its strokes cross land are kept in cutPoints.
 void drawBorder(const PixelSurface &s, Integer signedId, bool newLine) {
     const Integer id = signedId < 0 ? -signedId : signedId;
     const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, id);
@@ -488,8 +524,12 @@ void drawBorder(const PixelSurface &s, Integer signedId, bool newLine) {
             }
         }
         const auto stroke = [&](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+            if (newLine)
+                linePixels(s, x1, y1, x2, y2, [&](int x, int y) {
+                    const std::uint32_t c = s.at(x, y);
+                    if (c != kPureRed.value && !isStopColor(c)) cutPoints.push_back({x, y});
+                });
             surfline(s, x1, y1, x2, y2, bordercolor);
-            if (newLine) newStrokes.push_back({x1, y1, x2, y2});
         };
         stroke(truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy));
         cover(truncPixel(ax), truncPixel(ay));
@@ -516,18 +556,19 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
         x2 = std::max(x2, px);
         y2 = std::max(y2, py);
     }
-    const bool grid = useSeedGrid();
-    if (grid)
-        seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0, double(y2) + 1.0);
-    for (Integer m = 1; m <= NActivePts; ++m) {
-        const Integer id = std::as_const(ActivePt)[m];
-        if (grid && seedGrid.passOver(id)) continue;
+    const auto seededBy = [&](Integer id) {
         bool found = false;
         forEachUsableSeed(s, id, [&](int sx, int sy) {
             found = found || (sx >= x1 && sx <= x2 && sy >= y1 && sy <= y2 && in(sx, sy));
         });
-        if (found) return true;
+        return found;
+    };
+    if (useSeedGrid()) {
+        seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0, double(y2) + 1.0);
+        return seedGrid.anyActiveMarked(seededBy);
     }
+    for (Integer m = 1; m <= NActivePts; ++m)
+        if (seededBy(std::as_const(ActivePt)[m])) return true;
     return false;
 }
 
@@ -578,7 +619,7 @@ void refillMarkedRegions(const PixelSurface &s) {
 // what is known of each: whether it has at most kPiece pixels, whether a usable seed of an active
 // region lies in it, and whether lines (and the picture's edges) alone bound it. What is found
 // serves until the picture changes (forget).
-constexpr std::size_t kPiece = 16384;
+constexpr std::size_t kPiece = 2048;
 
 class Pieces {
 public:
@@ -590,7 +631,7 @@ public:
 
     // Forgets what was found: to be called whenever a pixel of the picture changed colour.
     void forget() {
-        first_ = generation_ + 1;
+        first_ = Stamp(generation_ + 1);
         pieces_.clear();
     }
 
@@ -606,12 +647,12 @@ public:
 
     const Piece &at(const PixelSurface &s, int x, int y) {
         const std::size_t n = std::size_t(s.width()) * std::size_t(s.height());
-        if (stamp_.size() != n || generation_ == ~std::uint32_t(0)) {
+        if (stamp_.size() != n || generation_ == kLastGeneration) {
             stamp_.assign(n, 0);
             generation_ = 0;
             forget();
         }
-        const std::uint32_t known = stamp_[index(s, x, y)];
+        const Stamp known = stamp_[index(s, x, y)];
         if (known >= first_) return pieces_[known - first_];
         ++generation_;
         const Piece a = measure(s, x, y);
@@ -647,7 +688,7 @@ private:
                                             n == lakecolor.value);
                     continue;
                 }
-                const std::uint32_t known = stamp_[index(s, nx, ny)];
+                const Stamp known = stamp_[index(s, nx, ny)];
                 if (known == generation_) continue;
                 if (known >= first_) return pieces_[known - first_]; // a large area met again
                 if (area_.size() == kPiece) return a;
@@ -661,9 +702,13 @@ private:
         return a;
     }
 
+    // Two bytes a pixel keep the stamps in the caches; they are cleared every 65535 areas.
+    using Stamp = std::uint16_t;
+    static constexpr Stamp kLastGeneration = 0xFFFF;
+
     std::vector<std::pair<int, int>> area_;
-    std::vector<std::uint32_t> stamp_;
-    std::uint32_t generation_ = 0, first_ = 1; // areas stamped first_.. are known
+    std::vector<Stamp> stamp_;
+    Stamp generation_ = 0, first_ = 1; // areas stamped first_.. are known
     std::vector<Piece> pieces_;                 // by generation - first_
 };
 Pieces pieces;
@@ -803,14 +848,25 @@ AreaRestore areaRestore;
 
 // A piece of colour that a new line parted from the seed that filled it: bounded by lines alone and
 // holding no usable seed, it is blank land in a full drawing, so it goes back to the base map.
-// Only the pieces along the new lines are looked at.
+// Only the pieces beside the points where new lines crossed land are looked at.
 void clearCutPieces(const PixelSurface &s, const PixelSurface &base) {
-    if (newStrokes.empty()) return;
+    if (cutPoints.empty()) return;
     pieces.forget();
+    // The pixels looked at last: a pixel of the same colour beside one of them lies in the same
+    // area, which was dealt with (pixels along a line mostly are).
+    struct Seen {
+        int x = -2, y = -2;
+        std::uint32_t c = 0;
+    };
+    std::array<Seen, 8> seen{};
+    std::size_t next = 0;
     const auto look = [&](int x, int y) {
         if (!s.contains(x, y) || !base.contains(x, y)) return;
         const std::uint32_t c = s.at(x, y);
         if (c == blankgrey.value || c == kPureRed.value || isStopColor(c)) return;
+        for (const Seen &q : seen)
+            if (q.c == c && std::abs(q.x - x) + std::abs(q.y - y) <= 1) return;
+        seen[next++ % seen.size()] = {x, y, c};
         const Pieces::Piece &a = pieces.at(s, x, y);
         if (!a.small || !a.closed || a.seeded) return;
         const PixelRect box = areaRestore.run(s, base, x, y, c);
@@ -819,14 +875,13 @@ void clearCutPieces(const PixelSurface &s, const PixelSurface &base) {
         changedArea.add(box);
         localrefchanges = true;
     };
-    for (const Stroke &l : newStrokes)
-        linePixels(s, l.x1, l.y1, l.x2, l.y2, [&](int x, int y) {
-            look(x - 1, y);
-            look(x + 1, y);
-            look(x, y - 1);
-            look(x, y + 1);
-        });
-    newStrokes.clear();
+    for (const auto &[x, y] : cutPoints) {
+        look(x - 1, y);
+        look(x + 1, y);
+        look(x, y - 1);
+        look(x, y + 1);
+    }
+    cutPoints.clear();
 }
 
 void clearMarks() {
@@ -870,7 +925,8 @@ void localrefresh() {
     if (!restored.empty()) markRegionsOnRestored(s, PixelSurface(p2));
     restored = PixelRect{};
     noteStepMarks();
-    newStrokes.clear();
+    cutPoints.clear();
+    seedGrid.newStep();
     if (Nzones > 0) {
         eraseZones();
         const ZoneSet zones;
@@ -882,7 +938,7 @@ void localrefresh() {
     const bool near = repairSeams(s);
     clearZones();
     if (near) clearCutPieces(s, PixelSurface(p2));
-    newStrokes.clear();
+    cutPoints.clear();
     if (!near && !p.isNull() && p.size() == p1.size()) {
         // A repair filled land far beyond its zone: what it gave that land cannot be trusted, so
         // the map is drawn whole, as a jump to this date draws it.

@@ -773,12 +773,15 @@ bool repairSeams(const PixelSurface &s) {
                          int(y2) + kSeamReach},
                      {},
                      false};
-        // The top corners belong to the top edge only. Pairs with a pixel off the picture (a zone
-        // edge on the picture's border) are left out: there is nothing beyond to repair.
+        // The top corners go with the top edge; their sideways neighbours come last. Pairs with a
+        // pixel off the picture (a zone edge on the picture's border) are left out: there is
+        // nothing beyond to repair.
         for (std::int64_t x = x1; x <= x2; ++x) r.pair(x, y1, 0, -1);     // top
         for (std::int64_t y = y1 + 1; y <= y2; ++y) r.pair(x2, y, +1, 0); // right
         for (std::int64_t x = x1; x <= x2; ++x) r.pair(x, y2, 0, +1);     // bottom
         for (std::int64_t y = y1 + 1; y <= y2; ++y) r.pair(x1, y, -1, 0); // left
+        r.pair(x2, y1, +1, 0);
+        r.pair(x1, y1, -1, 0);
         // A stale piece joins what the inside became: blank land, or the colour it took from
         // the land it continues outside.
         for (const SeamPair &q : r.later) {

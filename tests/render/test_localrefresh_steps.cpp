@@ -214,13 +214,11 @@ TEST_F(StepPixelTest, PieceCutOffButOpenToItsNeighbourKeepsItsColour) {
     EXPECT_EQ(at(p1, 57, 1), political(1));
 }
 
-// The difference that lies in the redraw itself, kept as it is:
-
-// The seam repair gives a zone's top corners to its top edge only: the sideways neighbour of a
-// top corner is never compared. A one-pixel strip that enters the zone there, between two lines,
-// stays as the erase left it. Along the picture's top row, where the top edge has nothing above
-// it, the same holds for the whole row.
-TEST_F(StepPixelTest, StripEnteringAtAZoneCornerIsNotRepaired) {
+// The seam repair compares a zone's top corners upward with the top edge and, after the four
+// edges, sideways too: a one-pixel strip that enters the zone at a top corner, between two lines,
+// takes the colour of the strip outside, as in a full drawing. Along the picture's top row, where
+// the top edge has nothing above it, the sideways pair is the only one.
+TEST_F(StepPixelTest, StripEnteringAtAZoneCornerIsRepaired) {
     struct Case {
         const char *what;
         int stripRow;
@@ -248,12 +246,11 @@ TEST_F(StepPixelTest, StripEnteringAtAZoneCornerIsNotRepaired) {
         if (c.stripRow > 0) activeRegion(14, 5);
         activeRegion(15, 6);
         const QImage fresh = stepOnto("bo9");
-        EXPECT_EQ(at(p1, 30, c.stripRow), kGround);
         EXPECT_EQ(at(fresh, 30, c.stripRow), political(4));
-        EXPECT_EQ(at(p1, 30, 20), political(6)); // the rest of the zone is repaired
-        const varntest::StepDifferences d(p1, fresh, p2);
-        EXPECT_EQ(d.seam, 21);
-        EXPECT_EQ(d.seedless + d.other, 0);
+        EXPECT_EQ(at(p1, 30, c.stripRow), political(4));
+        EXPECT_EQ(at(p1, 30, 20), political(6)); // the rest of the zone
+        const varntest::PixelDiff d = varntest::pictureDiff(p1, fresh);
+        EXPECT_EQ(d.count, 0) << d.text();
     }
 }
 

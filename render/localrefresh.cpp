@@ -23,7 +23,7 @@ namespace {
 constexpr double kAroundZone = 5.0;
 constexpr double kSeedSize = 0.05;     // a seed counts above s x scale = 0.05 pixels
 constexpr double kExtendScale = 0.08;  // borders are lengthened above this scale
-constexpr double kExtendFactor = 10.0; // by 10 x scale pixels
+constexpr double kExtendFactor = 5.0; // by 5 x scale pixels, as a full drawing lengthens them
 constexpr double kThickScale = 0.03;   // thick borders get two more strokes above this scale
 constexpr double kShortest = 0.001;    // a shorter end segment is not lengthened
 constexpr Color kPureRed = Color::hex(0xFF0000);

@@ -166,21 +166,21 @@ TEST_F(RedrawTest, EndExtensionAndThickStrokeThresholds) {
         bool extended;
         bool thick;
     };
-    const Case cases[] = {{0.1, true, true}, {0.08, false, true}, {0.031, false, true},
+    const Case cases[] = {{0.2, true, true}, {0.08, false, true}, {0.031, false, true},
                           {0.03, false, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.scale);
         identityView(c.scale);
-        border(5, "100,100 400,100"); // picture x 100s to 400s at y 100s
+        border(5, "100,100 250,100"); // picture x 100s to 250s at y 100s
         NActiveBdrs = 0;
         activeBorder(-5);
         groundPictures();
         mark(1);
         localrefresh();
-        const int y = int(100 * c.scale), xa = int(100 * c.scale), xc = int(400 * c.scale);
+        const int y = int(100 * c.scale), xa = int(100 * c.scale), xc = int(250 * c.scale);
         EXPECT_EQ(at(p1, xa, y), kBlack);
         EXPECT_EQ(at(p1, xc, y), kBlack);
-        // 10 x scale = 1 pixel at scale 0.1; the full drawing lengthens by half of that.
+        // 5 x scale = 1 pixel at scale 0.2, as the full drawing lengthens its loose ends.
         EXPECT_EQ(at(p1, xa - 1, y) == kBlack, c.extended || c.thick);
         EXPECT_EQ(at(p1, xc + 1, y) == kBlack, c.extended);
         EXPECT_EQ(at(p1, xa, y - 1) == kBlack, c.thick);

@@ -616,20 +616,26 @@ void refillMarkedRegions(const PixelSurface &s) {
 }
 
 // The four-neighbour areas of one colour that the seam repair and the cut-off pass look at, with
-// what is known of each: whether it has at most kPiece pixels, whether a usable seed of an active
-// region lies in it, and whether lines (and the picture's edges) alone bound it. What is found
-// serves until the picture changes (forget).
-constexpr std::size_t kPiece = 2048;
+// what is known of each: whether it is small (at most the number of pixels forget was given),
+// whether a usable seed of an active region lies in it, and whether lines (and the picture's
+// edges) alone bound it. What is found serves until the picture changes (forget).
+constexpr std::size_t kStalePiece = 2048; // a leftover the seam repair must not spread
+constexpr std::size_t kCutPiece = 512;    // a piece a new line parts from its seed
 
 class Pieces {
 public:
     struct Piece {
-        bool small = false;  // at most kPiece pixels
+        bool small = false;  // at most small_ pixels
         bool seeded = false; // a usable seed lies in it (looked up only for small ones)
         bool closed = false; // every neighbour of another colour is a line or a lake
     };
 
-    // Forgets what was found: to be called whenever a pixel of the picture changed colour.
+    // Forgets what was found: to be called whenever a pixel of the picture changed colour. From
+    // now on an area of at most `small` pixels is small.
+    void forget(std::size_t small) {
+        small_ = small;
+        forget();
+    }
     void forget() {
         first_ = Stamp(generation_ + 1);
         pieces_.clear();
@@ -666,7 +672,7 @@ private:
     }
 
     // The area of (x, y), stamped with the current generation; a large one is walked only up to
-    // kPiece pixels (or until it meets a part of itself walked before).
+    // small_ pixels (or until it meets a part of itself walked before).
     Piece measure(const PixelSurface &s, int x, int y) {
         const std::uint32_t c = s.at(x, y);
         Piece a;
@@ -691,7 +697,7 @@ private:
                 const Stamp known = stamp_[index(s, nx, ny)];
                 if (known == generation_) continue;
                 if (known >= first_) return pieces_[known - first_]; // a large area met again
-                if (area_.size() == kPiece) return a;
+                if (area_.size() == small_) return a;
                 take(nx, ny);
             }
         }
@@ -710,6 +716,7 @@ private:
     std::vector<Stamp> stamp_;
     Stamp generation_ = 0, first_ = 1; // areas stamped first_.. are known
     std::vector<Piece> pieces_;                 // by generation - first_
+    std::size_t small_ = kStalePiece;
 };
 Pieces pieces;
 
@@ -764,7 +771,7 @@ void SeamRepair::pair(std::int64_t x, std::int64_t y, int dx, int dy) {
 // Returns false when a fill reached far beyond its zone.
 bool repairSeams(const PixelSurface &s) {
     bool near = true;
-    pieces.forget(); // the picture changed since the last step
+    pieces.forget(kStalePiece); // the picture changed since the last step
     for (Integer c = 1; c <= Nzones; ++c) {
         const zonetype &z = zone[c].get();
         const auto x1 = std::int64_t(z.x1), y1 = std::int64_t(z.y1);
@@ -854,7 +861,7 @@ AreaRestore areaRestore;
 // Only the pieces beside the points where new lines crossed land are looked at.
 void clearCutPieces(const PixelSurface &s, const PixelSurface &base) {
     if (cutPoints.empty()) return;
-    pieces.forget();
+    pieces.forget(kCutPiece);
     // The pixels looked at last: a pixel of the same colour beside one of them lies in the same
     // area, which was dealt with (pixels along a line mostly are).
     struct Seen {

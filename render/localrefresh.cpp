@@ -7,7 +7,10 @@
 #include "render/zones.h"
 
 #include <algorithm>
+#include <bit>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -20,7 +23,7 @@ namespace {
 constexpr double kAroundZone = 5.0;
 constexpr double kSeedSize = 0.05;     // a seed counts above s x scale = 0.05 pixels
 constexpr double kExtendScale = 0.08;  // borders are lengthened above this scale
-constexpr double kExtendFactor = 10.0; // by 10 x scale pixels
+constexpr double kExtendFactor = 5.0; // by 5 x scale pixels, as a full drawing lengthens them
 constexpr double kThickScale = 0.03;   // thick borders get two more strokes above this scale
 constexpr double kShortest = 0.001;    // a shorter end segment is not lengthened
 constexpr Color kPureRed = Color::hex(0xFF0000);
@@ -58,14 +61,16 @@ bool isStopColor(std::uint32_t c) {
            c == rivercolor.value;
 }
 
-// The seeds of a region that the redraw uses: inside 0..mapscreenwid x 0..mapscreenht (both
-// ends included), large enough at this scale, and on a pixel of the picture.
+// The seeds of a region that the redraw uses, the same as a full drawing uses: inside
+// 0..mapscreenwid - 1 x 0..mapscreenht - 1 (both ends included; a seed within the last pixel
+// column or row but past its left or upper edge is not used, as a full drawing leaves the area it
+// would fill blank), large enough at this scale, and on a pixel of the picture.
 template <typename F> void forEachUsableSeed(const PixelSurface &s, Integer regionId, F &&f) {
     for (const FillSeed &seed : seedsOf(regionId)) {
         const double px = screenxR(double(seed.x), double(seed.y));
         const double py = screenyR(double(seed.x), double(seed.y));
-        if (!(px >= 0.0 && py >= 0.0 && px <= double(mapscreenwid) &&
-              py <= double(mapscreenht) && double(seed.s) * scale > kSeedSize))
+        if (!(px >= 0.0 && py >= 0.0 && px <= double(mapscreenwid - 1) &&
+              py <= double(mapscreenht - 1) && double(seed.s) * scale > kSeedSize))
             continue;
         const std::int64_t ix = truncPixel(px), iy = truncPixel(py);
         if (!s.contains(ix, iy)) continue;
@@ -250,6 +255,21 @@ public:
     void unmarkAll() {
         mark_.clear();
     }
+    // A new step: the active regions may have changed since the last look.
+    void newStep() { activeKnown_ = false; }
+    // Whether f(id) holds for an active region that is marked, or that the grid does not hold
+    // (those are always asked). The active regions are gathered once a step.
+    template <typename F> bool anyActiveMarked(F &&f) {
+        if (!activeKnown_) gatherActive();
+        for (const std::uint32_t w : mark_.used)
+            for (std::uint64_t bits = mark_.words[w]; bits != 0; bits &= bits - 1) {
+                const Integer id = Integer(w) * 64 + std::countr_zero(bits);
+                if (active_.has(std::size_t(id)) && f(id)) return true;
+            }
+        for (const Integer id : notHeldActive_)
+            if (f(id)) return true;
+        return false;
+    }
     // Whether the region can be passed over: it is held and was not marked. A region not held is
     // counted once, so that many of them make the next update build the grid again.
     bool passOver(Integer id) {
@@ -273,7 +293,26 @@ private:
         return c >= double(cells - 1) ? cells - 1 : int(c);
     }
 
+    // The active regions as bits, and those of them the grid does not hold (or that lie outside
+    // the ids it can hold) as a list.
+    void gatherActive() {
+        active_.clear();
+        notHeldActive_.clear();
+        for (Integer m = 1; m <= NActivePts; ++m) {
+            const Integer id = std::as_const(ActivePt)[m];
+            if (id < 0 || id > kMaxRegionId) {
+                notHeldActive_.push_back(id); // its reading decides
+                continue;
+            }
+            if (active_.has(std::size_t(id))) continue;
+            active_.set(std::size_t(id));
+            if (held_ == 0 || !heldIn_.has(std::size_t(id))) notHeldActive_.push_back(id);
+        }
+        activeKnown_ = true;
+    }
+
     void build() {
+        activeKnown_ = false;
         // Square cells over the extent of the active regions' seeds (within the map's extent),
         // about three regions a cell along the longer side; seeds beyond it fall in the edge cells.
         const Integer n = std::min(NActivePts, ActivePt.capacity());
@@ -353,7 +392,9 @@ private:
         }
         bool has(std::size_t i) const { return (words[i / 64] >> (i % 64)) & 1; }
     };
-    IdBits mark_, heldIn_, seenNotHeld_;
+    IdBits mark_, heldIn_, seenNotHeld_, active_;
+    bool activeKnown_ = false;
+    std::vector<Integer> notHeldActive_;
 };
 SeedGrid seedGrid;
 
@@ -436,8 +477,13 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
     }
 }
 
-// Pass 4: one border, its loose ends lengthened unless they already meet a line.
-void drawBorder(const PixelSurface &s, Integer signedId) {
+// The pixels where a line the step itself asked for (a border added, or made thick) crossed land
+// (not a line it was drawn over): there it can part an area from the seed that filled it.
+std::vector<std::pair<int, int>> cutPoints;
+
+// Pass 4: one border, its loose ends lengthened unless they already meet a line. With newLine, the
+// pixels where its strokes cross land are kept in cutPoints.
+void drawBorder(const PixelSurface &s, Integer signedId, bool newLine) {
     const Integer id = signedId < 0 ? -signedId : signedId;
     const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, id);
     if (pts.size() < 2) return;
@@ -477,14 +523,20 @@ void drawBorder(const PixelSurface &s, Integer signedId) {
                 }
             }
         }
-        surfline(s, truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy), bordercolor);
+        const auto stroke = [&](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+            if (newLine)
+                linePixels(s, x1, y1, x2, y2, [&](int x, int y) {
+                    const std::uint32_t c = s.at(x, y);
+                    if (c != kPureRed.value && !isStopColor(c)) cutPoints.push_back({x, y});
+                });
+            surfline(s, x1, y1, x2, y2, bordercolor);
+        };
+        stroke(truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy));
         cover(truncPixel(ax), truncPixel(ay));
         cover(truncPixel(cx), truncPixel(cy));
         if (thick) {
-            surfline(s, truncPixel(ax - 1.0), truncPixel(ay), truncPixel(cx - 1.0), truncPixel(cy),
-                     bordercolor);
-            surfline(s, truncPixel(ax), truncPixel(ay - 1.0), truncPixel(cx), truncPixel(cy - 1.0),
-                     bordercolor);
+            stroke(truncPixel(ax - 1.0), truncPixel(ay), truncPixel(cx - 1.0), truncPixel(cy));
+            stroke(truncPixel(ax), truncPixel(ay - 1.0), truncPixel(cx), truncPixel(cy - 1.0));
         }
         localrefchanges = true;
     }
@@ -504,28 +556,42 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
         x2 = std::max(x2, px);
         y2 = std::max(y2, py);
     }
-    const bool grid = useSeedGrid();
-    if (grid)
-        seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0, double(y2) + 1.0);
-    for (Integer m = 1; m <= NActivePts; ++m) {
-        const Integer id = std::as_const(ActivePt)[m];
-        if (grid && seedGrid.passOver(id)) continue;
+    const auto seededBy = [&](Integer id) {
         bool found = false;
         forEachUsableSeed(s, id, [&](int sx, int sy) {
             found = found || (sx >= x1 && sx <= x2 && sy >= y1 && sy <= y2 && in(sx, sy));
         });
-        if (found) return true;
+        return found;
+    };
+    if (useSeedGrid()) {
+        seedGrid.markNear(double(x1) - 1.0, double(y1) - 1.0, double(x2) + 1.0, double(y2) + 1.0);
+        return seedGrid.anyActiveMarked(seededBy);
     }
+    for (Integer m = 1; m <= NActivePts; ++m)
+        if (seededBy(std::as_const(ActivePt)[m])) return true;
     return false;
+}
+
+// The border slots the step itself marked (before the zones add theirs), ascending.
+std::vector<Integer> stepMarked;
+
+void noteStepMarks() {
+    stepMarked.clear();
+    if (!somebdraw) return;
+    for (Integer k = 1; k <= NActiveBdrs; ++k)
+        if (std::as_const(ActiveBdrawnow)[k]) stepMarked.push_back(k);
 }
 
 void drawMarkedBorders(const PixelSurface &s) {
     const double w = double(mapscreenwid), h = double(mapscreenht);
+    auto own = stepMarked.begin();
     for (Integer j = 1; j <= NActiveBdrs; ++j) {
         if (!std::as_const(ActiveBdrawnow)[j]) continue;
+        while (own != stepMarked.end() && *own < j) ++own;
+        const bool newLine = own != stepMarked.end() && *own == j;
         const zonetype &b = ActiveBzone[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
-            drawBorder(s, std::as_const(ActiveBdr)[j]);
+            drawBorder(s, std::as_const(ActiveBdr)[j], newLine);
         ActiveBdrawnow[j] = false;
     }
     somebdraw = false;
@@ -549,43 +615,110 @@ void refillMarkedRegions(const PixelSurface &s) {
     somepaint = false;
 }
 
-// A piece of colour left outside a zone by earlier steps, which a full drawing would not show:
-// the four-neighbour area of (x, y) is at most kStalePiece pixels and holds no usable seed of an
-// active region. A new border can cut such a piece off the area its seed fills; the seam repair
-// must not carry its colour into a zone, where it would flood the neighbour the zone continues.
-constexpr std::size_t kStalePiece = 64;
+// The four-neighbour areas of one colour that the seam repair and the cut-off pass look at, with
+// what is known of each: whether it is small (at most the number of pixels forget was given),
+// whether a usable seed of an active region lies in it, and whether lines (and the picture's
+// edges) alone bound it. What is found serves until the picture changes (forget).
+constexpr std::size_t kStalePiece = 2048; // a leftover the seam repair must not spread
+constexpr std::size_t kCutPiece = 512;    // a piece a new line parts from its seed
 
-class StalePieces {
+class Pieces {
 public:
+    struct Piece {
+        bool small = false;  // at most small_ pixels
+        bool seeded = false; // a usable seed lies in it (looked up only for small ones)
+        bool closed = false; // every neighbour of another colour is a line or a lake
+    };
+
+    // Forgets what was found: to be called whenever a pixel of the picture changed colour. From
+    // now on an area of at most `small` pixels is small.
+    void forget(std::size_t small) {
+        small_ = small;
+        forget();
+    }
+    void forget() {
+        first_ = Stamp(generation_ + 1);
+        pieces_.clear();
+    }
+
+    // A piece of colour left outside a zone by earlier steps, which a full drawing would not
+    // show: small and without a seed. A new border can cut such a piece off the area its seed
+    // fills (or a border that parted it from its neighbour can go, leaving it inside the
+    // neighbour's land); the seam repair must not carry its colour into a zone, where it would
+    // flood the land the zone continues.
     bool stale(const PixelSurface &s, int x, int y) {
-        if (!smallArea(s, x, y)) return false;
-        return !seedInArea(s, area_, [&](int sx, int sy) {
-            return std::find(area_.begin(), area_.end(), std::pair{sx, sy}) != area_.end();
-        });
+        const Piece &a = at(s, x, y);
+        return a.small && !a.seeded;
+    }
+
+    const Piece &at(const PixelSurface &s, int x, int y) {
+        const std::size_t n = std::size_t(s.width()) * std::size_t(s.height());
+        if (stamp_.size() != n || generation_ == kLastGeneration) {
+            stamp_.assign(n, 0);
+            generation_ = 0;
+            forget();
+        }
+        const Stamp known = stamp_[index(s, x, y)];
+        if (known >= first_) return pieces_[known - first_];
+        ++generation_;
+        const Piece a = measure(s, x, y);
+        pieces_.push_back(a);
+        return pieces_.back();
     }
 
 private:
-    // The area of (x, y) into area_ when it has at most kStalePiece pixels.
-    bool smallArea(const PixelSurface &s, int x, int y) {
+    static std::size_t index(const PixelSurface &s, int x, int y) {
+        return std::size_t(y) * std::size_t(s.width()) + std::size_t(x);
+    }
+
+    // The area of (x, y), stamped with the current generation; a large one is walked only up to
+    // small_ pixels (or until it meets a part of itself walked before).
+    Piece measure(const PixelSurface &s, int x, int y) {
         const std::uint32_t c = s.at(x, y);
-        area_.assign(1, {x, y});
+        Piece a;
+        a.closed = true;
+        const auto take = [&](int px, int py) {
+            stamp_[index(s, px, py)] = generation_;
+            area_.push_back({px, py});
+        };
+        area_.clear();
+        take(x, y);
         for (std::size_t i = 0; i < area_.size(); ++i) {
             const auto [px, py] = area_[i];
             for (const auto &[nx, ny] : {std::pair{px - 1, py}, std::pair{px + 1, py},
                                           std::pair{px, py - 1}, std::pair{px, py + 1}}) {
-                if (!s.contains(nx, ny) || s.at(nx, ny) != c) continue;
-                if (std::find(area_.begin(), area_.end(), std::pair{nx, ny}) != area_.end())
+                if (!s.contains(nx, ny)) continue;
+                const std::uint32_t n = s.at(nx, ny);
+                if (n != c) {
+                    a.closed = a.closed && (isStopColor(n) || n == kPureRed.value ||
+                                            n == lakecolor.value);
                     continue;
-                if (area_.size() == kStalePiece) return false;
-                area_.push_back({nx, ny});
+                }
+                const Stamp known = stamp_[index(s, nx, ny)];
+                if (known == generation_) continue;
+                if (known >= first_) return pieces_[known - first_]; // a large area met again
+                if (area_.size() == small_) return a;
+                take(nx, ny);
             }
         }
-        return true;
+        a.small = true;
+        a.seeded = seedInArea(s, area_, [&](int sx, int sy) {
+            return stamp_[index(s, sx, sy)] == generation_;
+        });
+        return a;
     }
 
+    // Two bytes a pixel keep the stamps in the caches; they are cleared every 65535 areas.
+    using Stamp = std::uint16_t;
+    static constexpr Stamp kLastGeneration = 0xFFFF;
+
     std::vector<std::pair<int, int>> area_;
+    std::vector<Stamp> stamp_;
+    Stamp generation_ = 0, first_ = 1; // areas stamped first_.. are known
+    std::vector<Piece> pieces_;                 // by generation - first_
+    std::size_t small_ = kStalePiece;
 };
-StalePieces stalePieces;
+Pieces pieces;
 
 // Pass 6: inside pixel (x, y) against its outside neighbour (x + dx, y + dy); pairs with a pixel
 // off the picture have nothing to repair. A blank inside pixel does not take the colour of a stale
@@ -608,6 +741,7 @@ struct SeamRepair {
     void fill(int x, int y, std::uint32_t colour) {
         PixelRect filled;
         floodFill(s, x, y, Color(colour), &filled);
+        pieces.forget();
         changedArea.add(filled);
         if (!filled.empty() && !(reach.holds(filled.x1, filled.y1) && reach.holds(filled.x2, filled.y2)))
             tooFar = true;
@@ -624,7 +758,7 @@ void SeamRepair::pair(std::int64_t x, std::int64_t y, int dx, int dy) {
         isStopColor(out))
         return;
     if (in == blankgrey.value) {
-        if (stalePieces.stale(s, int(tx), int(ty))) {
+        if (pieces.stale(s, int(tx), int(ty))) {
             later.push_back({x, y, dx, dy});
             return;
         }
@@ -637,6 +771,7 @@ void SeamRepair::pair(std::int64_t x, std::int64_t y, int dx, int dy) {
 // Returns false when a fill reached far beyond its zone.
 bool repairSeams(const PixelSurface &s) {
     bool near = true;
+    pieces.forget(kStalePiece); // the picture changed since the last step
     for (Integer c = 1; c <= Nzones; ++c) {
         const zonetype &z = zone[c].get();
         const auto x1 = std::int64_t(z.x1), y1 = std::int64_t(z.y1);
@@ -645,19 +780,22 @@ bool repairSeams(const PixelSurface &s) {
                          int(y2) + kSeamReach},
                      {},
                      false};
-        // The top corners belong to the top edge only. Pairs with a pixel off the picture (a zone
-        // edge on the picture's border) are left out: there is nothing beyond to repair.
+        // The top corners go with the top edge; their sideways neighbours come last. Pairs with a
+        // pixel off the picture (a zone edge on the picture's border) are left out: there is
+        // nothing beyond to repair.
         for (std::int64_t x = x1; x <= x2; ++x) r.pair(x, y1, 0, -1);     // top
         for (std::int64_t y = y1 + 1; y <= y2; ++y) r.pair(x2, y, +1, 0); // right
         for (std::int64_t x = x1; x <= x2; ++x) r.pair(x, y2, 0, +1);     // bottom
         for (std::int64_t y = y1 + 1; y <= y2; ++y) r.pair(x1, y, -1, 0); // left
+        r.pair(x2, y1, +1, 0);
+        r.pair(x1, y1, -1, 0);
         // A stale piece joins what the inside became: blank land, or the colour it took from
         // the land it continues outside.
         for (const SeamPair &q : r.later) {
             const std::int64_t tx = q.x + q.dx, ty = q.y + q.dy;
             const std::uint32_t in = s.at(int(q.x), int(q.y)), out = s.at(int(tx), int(ty));
             if (in == out || in == kPureRed.value || out == kPureRed.value || isStopColor(in) ||
-                isStopColor(out) || !stalePieces.stale(s, int(tx), int(ty)))
+                isStopColor(out) || !pieces.stale(s, int(tx), int(ty)))
                 continue;
             r.fill(int(tx), int(ty), in);
         }
@@ -718,6 +856,44 @@ private:
 };
 AreaRestore areaRestore;
 
+// A piece of colour that a new line parted from the seed that filled it: bounded by lines alone and
+// holding no usable seed, it is blank land in a full drawing, so it goes back to the base map.
+// Only the pieces beside the points where new lines crossed land are looked at.
+void clearCutPieces(const PixelSurface &s, const PixelSurface &base) {
+    if (cutPoints.empty()) return;
+    pieces.forget(kCutPiece);
+    // The pixels looked at last: a pixel of the same colour beside one of them lies in the same
+    // area, which was dealt with (pixels along a line mostly are).
+    struct Seen {
+        int x = -2, y = -2;
+        std::uint32_t c = 0;
+    };
+    std::array<Seen, 8> seen{};
+    std::size_t next = 0;
+    const auto look = [&](int x, int y) {
+        if (!s.contains(x, y) || !base.contains(x, y)) return;
+        const std::uint32_t c = s.at(x, y);
+        if (c == blankgrey.value || c == kPureRed.value || isStopColor(c)) return;
+        for (const Seen &q : seen)
+            if (q.c == c && std::abs(q.x - x) + std::abs(q.y - y) <= 1) return;
+        seen[next++ % seen.size()] = {x, y, c};
+        const Pieces::Piece &a = pieces.at(s, x, y);
+        if (!a.small || !a.closed || a.seeded) return;
+        const PixelRect box = areaRestore.run(s, base, x, y, c);
+        pieces.forget();
+        if (box.empty()) return;
+        changedArea.add(box);
+        localrefchanges = true;
+    };
+    for (const auto &[x, y] : cutPoints) {
+        look(x - 1, y);
+        look(x + 1, y);
+        look(x, y - 1);
+        look(x, y + 1);
+    }
+    cutPoints.clear();
+}
+
 void clearMarks() {
     if (somebdraw)
         for (Integer k = 1; k <= NActiveBdrs; ++k) ActiveBdrawnow[k] = false;
@@ -758,6 +934,9 @@ void localrefresh() {
     PixelSurface s(p1);
     if (!restored.empty()) markRegionsOnRestored(s, PixelSurface(p2));
     restored = PixelRect{};
+    noteStepMarks();
+    cutPoints.clear();
+    seedGrid.newStep();
     if (Nzones > 0) {
         eraseZones();
         const ZoneSet zones;
@@ -768,6 +947,8 @@ void localrefresh() {
     if (somepaint) refillMarkedRegions(s);
     const bool near = repairSeams(s);
     clearZones();
+    if (near) clearCutPieces(s, PixelSurface(p2));
+    cutPoints.clear();
     if (!near && !p.isNull() && p.size() == p1.size()) {
         // A repair filled land far beyond its zone: what it gave that land cannot be trusted, so
         // the map is drawn whole, as a jump to this date draws it.

@@ -3,6 +3,7 @@
 #include "store/state.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 
@@ -83,8 +84,12 @@ void PixelSurface::fillRect(int x1, int y1, int x2, int y2, Color c) const {
     for (int y = y1; y < y2; ++y) std::fill(row(y) + x1, row(y) + x2, c.value);
 }
 
-std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
-                      std::int64_t y2, Color c) {
+namespace {
+// The pixels of the line from (x1, y1) to (x2, y2) that lie on a w x h surface, each once and in
+// order, given to f(x, y); returns how many.
+template <typename F>
+std::int64_t walkLine(int w, int h, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2, F &&f) {
     x1 = clampPixel(x1);
     y1 = clampPixel(y1);
     x2 = clampPixel(x2);
@@ -92,23 +97,23 @@ std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, s
     const std::int64_t dx = x2 - x1, dy = y2 - y1;
     const std::int64_t m = std::max(std::llabs(dx), std::llabs(dy));
     const std::int64_t n = m + m / 100; // trunc(1.01 * m)
-    if (n == 0 || s.width() == 0) return 0;
+    if (n == 0 || w == 0) return 0;
     const std::int64_t ax = x1 * n, ay = y1 * n;
 
     // Wholly to one side of the surface: no point of the line lands on it.
-    if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width() ||
-        std::min(y1, y2) >= s.height())
+    if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= w ||
+        std::min(y1, y2) >= h)
         return 0;
     std::int64_t from = 0, to = n;
     const bool inside = std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 &&
-                        std::max(x1, x2) < s.width() && std::max(y1, y2) < s.height();
+                        std::max(x1, x2) < w && std::max(y1, y2) < h;
     if (inside) {
         // Every point lies on the surface and no coordinate is below zero, so the truncated
         // quotient is the floor quotient: start at (x1, y1) with no remainder and step.
         std::int64_t qx = x1, rx = 0, qy = y1, ry = 0, px = -1, py = -1, count = 0;
         for (std::int64_t i = 0;; ++i) {
             if (qx != px || qy != py) {
-                s.row(int(qy))[qx] = c.value;
+                f(int(qx), int(qy));
                 ++count;
             }
             px = qx;
@@ -125,8 +130,8 @@ std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, s
     }
     {
         std::int64_t fx, lx, fy, ly;
-        clipRange(ax, dx, n, 0, s.width() - 1, fx, lx);
-        clipRange(ay, dy, n, 0, s.height() - 1, fy, ly);
+        clipRange(ax, dx, n, 0, w - 1, fx, lx);
+        clipRange(ay, dy, n, 0, h - 1, fy, ly);
         from = std::max(fx, fy);
         to = std::min(lx, ly);
         if (from > to) return 0;
@@ -138,8 +143,8 @@ std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, s
     std::int64_t px = -1, py = -1, count = 0;
     for (std::int64_t i = from;; ++i) {
         const std::int64_t x = X.trunc(), y = Y.trunc();
-        if ((x != px || y != py) && s.contains(x, y)) {
-            s.set(static_cast<int>(x), static_cast<int>(y), c);
+        if ((x != px || y != py) && x >= 0 && y >= 0 && x < w && y < h) {
+            f(static_cast<int>(x), static_cast<int>(y));
             ++count;
         }
         px = x;
@@ -149,6 +154,18 @@ std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, s
         Y.add(dy);
     }
     return count;
+}
+} // namespace
+
+std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2, Color c) {
+    return walkLine(s.width(), s.height(), x1, y1, x2, y2,
+                    [&](int x, int y) { s.row(y)[x] = c.value; });
+}
+
+void linePixels(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                std::int64_t y2, const std::function<void(int, int)> &f) {
+    walkLine(s.width(), s.height(), x1, y1, x2, y2, f);
 }
 
 std::int64_t surfline(QImage &surface, std::int64_t x1, std::int64_t y1, std::int64_t x2,

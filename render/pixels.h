@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace varn2a {
@@ -61,6 +62,10 @@ std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, s
                       std::int64_t y2, Color c);
 std::int64_t surfline(QImage &surface, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                       std::int64_t y2, Color c);
+// The pixels surfline sets for the same line, each given to f(x, y) in order, without setting
+// them.
+void linePixels(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                std::int64_t y2, const std::function<void(int, int)> &f);
 
 // Whether the half of the segment next to (x1, y1) touches a line: the pixels at 0.5, 0.6, ...,
 // 1.0 of the way from (x2, y2) to (x1, y1) are tested against bordercolor, watercolor,

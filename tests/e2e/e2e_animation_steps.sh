@@ -3,23 +3,18 @@
 # (set with Page Up and Page Down) the to-start glyph of the time control runs the map back to
 # 1000.0, the to-end glyph forward to 2003.0 and the to-start glyph back again, all by one-tenth
 # steps. Where it stops, the map is compared with the full drawing that the stop glyph makes of the
-# same date: where the full drawing shows a colour, the stepped map shows the same, but for a few
-# seam pixels. Where the full drawing leaves blank land (pockets a new border cut off a filled
-# area, which no seed reaches at this zoom; how many there are is the atlas's geometry), the
-# stepped map may keep a colour: those pixels are counted in the log only.
+# same date: they may differ only in pockets of a few pixels (no patch of differing pixels larger
+# than most_patch), and where the full drawing shows a colour the stepped map shows the same, but
+# for a few seam pixels.
 #
-# E2E_ZOOMS lists the zoom steps to try (default "13"; the program opens at 13).
+# E2E_ZOOMS lists the zoom steps to try (default "10 13 16"; the program opens at 13).
 source "$(dirname "$0")/lib.sh"
 e2e_init e2e_animation_steps
 e2e_start_x
 e2e_start_app
-win=$(e2e_wait_main_window)
-splash=$(e2e_splash_window)
-[ -z "$splash" ] || e2e_key "$splash" Escape
-e2e_settle 3
-
-read -r _ _ _ height <<<"$(e2e_geometry "$win")"
-menu=$((height - 800))
+e2e_open_main_window
+win=$E2E_WIN
+menu=$E2E_MENU
 date_box="64x24+20+$((menu + 13))"
 # The map canvas, less a margin (the identification label and the headline may show at its top).
 map_box="760x560+30+$((menu + 160))"
@@ -29,6 +24,8 @@ to_end_x=217
 stop_x=169
 # A recoloured area is thousands of pixels; a seam the repair does not compare a few.
 most_pixels=40
+# The largest patch of differing pixels (four-neighbour connected): a pocket that no seed reaches.
+most_patch=4
 # The blank land of the map (the ground the full drawing leaves unfilled).
 blank="srgb(198,194,184)"
 
@@ -69,7 +66,7 @@ check_zoom() {
     fresh=$(shot "z$zoom-fresh")
     [ "$(e2e_region_diff "$at_end" "$stepped" "$date_box")" != 0 ] ||
         e2e_fail "zoom $zoom: the animation did not come back from the end"
-    local differ coloured
+    local differ coloured largest
     differ=$(e2e_region_diff "$stepped" "$fresh" "$map_box")
     # The differing pixels where the full drawing is not blank land.
     convert "$stepped" "$fresh" -crop "$map_box" +repage -compose difference -composite \
@@ -78,10 +75,14 @@ check_zoom() {
         -opaque "$blank" "$E2E_DIR/z$zoom-coloured.png"
     coloured=$(convert "$E2E_DIR/z$zoom-differ.png" "$E2E_DIR/z$zoom-coloured.png" \
         -compose multiply -composite -format "%[fx:round(mean*w*h)]" info:)
+    largest=$(convert "$E2E_DIR/z$zoom-differ.png" -define connected-components:verbose=true \
+        -connected-components 4 null: | awk '$NF ~ /255/ && $4 > m { m = $4 } END { print m + 0 }')
     e2e_log "zoom $zoom: the stepped map and the full drawing differ in $differ pixels," \
-        "$coloured of them where the full drawing shows a colour"
+        "$coloured of them where the full drawing shows a colour; the largest patch has $largest"
     [ "$coloured" -le "$most_pixels" ] ||
         e2e_fail "zoom $zoom: $coloured pixels of the stepped map show another colour than the full drawing"
+    [ "$largest" -le "$most_patch" ] ||
+        e2e_fail "zoom $zoom: a patch of $largest pixels of the stepped map differs from the full drawing"
     # Back to the opening zoom.
     focus_map
     if [ "$zoom" -lt 13 ]; then key=Next; else key=Prior; fi
@@ -89,5 +90,5 @@ check_zoom() {
     e2e_settle 2
 }
 
-for zoom in ${E2E_ZOOMS:-13}; do check_zoom "$zoom"; done
+for zoom in ${E2E_ZOOMS:-10 13 16}; do check_zoom "$zoom"; done
 e2e_log "ok"

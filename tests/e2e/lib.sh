@@ -7,6 +7,7 @@
 #   e2e_start_wm                   # optional: a window manager (xfwm4), as users have one
 #   e2e_start_app                  # varnholt in the background (APP_PID)
 #   main=$(e2e_wait_main_window)   # waits for the main window (its largest window)
+#   e2e_open_main_window           # or: that, the splash closed, E2E_WIN and E2E_MENU set
 #   e2e_splash_window              # the 600 x 245 splash, if open
 #   e2e_key "$main" ctrl+q
 #   e2e_wait_exit 60               # its exit status in E2E_STATUS
@@ -32,6 +33,8 @@ WM_PID=""
 WM_BUS_PID=""
 E2E_STATUS=""
 E2E_DIR=""
+E2E_WIN=""
+E2E_MENU=""
 
 e2e_log() { echo "[e2e $(date +%H:%M:%S)] $*" >&2; }
 e2e_fail() {
@@ -229,6 +232,19 @@ e2e_wait_main_window() {
         sleep 0.5
     done
     e2e_fail "no main window within ${timeout}s"
+}
+
+# e2e_open_main_window [S]: waits for the main window, closes the splash if it is open and lets
+# the map paint (S seconds, default 3); sets E2E_WIN to the main window's id and E2E_MENU to the
+# height of the menu bar above the window's 800 pixels of content.
+e2e_open_main_window() {
+    local splash height
+    E2E_WIN=$(e2e_wait_main_window)
+    splash=$(e2e_splash_window)
+    [ -z "$splash" ] || e2e_key "$splash" Escape
+    e2e_settle "${1:-3}"
+    read -r _ _ _ height <<<"$(e2e_geometry "$E2E_WIN")"
+    E2E_MENU=$((height - 800))
 }
 
 # e2e_focus WIN: keyboard focus to the window (there is no window manager to activate it).

@@ -166,21 +166,21 @@ TEST_F(RedrawTest, EndExtensionAndThickStrokeThresholds) {
         bool extended;
         bool thick;
     };
-    const Case cases[] = {{0.1, true, true}, {0.08, false, true}, {0.031, false, true},
+    const Case cases[] = {{0.2, true, true}, {0.08, false, true}, {0.031, false, true},
                           {0.03, false, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.scale);
         identityView(c.scale);
-        border(5, "100,100 400,100"); // picture x 100s to 400s at y 100s
+        border(5, "100,100 250,100"); // picture x 100s to 250s at y 100s
         NActiveBdrs = 0;
         activeBorder(-5);
         groundPictures();
         mark(1);
         localrefresh();
-        const int y = int(100 * c.scale), xa = int(100 * c.scale), xc = int(400 * c.scale);
+        const int y = int(100 * c.scale), xa = int(100 * c.scale), xc = int(250 * c.scale);
         EXPECT_EQ(at(p1, xa, y), kBlack);
         EXPECT_EQ(at(p1, xc, y), kBlack);
-        // 10 x scale = 1 pixel at scale 0.1; the full drawing lengthens by half of that.
+        // 5 x scale = 1 pixel at scale 0.2, as the full drawing lengthens its loose ends.
         EXPECT_EQ(at(p1, xa - 1, y) == kBlack, c.extended || c.thick);
         EXPECT_EQ(at(p1, xc + 1, y) == kBlack, c.extended);
         EXPECT_EQ(at(p1, xa, y - 1) == kBlack, c.thick);
@@ -197,9 +197,11 @@ TEST_F(RedrawTest, SeedSizeAndLastColumn) {
     const Case cases[] = {
         {0.05, "400,400,1", 20, 20, false}, // s x scale = 0.05 exactly
         {0.05, "400,400,2", 20, 20, true},
-        {0.5, "119,40,1", 59, 20, true}, // px = W - 0.5: column W - 1
+        {0.5, "118,40,1", 59, 20, true},  // px = W - 1: the last column
+        {0.5, "119,40,1", 59, 20, false}, // px = W - 0.5: past it, as a full drawing takes it
         {0.5, "120,40,1", 59, 20, false}, // px = W: one past the last column
-        {0.5, "40,79,1", 20, 39, true},
+        {0.5, "40,78,1", 20, 39, true},   // py = H - 1: the last row
+        {0.5, "40,79,1", 20, 39, false},  // py = H - 0.5
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.seed);
@@ -226,7 +228,12 @@ TEST_F(RedrawTest, MarkedBorderOffThePictureIsNotDrawn) {
 
 TEST_F(RedrawTest, SeamRepairPairs) {
     // The zone x 20..39, y 10..29 over a picture of two areas: left of x = 30 the outside colour,
-    // right of it the colour under test; p2 is blank ground. No slot is near enough to be marked.
+    // right of it the colour under test; p2 is blank ground. An active region's seed at (5, 5)
+    // lies in the outside land (a piece without one would be a leftover the repair does not
+    // spread); no slot is near enough to be marked.
+    region(21, at16("5,5,5", true));
+    NActivePts = 0;
+    activeRegion(21, 1);
     const Color red = Color::hex(0xFF0000);
     struct Case {
         const char *what;

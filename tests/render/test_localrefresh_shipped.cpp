@@ -1,6 +1,6 @@
 // One-tenth steps on the shipped atlas, at several zooms across the date range: after every step
 // p1 is the p1 a full drawing of the same date gives, apart from pockets that no seed reaches
-// (which the atlas's geometry decides), and p is p1 with the names. The first three runs are
+// (which the atlas's geometry decides), and p is p1 with the names. The first four runs are
 // single steps after a jump that once repainted a whole polity in another's colour.
 #include "tests/evolution/atlas_fixture.h"
 #include "tests/evolution/step_fixture.h"
@@ -80,7 +80,8 @@ TEST_P(StepsOnShippedAtlas, StepsKeepTheFullDrawing) {
 INSTANTIATE_TEST_SUITE_P(
     Sample, StepsOnShippedAtlas,
     ::testing::Values(ShippedRun{1530.0, -1, 13, 1280, 800}, ShippedRun{1879.9, 1, 16, 1280, 800},
-                      ShippedRun{1815.0, -1, 16, 1280, 800}, ShippedRun{1100.0, 12, 7, 640, 400},
+                      ShippedRun{1815.0, -1, 16, 1280, 800}, ShippedRun{1529.9, 1, 7, 1280, 800},
+                      ShippedRun{1100.0, 12, 7, 640, 400},
                       ShippedRun{1300.0, 12, 10, 640, 400}, ShippedRun{1450.0, 12, 13, 640, 400},
                       ShippedRun{1620.0, 12, 16, 640, 400}, ShippedRun{1790.0, 12, 10, 640, 400},
                       ShippedRun{1914.0, 12, 13, 640, 400}, ShippedRun{1990.0, 12, 16, 640, 400}),

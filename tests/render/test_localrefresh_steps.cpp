@@ -186,26 +186,39 @@ TEST_F(StepPixelTest, RunOfStepsKeepsTheFullDrawing) {
     }
 }
 
-// The two differences that lie in the redraw itself, kept as they are:
-
 // A new border is drawn over the picture as it is. When it cuts a piece off a filled area and no
-// seed lies in that piece, the piece keeps its colour, while a full drawing leaves it blank.
-TEST_F(StepPixelTest, PieceCutOffWithoutASeedKeepsItsColour) {
+// seed lies in that piece, the piece goes blank, as a full drawing leaves it; the part with the
+// seed keeps its colour.
+TEST_F(StepPixelTest, PieceCutOffWithoutASeedGoesBlank) {
     border(4, at16("50,0 59,9"));
     activeRegion(10, 1);
     const QImage fresh = stepOnto("bi4");
-    EXPECT_EQ(at(p1, 57, 1), political(1));
     EXPECT_EQ(at(fresh, 57, 1), kGround);
-    const varntest::StepDifferences d(p1, fresh, p2);
-    EXPECT_GT(d.seedless, 0);
-    EXPECT_EQ(d.seam + d.other, 0);
+    EXPECT_EQ(at(p1, 57, 1), kGround);
+    EXPECT_EQ(at(p1, 40, 20), political(1));
+    EXPECT_EQ(varntest::pictureDiff(p1, fresh).count, 0);
 }
 
-// The seam repair gives a zone's top corners to its top edge only: the sideways neighbour of a
-// top corner is never compared. A one-pixel strip that enters the zone there, between two lines,
-// stays as the erase left it. Along the picture's top row, where the top edge has nothing above
-// it, the same holds for the whole row.
-TEST_F(StepPixelTest, StripEnteringAtAZoneCornerIsNotRepaired) {
+// A piece that a new border cuts off but that is still open to land of another colour (no line
+// between them) is left to the seam repair: only pieces closed by lines go blank.
+TEST_F(StepPixelTest, PieceCutOffButOpenToItsNeighbourKeepsItsColour) {
+    border(4, at16("50,0 59,9"));
+    activeRegion(10, 1);
+    start();
+    // A strip of another colour in the corner the border cuts off, touching the piece without a
+    // line: the piece is not closed.
+    PixelSurface s(p1);
+    for (int y = 0; y < 3; ++y) s.set(59, y, political(2));
+    tokens(15001, "bi4");
+    stepForward();
+    EXPECT_EQ(at(p1, 57, 1), political(1));
+}
+
+// The seam repair compares a zone's top corners upward with the top edge and, after the four
+// edges, sideways too: a one-pixel strip that enters the zone at a top corner, between two lines,
+// takes the colour of the strip outside, as in a full drawing. Along the picture's top row, where
+// the top edge has nothing above it, the sideways pair is the only one.
+TEST_F(StepPixelTest, StripEnteringAtAZoneCornerIsRepaired) {
     struct Case {
         const char *what;
         int stripRow;
@@ -233,21 +246,21 @@ TEST_F(StepPixelTest, StripEnteringAtAZoneCornerIsNotRepaired) {
         if (c.stripRow > 0) activeRegion(14, 5);
         activeRegion(15, 6);
         const QImage fresh = stepOnto("bo9");
-        EXPECT_EQ(at(p1, 30, c.stripRow), kGround);
         EXPECT_EQ(at(fresh, 30, c.stripRow), political(4));
-        EXPECT_EQ(at(p1, 30, 20), political(6)); // the rest of the zone is repaired
-        const varntest::StepDifferences d(p1, fresh, p2);
-        EXPECT_EQ(d.seam, 21);
-        EXPECT_EQ(d.seedless + d.other, 0);
+        EXPECT_EQ(at(p1, 30, c.stripRow), political(4));
+        EXPECT_EQ(at(p1, 30, 20), political(6)); // the rest of the zone
+        const varntest::PixelDiff d = varntest::pictureDiff(p1, fresh);
+        EXPECT_EQ(d.count, 0) << d.text();
     }
 }
 
 // A region recoloured while it has no usable seed on the picture (its seeds lie just beyond the
-// edge) cannot be refilled: its part of the picture keeps the old colour. A full drawing colours
-// that part through its connection to a neighbour's area of the same polity; here a zone cuts
-// that connection during the redraw, and the seam repair carries the old colour into the zone and
-// on over the neighbour's refilled area.
-TEST_F(StepPixelTest, RecolouredRegionWithoutASeedOnThePictureSpreadsItsOldColour) {
+// edge) cannot be refilled from its own seeds. A full drawing colours its part through the
+// connection to a neighbour's area of the same polity; here a zone cuts that connection during the
+// redraw. The old colour left outside the zone holds no seed, so the seam repair does not carry it
+// into the zone: the zone takes the neighbour's new colour and passes it on, as the full drawing
+// shows.
+TEST_F(StepPixelTest, RecolouredRegionWithoutASeedOnThePictureTakesItsNeighboursColour) {
     border(5, at16("30,0 30,17"));  // with 6, the line between the two regions' parts, open at
     border(6, at16("30,23 30,39")); // rows 18..22
     border(9, at16("27,5 27,30"));  // its zone: x 22..32, y 0..35
@@ -259,8 +272,8 @@ TEST_F(StepPixelTest, RecolouredRegionWithoutASeedOnThePictureSpreadsItsOldColou
     const QImage fresh = stepOnto("bo9 pc16:1,3 pc17:1,3");
     EXPECT_EQ(at(fresh, 5, 20), political(3));
     EXPECT_EQ(at(fresh, 45, 20), political(3));
-    EXPECT_EQ(at(p1, 5, 20), political(1));
-    EXPECT_EQ(at(p1, 45, 20), political(1));
+    const varntest::PixelDiff d = varntest::pictureDiff(p1, fresh);
+    EXPECT_EQ(d.count, 0) << d.text();
 }
 
 // An area that holds seeds of two colours (at the picture's edge, or at a zoom where a seed falls

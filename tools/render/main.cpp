@@ -9,6 +9,8 @@
 // --steps-to the start date is drawn whole and the map is then moved to the given date by
 // one-tenth steps, as the time animation moves it; the picture shown after the last step is
 // written.
+#include "tools/common/atlastool.h"
+
 #include "evolution/rebuild.h"
 #include "evolution/step.h"
 #include "render/colorscheme.h"
@@ -24,13 +26,11 @@
 #include "store/text.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cmath>
@@ -56,13 +56,6 @@ struct Options {
     std::string out = "map.png";
 };
 
-// Messages of the core go to the error stream instead of a message box.
-struct ConsoleSeam : WindowSeam {
-    void message(std::string_view text) override {
-        std::cerr << "varnholt-render: " << text << "\n";
-    }
-};
-
 void usage(std::ostream &o) {
     o << "usage: varnholt-render [--resources DIR] [--date YEAR] [--x0 X] [--y0 Y]\n"
          "                       [--zoom STEP | --scale PIXELS_PER_UNIT] [--size WxH]\n"
@@ -70,15 +63,10 @@ void usage(std::ostream &o) {
          "                       [--steps-to YEAR] [--out FILE.png]\n";
 }
 
-template <typename T> bool number(std::string_view s, T &out) {
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
 // A finite number within lo..hi (never nan or inf); false, with the range in the message, else.
 bool numberIn(std::string_view option, std::string_view s, double lo, double hi, double &out) {
     double v = 0;
-    if (number(s, v) && std::isfinite(v) && v >= lo && v <= hi) {
+    if (varntool::number(s, v) && std::isfinite(v) && v >= lo && v <= hi) {
         out = v;
         return true;
     }
@@ -146,8 +134,8 @@ bool parse(int argc, char **argv, Options &o) {
         else if (a == "--y0") ok = numberIn(a, v, -unit, unit, d) && (o.y = d, true);
         else if (a == "--scale")
             ok = numberIn(a, v, scales[30], scales[1], d) && (o.scaleValue = d, true);
-        else if (a == "--zoom") ok = number(v, n) && n >= 1 && n <= 30 && (o.zoom = n, true);
-        else if (a == "--scheme") ok = number(v, n) && n >= 0 && n <= 5 && (o.scheme = n, true);
+        else if (a == "--zoom") ok = varntool::number(v, n) && n >= 1 && n <= 30 && (o.zoom = n, true);
+        else if (a == "--scheme") ok = varntool::number(v, n) && n >= 0 && n <= 5 && (o.scheme = n, true);
         else if (a == "--steps-to")
             ok = numberIn(a, v, kFirstYear, kLastYear, d) && (o.stepsTo = d, true);
         else if (a == "--lang") {
@@ -155,12 +143,8 @@ bool parse(int argc, char **argv, Options &o) {
             if (ok) o.lang.emplace(v.data(), v.size());
         }
         else if (a == "--out") o.out = std::string(v);
-        else if (a == "--size") {
-            const std::size_t x = v.find('x');
-            ok = x != std::string_view::npos && number(v.substr(0, x), o.width) &&
-                 number(v.substr(x + 1), o.height) && o.width > 0 && o.height > 0 &&
-                 o.width <= 16384 && o.height <= 16384;
-        } else {
+        else if (a == "--size") ok = varntool::pictureSize(v, 16384, o.width, o.height);
+        else {
             std::cerr << "varnholt-render: unknown option " << a << "\n";
             return false;
         }
@@ -184,13 +168,7 @@ int main(int argc, char **argv) {
         usage(std::cerr);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
-
-    ConsoleSeam console;
-    setSeam(&console);
-    if (o.resources) setResourceFolder(*o.resources);
+    const varntool::ToolRun run("varnholt-render", argv[0], o.resources);
     {
         std::error_code ec;
         const auto st = std::filesystem::status(resourceFolder(), ec);
@@ -203,16 +181,10 @@ int main(int argc, char **argv) {
         }
     }
     const auto t0 = std::chrono::steady_clock::now();
-    try {
-        StartupHooks hooks;
-        hooks.readSettings = [&] {
+    if (!varntool::startAtlas("varnholt-render", [&] {
             if (o.lang) LanguageTag = *o.lang;
-        };
-        startCore(hooks);
-    } catch (const AtlasFailure &f) {
-        std::cerr << "varnholt-render: " << f.what() << "\n";
+        }))
         return 1;
-    }
     const auto t1 = std::chrono::steady_clock::now();
 
     if (o.zoom) scaleindex = *o.zoom;
@@ -257,6 +229,5 @@ int main(int argc, char **argv) {
                  ms(t0, t1), ms(t1, t2));
     if (o.stepsTo) std::fprintf(summary, " (%lld one-tenth steps)", static_cast<long long>(steps));
     std::fprintf(summary, "\n");
-    setSeam(nullptr);
     return 0;
 }

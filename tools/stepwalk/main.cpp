@@ -4,14 +4,18 @@
 //
 //   varnholt-stepwalk [--resources DIR] [--from 1000.0] [--to 2003.0] [--back]
 //                     [--zooms 7,10,13,16] [--x0 10500] [--y0 12000] [--size 1280x800]
-//                     [--every 1] [--max-pocket 4] [--max-patch 4]
+//                     [--every 1] [--max-pocket 4] [--max-patch 4] [--dump DIR]
+//                     [--hashes FILE]
 //
 // For each zoom the start date is drawn whole, then the map steps to the end date (and with
 // --back to the start date again). A step is bad when a four-neighbour patch of differing pixels
 // is larger than --max-pocket pixels where no seed of the fresh drawing reaches it, or larger than
 // --max-patch pixels elsewhere (a recoloured area). Bad steps are listed; the exit status is 1
 // when there was one. With VARNHOLT_STEPWALK_TOKENS set, the change tokens of each listed step
-// are shown too.
+// are shown too. --dump writes the pictures of each bad step into DIR (before the step, after it,
+// the fresh drawing and the base map); --hashes writes one line per compared step (zoom, date,
+// a hash of the stepped picture, good or bad), so that two builds can be told apart step by step.
+#include "tools/common/atlastool.h"
 #include "tools/stepwalk/stepdiff.h"
 
 #include "evolution/rebuild.h"
@@ -27,9 +31,7 @@
 #include "store/state.h"
 #include "store/tokens.h"
 
-#include <QGuiApplication>
 
-#include <charconv>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -53,18 +55,10 @@ struct Options {
     int every = 1;
     int maxPocket = 4; // seedless patch
     int maxPatch = 4;  // patch that is not seedless
+    std::optional<std::string> dump, hashes;
 };
 
-struct ConsoleSeam : WindowSeam {
-    void message(std::string_view text) override {
-        std::cerr << "varnholt-stepwalk: " << text << "\n";
-    }
-};
-
-template <typename T> bool number(std::string_view s, T &out) {
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
+using varntool::number;
 
 bool parse(int argc, char **argv, Options &o) {
     for (int i = 1; i < argc; ++i) {
@@ -84,12 +78,10 @@ bool parse(int argc, char **argv, Options &o) {
         else if (a == "--every") ok = number(v, o.every) && o.every >= 1;
         else if (a == "--max-pocket") ok = number(v, o.maxPocket) && o.maxPocket >= 0;
         else if (a == "--max-patch") ok = number(v, o.maxPatch) && o.maxPatch >= 0;
-        else if (a == "--size") {
-            const std::size_t x = v.find('x');
-            ok = x != std::string_view::npos && number(v.substr(0, x), o.width) &&
-                 number(v.substr(x + 1), o.height) && o.width > 0 && o.height > 0 &&
-                 o.width <= 8192 && o.height <= 8192;
-        } else if (a == "--zooms") {
+        else if (a == "--dump") o.dump = std::string(v);
+        else if (a == "--hashes") o.hashes = std::string(v);
+        else if (a == "--size") ok = varntool::pictureSize(v, 8192, o.width, o.height);
+        else if (a == "--zooms") {
             o.zooms.clear();
             std::size_t start = 0;
             while (ok && start <= v.size()) {
@@ -124,7 +116,30 @@ QImage freshP1() {
 struct Totals {
     long steps = 0, compared = 0, bad = 0;
     int largestWrong = 0, largestSeedless = 0;
+    FILE *hashes = nullptr;
 };
+
+// FNV-1a over the picture's pixels.
+std::uint64_t pictureHash(const QImage &img) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *row = img.constScanLine(y);
+        for (qsizetype i = 0; i < img.bytesPerLine(); ++i) {
+            h ^= row[i];
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+void savePictures(const std::string &dir, int zoom, const QImage &before, const QImage &fresh) {
+    const std::string stem =
+        dir + "/z" + std::to_string(zoom) + "-" + std::to_string(dateCodeOf(maindate));
+    before.save(QString::fromStdString(stem + "-before.png"));
+    p1.save(QString::fromStdString(stem + "-stepped.png"));
+    fresh.save(QString::fromStdString(stem + "-fresh.png"));
+    p2.save(QString::fromStdString(stem + "-base.png"));
+}
 
 void walk(const Options &o, int zoom, Totals &t) {
     scaleindex = zoom;
@@ -141,6 +156,7 @@ void walk(const Options &o, int zoom, Totals &t) {
             timeforward = dateCodeOf(maindate) < goal;
             maindate += timeforward ? 0.1 : -0.1;
             const std::int64_t whole = wholeMapRedraws();
+            const QImage before = o.dump ? p1.copy() : QImage();
             gotodate();
             if (wholeMapRedraws() != whole)
                 std::printf("zoom %d, %s to %.1f: the map was drawn whole\n", zoom,
@@ -158,11 +174,16 @@ void walk(const Options &o, int zoom, Totals &t) {
                 displaymaptext(composed, false);
                 shown = varntest::pictureDiff(p, composed).count;
             }
-            if (d.largestWrong <= o.maxPatch && d.largestSeedless <= o.maxPocket && shown == 0)
-                continue;
+            const bool good =
+                d.largestWrong <= o.maxPatch && d.largestSeedless <= o.maxPocket && shown == 0;
+            if (t.hashes)
+                std::fprintf(t.hashes, "%d %.1f %016llx %s\n", zoom, maindate,
+                             static_cast<unsigned long long>(pictureHash(p1)), good ? "good" : "bad");
+            if (good) continue;
             if (std::getenv("VARNHOLT_STEPWALK_TOKENS"))
                 std::printf("  tokens: %s\n", DChanges[slotOf(stepDateCode())].substr(0, 400).c_str());
             ++t.bad;
+            if (o.dump) savePictures(*o.dump, zoom, before, fresh);
             std::printf("zoom %d, %s to %.1f: %d seedless (largest %d), %d seam, %d other; "
                         "largest patch not seedless %d px at (%d, %d); displayed map %d px off\n",
                         zoom, timeforward ? "forward" : "backward", maindate, d.seedless,
@@ -182,20 +203,18 @@ int main(int argc, char **argv) {
     if (!parse(argc, argv, o)) {
         std::cerr << "usage: varnholt-stepwalk [--resources DIR] [--from YEAR] [--to YEAR] [--back]\n"
                      "       [--zooms Z,Z,...] [--x0 X] [--y0 Y] [--size WxH] [--every N]\n"
-                     "       [--max-pocket PIXELS] [--max-patch PIXELS]\n";
+                     "       [--max-pocket PIXELS] [--max-patch PIXELS] [--dump DIR]\n"
+                     "       [--hashes FILE]\n";
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qargc = 1;
-    QGuiApplication app(qargc, argv);
-    ConsoleSeam console;
-    setSeam(&console);
-    if (o.resources) setResourceFolder(*o.resources);
+    const varntool::ToolRun run("varnholt-stepwalk", argv[0], o.resources);
     Totals t;
+    if (o.hashes && !(t.hashes = std::fopen(o.hashes->c_str(), "w"))) {
+        std::cerr << "varnholt-stepwalk: cannot write " << *o.hashes << "\n";
+        return 2;
+    }
+    if (!varntool::startAtlas("varnholt-stepwalk", [] { LanguageTag = "en"; })) return 2;
     try {
-        StartupHooks hooks;
-        hooks.readSettings = [] { LanguageTag = "en"; };
-        startCore(hooks);
         for (const int zoom : o.zooms) walk(o, zoom, t);
     } catch (const AtlasFailure &f) {
         std::cerr << "varnholt-stepwalk: " << f.what() << "\n";
@@ -205,6 +224,6 @@ int main(int argc, char **argv) {
                 "seedless patch %d px; %lld steps drew the map whole\n",
                 t.steps, t.compared, t.bad, t.largestWrong, t.largestSeedless,
                 static_cast<long long>(wholeMapRedraws()));
-    setSeam(nullptr);
+    if (t.hashes) std::fclose(t.hashes);
     return t.bad > 0 ? 1 : 0;
 }

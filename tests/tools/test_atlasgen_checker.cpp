@@ -122,6 +122,19 @@ TEST(AtlasChecker, NoFillRunsOverAtTheWidestAndTheOpeningZoom) {
     }
 }
 
+// The zooms at which the checker measures a seed's clearance: the widest that draws it (size ×
+// scale above 0.05 for fill seeds, 0.1 for water seeds), and the widest that draws thick strokes,
+// 0.033, the closest at which a seed whose widest zoom is thin comes to them.
+TEST(AtlasChecker, MeasuresSeedsAtTheWidestZoomsThatUseThem) {
+    struct Case {
+        long long size;
+        double threshold, widest;
+    } const cases[] = {{1, 0.05, 0.064}, {2, 0.05, 0.026}, {5, 0.05, 0.013}, {64, 0.05, 0.0013}, {1, 0.1, 0.13}, {2, 0.1, 0.064}, {4, 0.1, 0.026}};
+    for (const Case &c : cases) EXPECT_NEAR(widestUse(c.size, c.threshold), c.widest, 1e-12) << c.size << " " << c.threshold;
+    EXPECT_NEAR(widestThickZoom(), 0.033, 1e-12);
+    EXPECT_GT(widestThickZoom(), kThickStrokesAbove);
+}
+
 TEST_P(CheckerFaults, IsReported) {
     const Atlas atlas = atlasgentest::generate(AtlasSize::Small, 9);
     FileMap files = atlas.resources;

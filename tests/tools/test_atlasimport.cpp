@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,6 +66,42 @@ std::vector<std::string> placesNamed(const std::string &file, const std::string 
         const std::string text = line.substr(colon + 1);
         if (text == name) out.insert(out.begin(), line.substr(0, colon));
         else if (text == "^" + name) out.push_back(line.substr(0, colon));
+    }
+    return out;
+}
+
+// The dates over which the names of the given place records stand at one point each ("from-to",
+// in date order): records that follow each other at the same point are one span.
+std::vector<std::string> nameSpans(const std::string &places, const std::vector<std::string> &dnam, const std::vector<std::string> &numbers) {
+    const auto lines = atlasgentest::splitLines(places);
+    struct Span {
+        int from, to;
+        std::string at;
+    };
+    std::vector<Span> spans;
+    for (const std::string &n : numbers) {
+        std::string at;
+        for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+            if (lines[k].rfind(n + ":", 0) == 0) {
+                std::istringstream in(lines[k + 1].substr(1));
+                std::string x, y;
+                in >> x >> y;
+                at = x + "," + y;
+                break;
+            }
+        for (const std::string &d : dnam)
+            if (d.rfind(n + ": i", 0) == 0) {
+                int from = 0, to = 0;
+                if (std::sscanf(d.c_str() + n.size(), ": i%d o%d", &from, &to) == 2) spans.push_back({from, to, at});
+            }
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.from < b.from; });
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        int to = spans[k].to;
+        const int from = spans[k].from;
+        while (k + 1 < spans.size() && spans[k + 1].from == to && spans[k + 1].at == spans[k].at) to = spans[++k].to;
+        out.push_back(std::to_string(from) + "-" + std::to_string(to));
     }
     return out;
 }
@@ -147,8 +185,9 @@ TEST(AtlasImport, DatedChangesEpisodesAndCorrectionsMoveTheCellsTheyChoose) {
     const auto dnam = atlasgentest::splitLines(res.at("dnam1.txt"));
     EXPECT_NE(std::find(dnam.begin(), dnam.end(), gamma.front() + ": i10200 o10305"), dnam.end());
     // Beta's name stands over the middle and the east cell, then over the east cell alone.
-    EXPECT_NE(std::find(dnam.begin(), dnam.end(), beta.front() + ": i10000 o10403"), dnam.end());
-    EXPECT_NE(std::find(dnam.begin(), dnam.end(), beta.back() + ": i10403 o11000"), dnam.end());
+    // (Where its name gives way to another's for a while, the record is cut there but the name
+    // stays where it is.)
+    EXPECT_EQ(nameSpans(res.at("el\\places.mit"), dnam, beta), (std::vector<std::string>{"10000-10403", "10403-11000"}));
 
     atlasgen::CheckOptions o;
     o.scale = 0.26;
@@ -255,39 +294,54 @@ TEST(AtlasImport, HistoryRowsThatCannotApplyStopTheImport) {
 // The data files (the pictures with text are the generator's, drawn the same in every process but
 // not twice alike within one).
 // A snapshot's border running beside a river leaves a strip between them too narrow for a fill
-// seed: the strip joins the neighbour across the border, so that the border moves onto the river,
-// unless a city (or a point a history row names) lies in it.
+// seed that keeps 2.5 pixels from the lines at the opening zoom: the strip joins the neighbour
+// across the border, so that the border moves onto the river, unless a city (or a point a history
+// row names) lies in it or it is the deepest cell of its holder. Where a row chooses cells by the
+// holder it would leave, it joins no neighbour of another holder then (here it joins the cell of
+// the same holder across the river).
 TEST(AtlasImport, AStripBetweenABorderAndARiverJoinsTheNeighbourAcrossTheBorder) {
     atlasgentest::ensureGuiApp();
-    for (const bool city : {false, true}) {
-        SCOPED_TRACE(city);
+    struct Case {
+        int border;           // hundredths of a degree east; the river runs at 10 degrees
+        const char *city;     // a row of cities.tsv
+        const char *history;  // history.tsv
+        const char *holder;   // the strip's holder in 1000
+        char joins;           // E the cell east of the border, W the one across the river, - none
+    } const cases[] = {
+        {1010, "", "", "Alpha", 'E'},
+        // Deep enough for a seed 1.5 pixels from its lines at the opening zoom, not for 2.5.
+        {1035, "", "", "Alpha", 'E'},
+        {1010, "Strip\tStrip\tΛωρίδα\t50.5\t10.05\t-\t-\n", "", "Alpha", '-'},
+        {1035, "", "1050\tBeta\t*\t*\twas 1000 Alpha\n", "Alpha", 'W'},
+        // Gamma holds the strip alone in 1000: it keeps it, though it is narrow.
+        {1035, "", "", "Gamma", '-'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.border) + " " + c.city + c.history + c.holder);
         varntest::TempDir dir;
         writeFixture(dir.path);
-        // A river from coast to coast at 10 degrees east; the border at 10.1 degrees at both dates.
         varntest::writeFile(dir.path / "rivers.txt", ring({{1000, 4980}, {1000, 5120}}));
+        const std::string strip = std::string("F\t") + c.holder + "\t" + c.holder + "\n" + box(1000, 4950, c.border, 5150);
         for (const char *year : {"1000.txt", "1100.txt"})
             varntest::writeFile(dir.path / "borders" / year,
-                                "F\tAlpha\tAlpha\n" + box(850, 4950, 1010, 5150) + "F\tBeta\tBeta\n" + box(1010, 4950, 1150, 5150));
-        if (city) varntest::writeFile(dir.path / "tables" / "cities.tsv", "Strip\tStrip\tΛωρίδα\t50.5\t10.05\t-\t-\n");
+                                "F\tAlpha\tAlpha\n" + box(850, 4950, 1000, 5150) + (year[1] == '0' ? strip : "F\tAlpha\tAlpha\n" + box(1000, 4950, c.border, 5150)) +
+                                    "F\tBeta\tBeta\n" + box(c.border, 4950, 1150, 5150));
+        varntest::writeFile(dir.path / "tables" / "cities.tsv", c.city);
+        varntest::writeFile(dir.path / "tables" / "history.tsv", c.history);
         const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
         auto cellAt = [&](double lon, double lat) {
             const atlasimport::MapPoint m = atlasimport::project({lon, lat});
             return r.map.cellAt(m.x, m.y);
         };
-        const int west = cellAt(9.5, 50.5), strip = cellAt(10.05, 50.5), east = cellAt(10.6, 50.5);
+        const int west = cellAt(9.5, 50.5), inStrip = cellAt((1000 + c.border) / 200.0, 50.5), east = cellAt(10.8, 50.5);
         ASSERT_GE(west, 0);
-        ASSERT_GE(strip, 0);
+        ASSERT_GE(inStrip, 0);
         ASSERT_GE(east, 0);
         EXPECT_NE(west, east);
-        EXPECT_NE(strip, west);
-        if (city) {
-            EXPECT_NE(strip, east);
-            EXPECT_EQ(r.map.cells.size(), 3u);
-        } else {
-            EXPECT_EQ(strip, east);
-            EXPECT_EQ(r.map.cells.size(), 2u);
-        }
-        for (const atlasimport::Cell &c : r.map.cells) EXPECT_FALSE(c.seeds.empty());
+        EXPECT_EQ(inStrip == east, c.joins == 'E');
+        EXPECT_EQ(inStrip == west, c.joins == 'W');
+        EXPECT_EQ(r.map.cells.size(), c.joins == '-' ? 3u : 2u);
+        for (const atlasimport::Cell &cell : r.map.cells) EXPECT_FALSE(cell.seeds.empty());
     }
 }
 

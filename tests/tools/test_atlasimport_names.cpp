@@ -170,8 +170,11 @@ TEST_F(RealAtlasNames, MainStatesAreNamedAtTheOpeningZoom) {
     }
 }
 
-// The program's own opening window, smaller than the view above: the states of the years about
-// the Second World War are named there too, in every language.
+// The program's own opening window on a screen of 1600 x 1000 (its map canvas 920 x 715 pixels),
+// smaller than the view above: the states of the years about
+// the Second World War are named there too, in every language, and so are the states whose land
+// is narrow for a long name (their names reach over the sea) and the large states that lie
+// mostly beyond the window (their names stand within it).
 TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
     struct Case {
         double date;
@@ -188,16 +191,36 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {1942.9, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", nullptr}},
         {1941.5, {"Serbia", "Serbien", "Σερβία"}},
         {1942.9, {"Serbia", "Serbien", "Σερβία"}},
+        // The zones of Germany, by their zone alone where the whole name is too long ("|" parts
+        // the names of which one is drawn).
+        {1946.0, {"Germany (Soviet zone)|Soviet zone", "Sowjetische Zone", "Σοβιετική ζώνη"}},
+        {1946.0, {"Germany (British zone)|British zone", "Britische Zone", "Βρετανική ζώνη"}},
+        {1946.0, {"Germany (American zone)|American zone", "Amerikanische Zone", "Αμερικανική ζώνη"}},
+        // Narrow land.
+        {1648.0, {"Denmark-Norway", "Dänemark-Norwegen", "Δανία-Νορβηγία"}},
+        {1914.0, {"Greece", "Griechenland", "Ελλάδα"}},
+        {2003.0, {"Greece", "Griechenland", "Ελλάδα"}},
+        {2003.0, {"Denmark", "Dänemark", "Δανία"}},
+        {2003.0, {"Netherlands", "Niederlande", "Κάτω Χώρες"}},
+        {2003.0, {"Portugal", "Portugal", "Πορτογαλία"}},
+        // Mostly beyond the window.
+        {1100.0, {"Almoravid Empire", "Almoravidenreich", "Αυτοκρατορία των Αλμοραβιδών"}},
+        {2003.0, {"Algeria", "Algerien", "Αλγερία"}},
+        {1815.0, {"Russian Empire", "Russisches Kaiserreich", "Ρωσική Αυτοκρατορία"}},
+        {1815.0, {"Ottoman Empire", "Osmanisches Reich", "Οθωμανική Αυτοκρατορία"}},
+        {1946.0, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
+        {2003.0, {"Russia", "Russland", "Ρωσία"}},
     };
     const char *langs[] = {"en", "de", "el"};
     for (int l = 0; l < 3; ++l) {
-        load(langs[l], 1400, 850);
+        load(langs[l], 920, 715);
         for (const Case &c : cases) {
             if (!c.name[l]) continue;
             bool found = false;
             std::string all;
+            const std::string wanted = "|" + std::string(c.name[l]) + "|";
             for (const Drawn &d : drawnAt(c.date)) {
-                found = found || d.name == c.name[l];
+                found = found || wanted.find("|" + d.name + "|") != std::string::npos;
                 all += " / " + d.name;
             }
             EXPECT_TRUE(found) << c.name[l] << " at " << c.date << ":" << all;
@@ -217,6 +240,9 @@ TEST_F(RealAtlasNames, ANameShortenedOnTheMapKeepsItsWholeNameInAClick) {
         {"en", 1942.9, "Serbia", "Serbia (German occupation)"},
         {"de", 1942.9, "Serbien", "Serbien (deutsche Besatzung)"},
         {"el", 1942.9, "Σερβία", "Σερβία (γερμανική κατοχή)"},
+        // A qualifier that tells a polity from another of the same shorter name stands alone.
+        {"de", 1946.0, "Sowjetische Zone", "Deutschland (sowjetische Zone)"},
+        {"el", 1946.0, "Σοβιετική ζώνη", "Γερμανία (σοβιετική ζώνη)"},
     };
     for (const Case &c : cases) {
         load(c.lang);
@@ -425,8 +451,8 @@ TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {
         {1815.5, "Denmark", 7.5, 54.4, 13.0, 58.0},        {1930, "Denmark", 7.5, 54.4, 13.0, 58.0},
         {1940, "Denmark", 7.5, 54.4, 13.0, 58.0},          {1815.5, "United Kingdom", -6.5, 50.0, 2.0, 59.0},
         {1900, "United Kingdom", -6.5, 50.0, 2.0, 59.0},   {1815.5, "Sweden-Norway", 5.0, 55.0, 31.0, 71.5},
-        {1815.5, "Ottoman Empire", 26.0, 36.0, 45.0, 42.0}, {1815.5, "Russian Empire", 30.0, 50.0, 70.0, 70.0},
-        {1914, "Russian Empire", 30.0, 50.0, 70.0, 70.0},
+        {1815.5, "Ottoman Empire", 26.0, 36.0, 45.0, 42.0}, {1815.5, "Russian Empire", 25.0, 50.0, 70.0, 70.0},
+        {1914, "Russian Empire", 25.0, 50.0, 70.0, 70.0}, // east of Congress Poland
     };
     for (const Case &c : cases) {
         maindate = c.date;
@@ -436,6 +462,121 @@ TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {
         const atlasimport::LonLat at = atlasimport::unproject({shown->xlab, shown->ylab});
         EXPECT_TRUE(at.lon >= c.west && at.lon <= c.east && at.lat >= c.south && at.lat <= c.north)
             << c.name << " at " << c.date << " stands at " << at.lon << " E, " << at.lat << " N";
+    }
+}
+
+} // namespace atlasnames_test
+
+namespace atlasnames_test {
+
+// A small map of vertical bands side by side, each a cell of its own, from x = 0 rightwards; a band
+// of polity -1 is sea. Every band runs from y = 0 to y = 1000.
+struct Bands {
+    atlasimport::GeoMap map;
+    std::vector<atlasimport::Timeline> timeline;
+    Bands(const std::vector<std::pair<int, int>> &bands) { // (width, polity)
+        std::vector<std::pair<int, int>> spans; // (x1, x2) of each cell; -1 for sea
+        std::vector<int> cellOf;
+        int x = 0;
+        for (const auto &[w, polity] : bands) {
+            if (polity >= 0) {
+                atlasimport::Cell c;
+                c.box = {x, 0, x + w, 1000};
+                c.pixels = w * 1000 / 100;
+                c.seeds.push_back({x + w / 2, 500, 1});
+                cellOf.push_back(int(map.cells.size()));
+                map.cells.push_back(c);
+                timeline.push_back(atlasimport::Timeline{{10000, polity}});
+            } else {
+                cellOf.push_back(atlasimport::kSeaHere);
+            }
+            spans.push_back({x, x + w});
+            x += w;
+        }
+        map.extent = {0, 0, x, 1000};
+        map.cellAt = [spans, cellOf](double px, double py) {
+            if (py < 0 || py >= 1000) return atlasimport::kOutside;
+            for (std::size_t k = 0; k < spans.size(); ++k)
+                if (px >= spans[k].first && px < spans[k].second) return cellOf[k];
+            return atlasimport::kOutside;
+        };
+    }
+};
+
+// A name that its land alone fits only too small for the opening zoom may reach over water up to
+// that size, standing on its land where the water lets it be largest, but never over another
+// state's land.
+TEST(PlaceNamesWater, ANameTooWideForItsLandReachesOverWaterNotOverAnotherState) {
+    constexpr int kSea = -1, kOwn = 1, kOther = 2;
+    struct Case {
+        const char *what;
+        std::vector<std::pair<int, int>> bands;
+        bool opening; // shown from the opening zoom
+    };
+    const Case cases[] = {
+        {"sea on both sides", {{400, kSea}, {100, kOwn}, {400, kSea}}, true},
+        {"sea on one side", {{400, kSea}, {100, kOwn}, {400, kOther}}, true},
+        {"another state on both sides", {{400, kOther}, {100, kOwn}, {400, kOther}}, false},
+        {"a lake on one side, another state on the other", {{400, kOther}, {100, kOwn}, {400, kSea}, {400, kOther}}, true},
+    };
+    for (const Case &c : cases) {
+        const Bands b(c.bands);
+        std::vector<atlasimport::NamePolity> polities(3);
+        polities[kOwn].held = polities[kOther].held = {{10000, atlasimport::kOpenEnd}};
+        polities[kOwn].layouts = {{atlasimport::measureName("Ab")}};
+        const auto records = atlasimport::placeNames(b.map, b.timeline, polities, 10);
+        ASSERT_EQ(records[kOwn].size(), 1u) << c.what;
+        const atlasimport::NameRecord &r = records[kOwn][0];
+        EXPECT_EQ(r.fontsize >= atlasimport::kOpeningFont, c.opening) << c.what << ": size " << r.fontsize;
+        EXPECT_LE(r.fontsize, atlasimport::kOpeningFont) << c.what; // no larger than the land alone or that
+        // The point is on the state's own band, and the name, less its spare, covers no other state
+        // (to the middle of a raster pixel of 10 map units).
+        const auto polityAt = [&](double x) {
+            const int cell = b.map.cellAt(x, r.label.y);
+            return cell < 0 ? kSea : b.timeline[std::size_t(cell)][0].second;
+        };
+        EXPECT_EQ(polityAt(r.label.x), kOwn) << c.what << ": the name stands at " << r.label.x;
+        const auto [hw, hh] = atlasimport::nameHalfSize(polities[kOwn].layouts[0][0], r.fontsize);
+        for (const double x : {r.label.x - hw / 1.2 + 5, r.label.x + hw / 1.2 - 5})
+            EXPECT_NE(polityAt(x), kOther) << c.what << ": the name stands at " << r.label.x << " and reaches " << x;
+    }
+}
+
+// The name of an area that reaches into the frame of the opening view, and whose deepest point
+// lies beyond it, stands within the frame when it shows there from the opening zoom.
+TEST(PlaceNamesFrame, AnAreaReachingIntoTheOpeningViewIsNamedWithinIt) {
+    const Bands b({{3000, 1}});
+    std::vector<atlasimport::NamePolity> polities(2);
+    polities[1].held = {{10000, atlasimport::kOpenEnd}};
+    polities[1].layouts = {{atlasimport::measureName("Land")}};
+    const auto plain = atlasimport::placeNames(b.map, b.timeline, polities, 10);
+    ASSERT_EQ(plain[1].size(), 1u);
+    const atlasimport::Pt middle = plain[1][0].label;
+    struct Case {
+        const char *what;
+        atlasimport::Box frame;
+        bool within; // the name stands wholly within the frame (else where it stands without one)
+    };
+    const Case cases[] = {
+        {"the frame holds the whole area", {-500, -500, 3500, 1500}, true},
+        {"the frame holds the area's right third", {2000, -500, 5000, 1500}, true},
+        {"the frame holds its lower right corner", {2000, 600, 5000, 1500}, true},
+        {"the frame holds only a sliver of it", {2980, -500, 5000, 1500}, false},
+        {"the frame lies beside it", {3200, -500, 5000, 1500}, false},
+    };
+    for (const Case &c : cases) {
+        const auto records = atlasimport::placeNames(b.map, b.timeline, polities, 10, {}, {}, c.frame);
+        ASSERT_EQ(records[1].size(), 1u) << c.what;
+        const atlasimport::NameRecord &r = records[1][0];
+        const auto [hw, hh] = atlasimport::nameHalfSize(polities[1].layouts[0][0], r.fontsize);
+        if (c.within) {
+            EXPECT_GE(r.fontsize, atlasimport::kOpeningFont) << c.what;
+            EXPECT_TRUE(r.label.x - hw >= c.frame.x1 && r.label.x + hw <= c.frame.x2 && r.label.y - hh >= c.frame.y1 && r.label.y + hh <= c.frame.y2)
+                << c.what << ": the name stands at " << r.label.x << ", " << r.label.y;
+        } else {
+            EXPECT_EQ(r.label, middle) << c.what;
+            EXPECT_EQ(r.fontsize, plain[1][0].fontsize) << c.what;
+        }
     }
 }
 

@@ -47,13 +47,16 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
         EXPECT_GT(r.datesChecked, 25);
         EXPECT_GT(r.regions, 1000);
     }
-    // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it,
-    // but for the cells too narrow for that at the opening zoom, whose one seed of size 1 is used
-    // from the opening zoom on, and the seeds that let a cell too narrow for 2.5 pixels at the
-    // wider zooms fill there, which keep 1.5 pixels.
+    // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it
+    // and draws thick strokes, and 1.5 at the wider zooms, whose lines are all thin; but for the
+    // cells too narrow for that at the opening zoom, whose one seed of size 1 is used from the
+    // opening zoom on, and the seeds that let cells and lakes too small for 2.5 pixels at the wider
+    // zooms fill there, which keep 1.5 pixels also at the closer zooms that use them (a seed on a
+    // stroke fills nothing, as no seed would).
     atlasgen::CheckOptions o;
     o.areas = false;
     o.seedClearance = 2.5;
+    o.thinClearance = 1.5;
     o.maxProblems = 3000;
     const atlasgen::CheckResult r = atlasgen::checkAtlas(files, o);
     EXPECT_GT(r.leastClearance, 0.5);
@@ -70,7 +73,10 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     }
     std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
               << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
-    EXPECT_LE(narrow, 250u);
+    // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
+    // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.
+    EXPECT_LE(narrow, 90u);
+    EXPECT_LE(r.problems.size() - narrow, 110u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");
@@ -550,7 +556,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Damascus", 36.29, 33.51, 1260.5, "Ayyubid Sultanate"},
         {"Damascus", 36.29, 33.51, 1260.8, "Mamluk Sultanate"},
         {"Jerusalem", 35.21, 31.77, 1229.0, "Ayyubid Sultanate"},
-        {"Mystras", 22.37, 37.07, 1460.0, "Byzantine Empire"},
+        {"Mystras", 22.37, 37.07, 1460.0, "Despotate of the Morea"},
         {"Mystras", 22.37, 37.07, 1461.0, "Ottoman Empire"},
         {"Sarajevo", 18.41, 43.86, 1463.0, "Kingdom of Bosnia"},
         {"Sarajevo", 18.41, 43.86, 1464.0, "Ottoman Empire"},
@@ -806,6 +812,160 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Algiers", 3.06, 36.75, 1963.0, "Algeria"},
         {"Moscow", 37.62, 55.75, 1992.0, "Russia"},
         {"Bratislava", 17.11, 48.15, 1992.5, "Czechoslovakia"},
+        // 1100-1460: the crusaders' coast, Murcia, Rhodes, the Balkans and Anatolia before and after 1453.
+        {"Acre", 35.08, 32.93, 1150.0, "Kingdom of Jerusalem"},
+        {"Acre", 35.08, 32.93, 1188.0, "Ayyubid Sultanate"},
+        {"Acre", 35.08, 32.93, 1192.0, "Kingdom of Jerusalem"},
+        {"Acre", 35.08, 32.93, 1250.0, "Kingdom of Jerusalem"},
+        {"Acre", 35.08, 32.93, 1291.2, "Kingdom of Jerusalem"},
+        {"Acre", 35.08, 32.93, 1291.3, "Mamluk Sultanate"},
+        {"Murcia", -1.13, 37.98, 1243.3, "Castile"},
+        {"Murcia", -1.13, 37.98, 1279.0, "Castile"},
+        {"Murcia", -1.13, 37.98, 1300.0, "Aragon"},
+        {"Murcia", -1.13, 37.98, 1304.6, "Castile"},
+        {"Murcia", -1.13, 37.98, 1450.0, "Castile"},
+        {"Murcia", -1.13, 37.98, 1510.0, "Castile"},
+        {"Rhodes", 28.00, 36.20, 1300.0, "Byzantine Empire"},
+        {"Rhodes", 28.00, 36.20, 1310.0, "Knights Hospitaller"},
+        {"Rhodes", 28.00, 36.20, 1500.0, "Knights Hospitaller"},
+        {"Rhodes", 28.00, 36.20, 1522.8, "Knights Hospitaller"},
+        {"Rhodes", 28.00, 36.20, 1522.9, "Ottoman Empire"},
+        {"Vidin", 22.87, 43.99, 1396.7, "Ottoman Empire"},
+        {"Vidin", 22.87, 43.99, 1453.5, "Ottoman Empire"},
+        {"Aydın", 27.84, 37.85, 1420.0, "Beylik of Aydın"},
+        {"Aydın", 27.84, 37.85, 1425.0, "Ottoman Empire"},
+        {"Smederevo", 20.93, 44.66, 1453.5, "Serbia"},
+        {"Smederevo", 20.93, 44.66, 1459.4, "Ottoman Empire"},
+        {"Belgrade", 20.46, 44.82, 1420.0, "Serbia"},
+        {"Belgrade", 20.46, 44.82, 1453.5, "Hungary"},
+        {"Mystras", 22.37, 37.07, 1453.5, "Despotate of the Morea"},
+        {"Mystras", 22.37, 37.07, 1460.4, "Ottoman Empire"},
+        {"Ioannina", 20.85, 39.66, 1453.5, "Ottoman Empire"},
+        {"Stettin", 14.55, 53.43, 1250.0, "Holy Roman Empire"},
+        {"Riga", 24.10, 56.95, 1240.0, "State of the Teutonic Order"},
+        {"Tartu", 26.72, 58.38, 1240.0, "State of the Teutonic Order"},
+        {"Tallinn", 24.75, 59.44, 1240.0, "Denmark"},
+        {"Königsberg", 20.51, 54.71, 1250.0, "State of the Teutonic Order"},
+        {"Kaunas", 23.90, 54.90, 1254.0, "Grand Duchy of Lithuania"},
+        {"Tver", 35.90, 56.86, 1460.0, "Principality of Tver"},
+        {"Tver", 35.90, 56.86, 1485.6, "Principality of Tver"},
+        {"Tver", 35.90, 56.86, 1485.7, "Grand Duchy of Moscow"},
+        {"Caffa", 35.30, 45.05, 1450.0, "Republic of Genoa"},
+        {"Caffa", 35.30, 45.05, 1475.3, "Republic of Genoa"},
+        {"Caffa", 35.30, 45.05, 1475.4, "Ottoman Empire"},
+        {"Caffa", 35.30, 45.05, 1550.0, "Ottoman Empire"},
+        {"Simferopol", 34.10, 44.95, 1550.0, "Crimean Khanate"},
+        {"Caffa", 35.30, 45.05, 1774.5, "Crimean Khanate"},
+        {"Caffa", 35.30, 45.05, 1783.3, "Russian Empire"},
+        // 1806-1814: Berg, the Tyrol, the left bank of the Rhine and the North Sea coast under Napoleon.
+        {"Cologne", 6.96, 50.94, 1805.0, "France"},
+        {"Cologne", 6.96, 50.94, 1811.0, "France"},
+        {"Bonn", 7.07, 50.72, 1811.0, "France"},
+        {"Koblenz", 7.56, 50.35, 1811.0, "France"},
+        {"Mainz", 8.25, 49.99, 1805.0, "France"},
+        {"Mainz", 8.25, 49.99, 1813.0, "France"},
+        {"Düsseldorf", 6.78, 51.23, 1806.2, "Grand Duchy of Berg"},
+        {"Elberfeld", 7.15, 51.26, 1810.0, "Grand Duchy of Berg"},
+        {"Elberfeld", 7.15, 51.26, 1815.0, "Prussia"},
+        {"Innsbruck", 11.40, 47.27, 1805.9, "Austrian Empire"},
+        {"Innsbruck", 11.40, 47.27, 1806.0, "Bavaria"},
+        {"Innsbruck", 11.40, 47.27, 1814.3, "Bavaria"},
+        {"Innsbruck", 11.40, 47.27, 1814.4, "Austrian Empire"},
+        {"Trento", 11.12, 46.07, 1808.0, "Bavaria"},
+        {"Trento", 11.12, 46.07, 1810.1, "Kingdom of Italy (1805–1814)"},
+        {"Bolzano", 11.35, 46.50, 1812.0, "Kingdom of Italy (1805–1814)"},
+        {"Trento", 11.12, 46.07, 1815.0, "Austrian Empire"},
+        {"Oldenburg", 8.21, 53.14, 1810.8, "Oldenburg"},
+        {"Oldenburg", 8.21, 53.14, 1810.9, "France"},
+        {"Bremen", 8.80, 53.08, 1811.0, "France"},
+        {"Hamburg", 10.00, 53.55, 1811.0, "France"},
+        {"Hamburg", 10.00, 53.55, 1814.3, "France"},
+        {"Lübeck", 10.69, 53.87, 1811.0, "France"},
+        // 1940-1945: the zones the armistices and partitions fixed, and Germany's civil administrations.
+        {"Paris", 2.35, 48.86, 1940.3, "France"},
+        {"Paris", 2.35, 48.86, 1940.4, "France (German occupation)"},
+        {"Paris", 2.35, 48.86, 1944.6, "France"},
+        {"Bordeaux", -0.58, 44.84, 1941.0, "France (German occupation)"},
+        {"Vichy", 3.43, 46.13, 1940.5, "Vichy France"},
+        {"Lyon", 4.84, 45.76, 1941.0, "Vichy France"},
+        {"Lyon", 4.84, 45.76, 1943.0, "France (German occupation)"},
+        {"Toulouse", 1.44, 43.60, 1942.7, "Vichy France"},
+        {"Toulouse", 1.44, 43.60, 1942.8, "France (German occupation)"},
+        {"Marseille", 5.37, 43.30, 1944.0, "France (German occupation)"},
+        {"Nice", 7.27, 43.70, 1943.0, "France (Italian occupation)"},
+        {"Nice", 7.27, 43.70, 1944.0, "France (German occupation)"},
+        {"Grenoble", 5.72, 45.19, 1943.0, "France (Italian occupation)"},
+        {"Ajaccio", 8.74, 41.92, 1943.0, "France (Italian occupation)"},
+        {"Ajaccio", 8.74, 41.92, 1944.0, "France"},
+        {"Oslo", 10.75, 59.91, 1940.1, "Norway"},
+        {"Oslo", 10.75, 59.91, 1940.2, "Norway (German occupation)"},
+        {"Oslo", 10.75, 59.91, 1945.3, "Norway"},
+        {"Tromsø", 18.96, 69.65, 1940.3, "Norway"},
+        {"Tromsø", 18.96, 69.65, 1940.4, "Norway (German occupation)"},
+        {"Amsterdam", 4.90, 52.37, 1940.2, "Netherlands"},
+        {"Amsterdam", 4.90, 52.37, 1940.3, "Netherlands (German occupation)"},
+        {"Amsterdam", 4.90, 52.37, 1945.3, "Netherlands"},
+        {"Brussels", 4.35, 50.85, 1940.3, "Belgium"},
+        {"Brussels", 4.35, 50.85, 1940.4, "Belgium (German occupation)"},
+        {"Brussels", 4.35, 50.85, 1944.6, "Belgium"},
+        {"Luxembourg", 6.13, 49.61, 1940.3, "Luxembourg (German occupation)"},
+        {"Luxembourg", 6.13, 49.61, 1942.6, "Germany"},
+        {"Luxembourg", 6.13, 49.61, 1944.6, "Luxembourg"},
+        {"Copenhagen", 12.57, 55.68, 1942.0, "Denmark"},
+        {"Thessaloniki", 22.94, 40.64, 1941.2, "Greece"},
+        {"Thessaloniki", 22.94, 40.64, 1942.0, "Greece (German occupation)"},
+        {"Thessaloniki", 22.94, 40.64, 1944.7, "Greece (German occupation)"},
+        {"Thessaloniki", 22.94, 40.64, 1944.8, "Greece"},
+        {"Larissa", 22.42, 39.64, 1942.0, "Greece (Italian occupation)"},
+        {"Larissa", 22.42, 39.64, 1943.7, "Greece (German occupation)"},
+        {"Ioannina", 20.85, 39.66, 1942.0, "Greece (Italian occupation)"},
+        {"Corfu", 19.92, 39.62, 1942.0, "Greece (Italian occupation)"},
+        {"Mytilene", 26.55, 39.10, 1942.0, "Greece (German occupation)"},
+        {"Heraklion", 25.13, 35.34, 1941.3, "Greece"},
+        {"Heraklion", 25.13, 35.34, 1941.4, "Greece (German occupation)"},
+        {"Athens", 23.73, 37.98, 1944.7, "Greece"},
+        {"Belgrade", 20.46, 44.82, 1944.7, "Serbia (German occupation)"},
+        {"Belgrade", 20.46, 44.82, 1944.8, "Yugoslavia"},
+        {"Tirana", 19.82, 41.33, 1944.7, "Italy"},
+        {"Tirana", 19.82, 41.33, 1944.8, "Albania"},
+        {"Klaipėda", 21.13, 55.71, 1944.9, "Germany"},
+        {"Klaipėda", 21.13, 55.71, 1945.0, "Soviet Union"},
+        {"Cluj", 23.60, 46.77, 1945.0, "Hungary"},
+        {"Cluj", 23.60, 46.77, 1945.1, "Romania"},
+        {"Königsberg", 20.51, 54.71, 1945.1, "Germany"},
+        {"Königsberg", 20.51, 54.71, 1945.2, "Soviet Union"},
+        {"Chișinău", 28.86, 47.00, 1941.5, "Romania"},
+        {"Chișinău", 28.86, 47.00, 1944.6, "Soviet Union"},
+        {"Lviv", 24.03, 49.84, 1941.5, "General Government"},
+        {"Lviv", 24.03, 49.84, 1944.5, "Soviet Union"},
+        {"Lublin", 22.57, 51.25, 1944.5, "Poland"},
+        {"Warsaw", 21.01, 52.23, 1944.9, "General Government"},
+        {"Kraków", 19.94, 50.06, 1945.0, "Poland"},
+        {"Białystok", 23.16, 53.13, 1941.5, "Germany"},
+        {"Białystok", 23.16, 53.13, 1944.5, "Poland"},
+        {"Kaunas", 23.90, 54.90, 1941.5, "Reichskommissariat Ostland"},
+        {"Minsk", 27.56, 53.90, 1942.0, "Reichskommissariat Ostland"},
+        {"Minsk", 27.56, 53.90, 1944.5, "Soviet Union"},
+        {"Riga", 24.10, 56.95, 1942.0, "Reichskommissariat Ostland"},
+        {"Riga", 24.10, 56.95, 1944.7, "Soviet Union"},
+        {"Tallinn", 24.75, 59.44, 1941.8, "Soviet Union"},
+        {"Tallinn", 24.75, 59.44, 1941.9, "Reichskommissariat Ostland"},
+        {"Tallinn", 24.75, 59.44, 1944.7, "Soviet Union"},
+        {"Liepāja", 21.01, 56.51, 1944.9, "Reichskommissariat Ostland"},
+        {"Rivne", 26.25, 50.62, 1941.6, "Reichskommissariat Ukraine"},
+        {"Kiev", 30.52, 50.45, 1941.7, "Soviet Union"},
+        {"Kiev", 30.52, 50.45, 1941.8, "Reichskommissariat Ukraine"},
+        {"Kiev", 30.52, 50.45, 1943.8, "Soviet Union"},
+        {"Vinnytsia", 28.47, 49.23, 1942.0, "Reichskommissariat Ukraine"},
+        {"Vinnytsia", 28.47, 49.23, 1944.2, "Soviet Union"},
+        {"Brest", 23.70, 52.10, 1944.3, "Reichskommissariat Ukraine"},
+        {"Brest", 23.70, 52.10, 1944.5, "Soviet Union"},
+        {"Vyborg", 28.73, 60.71, 1941.6, "Finland"},
+        {"Vyborg", 28.73, 60.71, 1944.7, "Soviet Union"},
+        {"Khan Yunis", 34.31, 31.34, 1950.0, "Egypt"},
+        {"Khan Yunis", 34.31, 31.34, 1960.0, "United Arab Republic"},
+        {"Khan Yunis", 34.31, 31.34, 1967.3, "United Arab Republic"},
+        {"Khan Yunis", 34.31, 31.34, 1967.4, "Israel"},
         {"Bratislava", 17.11, 48.15, 1993.5, "Slovakia"},
     };
     int wrong = 0;
@@ -1133,7 +1293,7 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     }
     std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
               << " views; in held cells without a fill seed: " << seedless << "\n";
-    EXPECT_LE(double(blank), 0.0001 * double(shown));
+    EXPECT_LE(double(blank), 0.00004 * double(shown));
     EXPECT_LE(blankViews, views / 2);
     EXPECT_EQ(seedless, 0);
 }

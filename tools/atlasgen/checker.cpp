@@ -903,15 +903,22 @@ void Checker::clearance() {
         return best;
     };
     r_.leastClearance = 1e9;
+    // A seed comes nearest to its lines at the widest zoom that uses it, and nearest to thick
+    // strokes at the widest zoom with thick strokes that uses it.
+    const double thin = o_.thinClearance > 0 ? std::min(o_.thinClearance, o_.seedClearance) : o_.seedClearance;
     auto test = [&](const std::array<long long, 3> &seed, bool water, const std::string &what) {
         const double widest = widestUse(std::llabs(seed[2]), water ? 0.1 : 0.05);
         if (widest <= 0) return;
         const double reach = 2 * o_.seedClearance / widest;
-        const double px = nearest(double(seed[0]), double(seed[1]), reach, water) * widest;
+        const double d = nearest(double(seed[0]), double(seed[1]), reach, water);
+        const double px = d * widest;
         r_.leastClearance = std::min(r_.leastClearance, px);
-        if (px < o_.seedClearance)
+        const bool thick = widest > kThickStrokesAbove;
+        const double thickScale = thick ? widest : widestThickZoom();
+        const double at = px < (thick ? o_.seedClearance : thin) ? widest : d * thickScale < o_.seedClearance ? thickScale : 0.0;
+        if (at > 0)
             bad(what + ": seed " + std::to_string(seed[0]) + "," + std::to_string(seed[1]) + "," + std::to_string(seed[2]) + " lies " +
-                std::to_string(px) + " pixels from a line at scale " + std::to_string(widest));
+                std::to_string(d * at) + " pixels from a line at scale " + std::to_string(at));
     };
     for (const RegionRec &r : regions_)
         for (const auto &s : r.seeds) test(s, false, "region " + std::to_string(r.id));
@@ -936,12 +943,23 @@ CheckResult Checker::run() {
 
 } // namespace
 
+// The scales of the program's zoom table: these steps in each of three decades.
+constexpr double kZoomSteps[10] = {1, 0.8, 0.64, 0.5, 0.4, 0.33, 0.26, 0.21, 0.17, 0.13};
+constexpr double kZoomDecades[3] = {1.0, 0.1, 0.01};
+
 double widestUse(long long size, double threshold) {
-    static constexpr double kSteps[10] = {1, 0.8, 0.64, 0.5, 0.4, 0.33, 0.26, 0.21, 0.17, 0.13};
     double widest = 0;
-    for (const double tenth : {1.0, 0.1, 0.01})
-        for (const double step : kSteps)
+    for (const double tenth : kZoomDecades)
+        for (const double step : kZoomSteps)
             if (double(size) * step * tenth > threshold && (widest == 0 || step * tenth < widest)) widest = step * tenth;
+    return widest;
+}
+
+double widestThickZoom() {
+    double widest = 0;
+    for (const double tenth : kZoomDecades)
+        for (const double step : kZoomSteps)
+            if (step * tenth > kThickStrokesAbove && (widest == 0 || step * tenth < widest)) widest = step * tenth;
     return widest;
 }
 

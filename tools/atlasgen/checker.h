@@ -27,6 +27,9 @@ struct CheckOptions {
     // Screen pixels that every fill seed keeps from the borders and lake shores, and every water
     // seed from every line, at every zoom of the program's zoom table that uses it; 0: not checked.
     double seedClearance = 0.0;
+    // At the zooms whose borders are thin (no thick strokes, no extended ends): the clearance
+    // there, if less (0: seedClearance at every zoom).
+    double thinClearance = 0.0;
     int maxProblems = 50;  // problems reported in full; the rest only counted
 };
 
@@ -51,6 +54,12 @@ CheckResult checkAtlas(const FileMap &files, const CheckOptions &options = {});
 // The widest zoom of the program's zoom table at which a seed of this size is drawn (size × scale
 // above the threshold: 0.05 for fill seeds, 0.1 for water seeds); 0 when none.
 double widestUse(long long size, double threshold);
+
+// Borders are drawn with thick strokes at the zooms above this scale (and their loose ends
+// extended above 0.08); below it every line is a single pixel wide.
+inline constexpr double kThickStrokesAbove = 0.03;
+// The widest zoom of the zoom table that draws thick strokes.
+double widestThickZoom();
 
 // The lines of a text whose lines end in CR LF (a final CR LF adds no empty line).
 std::vector<std::string_view> crlfLines(std::string_view text);

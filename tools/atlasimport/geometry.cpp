@@ -492,7 +492,8 @@ void Builder::cells() {
         for (std::size_t p = 0; p < n; ++p)
             if (kind_[p] == 3) sig[p] = (sig[p] ^ std::uint64_t(pol[p] + 2)) * 1099511628211ULL;
     }
-    std::vector<char> inCut(s_.cuts.empty() ? 0 : n, 0);
+    // The cuts a pixel lies in, a bit each (the 64th stands for itself and every later one).
+    std::vector<std::uint64_t> inCut(s_.cuts.empty() ? 0 : n, 0);
     for (std::size_t k = 0; k < s_.cuts.size(); ++k) {
         const Cut &cut = s_.cuts[k];
         scanFill(cut.rings, g_, [&](int j, int i0, int i1) {
@@ -500,7 +501,7 @@ void Builder::cells() {
                 const std::size_t p = g_.at(i, j);
                 if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity)) {
                     sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
-                    inCut[p] = 1;
+                    inCut[p] |= std::uint64_t(1) << std::min<std::size_t>(k, 63);
                 }
             }
         });
@@ -550,30 +551,19 @@ void Builder::cells() {
         }
         if (!merged) break;
     }
-    // Cells with no pixel deep enough for a fill seed of size 1 kWideClearance pixels from their
-    // edges (strips a few pixels wide, such as the land between a snapshot's border and a river
-    // beside it) would show blank land, or a seed beyond a line would fill a neighbour. They join
-    // the neighbour across their longest edge that is not a river, so that such a border moves
-    // onto the river.
+    // Cells with no pixel deep enough for a fill seed of size 1 kClearance pixels from their edges
+    // at the opening zoom (strips a few pixels wide, such as the land between a snapshot's border
+    // and a river beside it) would show blank land, or their seed would lie on a thick border's
+    // strokes. They join the neighbour across their longest edge that is not a river, so that
+    // such a border moves onto the river.
     for (int pass = 0; pass < 4; ++pass) {
         std::vector<int> root(n, -1);
         for (std::size_t p = 0; p < n; ++p)
             if (atom[p] >= 0) root[p] = uf.find(atom[p]);
         std::set<int> kept;
-        // A cut's cells were parted on purpose: they keep their own however narrow.
-        for (std::size_t p = 0; p < inCut.size(); ++p)
-            if (inCut[p] && root[p] >= 0) kept.insert(root[p]);
         for (const MapPoint q : s_.keep) {
             const int i = int(std::floor(g_.px(q.x))), j = int(std::floor(g_.py(q.y)));
             if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && root[g_.at(i, j)] >= 0) kept.insert(root[g_.at(i, j)]);
-        }
-        // So does the only cell of a polity at a snapshot (a small state such as Andorra).
-        for (std::size_t s = 0; s < pol_.size(); ++s) {
-            std::map<int, std::vector<int>> cellsOf;
-            for (int a = 0; a < atoms; ++a)
-                if (uf.find(a) == a) cellsOf[pol_[s][std::size_t(first[std::size_t(a)])]].push_back(a);
-            for (const auto &[polity, roots] : cellsOf)
-                if (polity > 0 && roots.size() == 1) kept.insert(roots.front());
         }
         const std::vector<int> d = distances(g_, [&](std::size_t p, std::size_t q, int dir) {
             return root[p] != root[q] || (root[p] >= 0 && riverBetween(p, dir));
@@ -581,7 +571,20 @@ void Builder::cells() {
         std::vector<int> deepest(std::size_t(atoms), 0);
         for (std::size_t p = 0; p < n; ++p)
             if (root[p] >= 0) deepest[std::size_t(root[p])] = std::max(deepest[std::size_t(root[p])], d[p]);
-        auto shallow = [&](int a) { return a >= 0 && seedSize(deepest[std::size_t(a)], g_.R, 0.05, kWideClearance) == 0; };
+        // So does the deepest cell of a polity at a snapshot (a small state such as Andorra, or
+        // one held in strips only), so that no polity loses all its land to its neighbours.
+        for (std::size_t s = 0; s < pol_.size(); ++s) {
+            std::map<int, int> deepestOf;
+            for (int a = 0; a < atoms; ++a)
+                if (uf.find(a) == a) {
+                    const int polity = pol_[s][std::size_t(first[std::size_t(a)])];
+                    const auto [it, fresh] = deepestOf.try_emplace(polity, a);
+                    if (!fresh && deepest[std::size_t(a)] > deepest[std::size_t(it->second)]) it->second = a;
+                }
+            for (const auto &[polity, a] : deepestOf)
+                if (polity > 0) kept.insert(a);
+        }
+        auto shallow = [&](int a) { return a >= 0 && seedSize(deepest[std::size_t(a)], g_.R, 0.05, kClearance) == 0; };
         if (s_.keepArea)
             for (std::size_t p = 0; p < n; ++p)
                 if (shallow(root[p]) && !kept.count(root[p]) &&
@@ -597,10 +600,23 @@ void Builder::cells() {
                 if (root[nb[k]] >= 0 && root[nb[k]] != a) shared[a][root[nb[k]]] += riverBetween(p, k) ? 1 : 1000;
         }
         bool merged = false;
+        // A join may not join cells that a cut parts on purpose, nor take a cell from a holder by
+        // which a row chooses cells.
+        auto cutApart = [&](int a, int b) {
+            return !inCut.empty() && inCut[std::size_t(first[std::size_t(a)])] != inCut[std::size_t(first[std::size_t(b)])];
+        };
+        auto named = [&](int a, int b) {
+            for (const auto &[s, polity] : s_.keepHolders) {
+                const int pa = pol_[std::size_t(s)][std::size_t(first[std::size_t(a)])];
+                const int pb = pol_[std::size_t(s)][std::size_t(first[std::size_t(b)])];
+                if (pa != pb && (pa == polity || pb == polity)) return true;
+            }
+            return false;
+        };
         for (const auto &[a, around] : shared) {
             int best = -1, bestCount = 0;
             for (const auto &[b, c] : around)
-                if (c > bestCount && uf.find(b) != uf.find(a)) best = b, bestCount = c;
+                if (c > bestCount && uf.find(b) != uf.find(a) && !named(a, b) && !cutApart(a, b)) best = b, bestCount = c;
             if (best < 0) continue;
             const int into = uf.find(best), from = uf.find(a);
             uf.parent[std::size_t(from)] = into;
@@ -809,6 +825,17 @@ void Builder::seeds() {
         chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
         for (std::size_t p : chosen) {
             Seed s = at(p, seedSize(d[p], g_.R, 0.1));
+            if (lab_[p] == kLake) s.size = -s.size;
+            m_.water.push_back(s);
+        }
+        // A lake or bay too small for kClearance at the wider zooms that draw its shore still
+        // gets its deepest pixel at kWideClearance there, as a narrow cell does: its shore is a
+        // thin line, so the seed lies inside it and fills the water, not the land around it.
+        for (const auto &[k, p] : blocks) {
+            if (k % 1000000 != 999999) continue;
+            const int wide = seedSize(d[p], g_.R, 0.1, kWideClearance);
+            if (wide <= seedSize(d[p], g_.R, 0.1)) continue;
+            Seed s = at(p, wide);
             if (lab_[p] == kLake) s.size = -s.size;
             m_.water.push_back(s);
         }

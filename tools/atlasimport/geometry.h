@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace atlasimport {
@@ -42,6 +44,9 @@ struct GeoSources {
     std::function<bool(MapPoint)> inFrame; // the map's frame; outside it nothing is drawn
     std::vector<MapPoint> keep;            // the cells under these points join no neighbour
     std::function<bool(MapPoint)> keepArea; // nor do those with a pixel where this holds
+    // Holders (snapshot, polity) by which rows choose cells: a cell joins no neighbour of another
+    // holder at such a snapshot.
+    std::set<std::pair<int, int>> keepHolders;
 };
 
 struct GeoParams {

@@ -1,4 +1,5 @@
 #include "history.h"
+#include "sources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,26 +203,17 @@ int holderAt(const Timeline &t, int date) {
 
 std::vector<MapLine> cutRings(const Area &area) {
     std::vector<MapLine> rings;
-    // Edges are followed in steps of at most a tenth of a degree, as they bend on the map.
-    auto edge = [](MapLine &ring, LonLat a, LonLat b) {
-        const int steps = std::max(1, int(std::ceil(std::max(std::abs(b.lon - a.lon), std::abs(b.lat - a.lat)) / 0.1)));
-        for (int k = 0; k < steps; ++k) {
-            const double f = double(k) / steps;
-            ring.push_back(project({a.lon + f * (b.lon - a.lon), a.lat + f * (b.lat - a.lat)}));
-        }
-    };
     for (const AreaTerm &t : area) {
-        std::vector<LonLat> corners;
+        LonLatLine corners;
         if (t.kind == AreaTerm::Box)
             corners = {t.points[0], {t.points[1].lon, t.points[0].lat}, t.points[1], {t.points[0].lon, t.points[1].lat}};
         else if (t.kind == AreaTerm::Poly)
             corners = t.points;
         else
             throw std::runtime_error("atlasimport: a cut is made of boxes and polygons, not '" + std::string(t.kind == AreaTerm::At ? "at" : t.kind == AreaTerm::Was ? "was" : "cut") + "'");
-        MapLine ring;
-        for (std::size_t k = 0; k < corners.size(); ++k) edge(ring, corners[k], corners[(k + 1) % corners.size()]);
-        ring.push_back(ring.front());
-        rings.push_back(std::move(ring));
+        // Closed, and followed as it bends on the map.
+        corners.push_back(corners.front());
+        rings.push_back(projectLine(corners));
     }
     return rings;
 }

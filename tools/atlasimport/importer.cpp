@@ -133,8 +133,33 @@ std::pair<std::string, std::string> qualified(const std::string &name) {
     return {name.substr(0, open), name.substr(open + 1)};
 }
 
-// The size class from which a name shows at the opening zoom (18 x 0.064 x 8 is 9.2 pixels).
-constexpr int kOpeningZoomFont = 8;
+// The qualifier of a name without its brackets and with a capital first letter, to stand for the
+// whole name on the map ("(Soviet zone)" gives "Soviet zone", "(σοβιετική ζώνη)" "Σοβιετική ζώνη").
+std::string qualifierAlone(const std::string &qualifier) {
+    std::string s = qualifier.size() > 2 && qualifier.front() == '(' && qualifier.back() == ')' ? qualifier.substr(1, qualifier.size() - 2) : qualifier;
+    if (s.empty()) return s;
+    if (s[0] >= 'a' && s[0] <= 'z') {
+        s[0] = char(s[0] - 'a' + 'A');
+    } else if (s.size() > 1) {
+        // Greek small letters: alpha to omicron (CE B1..BF), pi to omega (CF 80..89), and alpha,
+        // epsilon, eta, iota with a tonos (CE AC..AF) and omicron, upsilon, omega with one (CF 8C..8E).
+        const auto b0 = static_cast<unsigned char>(s[0]), b1 = static_cast<unsigned char>(s[1]);
+        if (b0 == 0xCE && b1 >= 0xB1 && b1 <= 0xBF) s[1] = char(b1 - 0x20);
+        else if (b0 == 0xCF && b1 >= 0x80 && b1 <= 0x89 && b1 != 0x82) s[0] = char(0xCE), s[1] = char(b1 + 0x20);
+        else if (b0 == 0xCE && b1 == 0xAC) s[1] = char(0x86);
+        else if (b0 == 0xCE && b1 >= 0xAD && b1 <= 0xAF) s[1] = char(b1 - 0x25);
+        else if (b0 == 0xCF && b1 == 0x8C) s[0] = char(0xCE), s[1] = char(0x8C);
+        else if (b0 == 0xCF && b1 >= 0x8D && b1 <= 0x8E) s[0] = char(0xCE), s[1] = char(b1 + 0x01);
+    }
+    return s;
+}
+
+// The map of the opening view: map point (10500, 12000) in the middle of the map canvas at zoom
+// step 13 (0.064 pixels a map unit). The window opens at 60 % of the screen's width and 80 % of its
+// height, so its canvas is about 920 x 715 pixels on a screen of 1600 x 1000; the frame keeps 20
+// pixels from the canvas's edges, which the canvas's own shift of the picture may hide. A name
+// within it stands in the opening view of every larger screen too.
+constexpr Box kOpeningFrame{10500 - 6875, 12000 - 5273, 10500 + 6875, 12000 + 5273};
 
 // The ways a name can be set on the map: as usual, then broken or whole as it is not usually.
 std::vector<std::string> mapLayouts(const std::string &name) {
@@ -387,6 +412,7 @@ void Importer::loadSources() {
             for (const AreaTerm &t : parseArea(field(row, column, table))) {
                 if (t.kind == AreaTerm::At)
                     for (const LonLat p : t.points) src_.keep.push_back(project(p));
+                if (t.kind == AreaTerm::Was) src_.keepHolders.insert({int(snapshotOf(t.year, table)), polityNamed(t.name)});
                 if (t.kind != AreaTerm::Box && t.kind != AreaTerm::Poly) continue;
                 double w = 180, e = -180, s = 90, n = -90;
                 for (const LonLat p : t.points) w = std::min(w, p.lon), e = std::max(e, p.lon), s = std::min(s, p.lat), n = std::max(n, p.lat);
@@ -826,12 +852,14 @@ void Importer::places() {
     // its name at the same point (names.h).
     // A name with a qualifier in brackets ("Serbia (German occupation)") that would show only
     // closer in than the opening zoom drops the qualifier on the map, where no other polity on the
-    // map at the same time is called alike ("Germany" stays apart from its zones); the place list
-    // keeps the whole name.
-    std::vector<std::array<bool, kLangs>> bare(polities_.size(), {false, false, false});
+    // map at the same time is called alike; where one is ("Germany" beside its zones), the map
+    // shows the qualifier alone ("Soviet zone"). The place list keeps the whole name.
+    constexpr char kWhole = 0, kShortName = 1, kQualifierAlone = 2;
+    std::vector<std::array<char, kLangs>> bare(polities_.size(), {kWhole, kWhole, kWhole});
     auto mapWays = [&](std::size_t pi, int l) {
         const std::string &name = polities_[pi].name[std::size_t(l)];
-        return mapLayouts(bare[pi][std::size_t(l)] ? qualified(name).first : name);
+        const char form = bare[pi][std::size_t(l)];
+        return mapLayouts(form == kShortName ? qualified(name).first : form == kQualifierAlone ? qualifierAlone(qualified(name).second) : name);
     };
     std::vector<NamePolity> named(polities_.size());
     auto measure = [&] {
@@ -851,7 +879,7 @@ void Importer::places() {
         const std::string &from = field(row, 5, "cities.tsv"), &to = field(row, 6, "cities.tsv");
         towns.push_back({Pt{int(m.x), int(m.y)}, from == "-" ? 0 : dateCode(from), to == "-" ? kOpenEnd : dateCode(to)});
     }
-    std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
+    std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames, kOpeningFrame);
     auto together = [&](std::size_t a, std::size_t b) {
         for (const auto &[f1, t1] : polities_[a].held)
             for (const auto &[f2, t2] : polities_[b].held)
@@ -867,17 +895,16 @@ void Importer::places() {
             int largest = 0;
             for (const NameRecord &n : records[pi])
                 if (n.shown) largest = std::max(largest, n.fonts.at(std::size_t(l)));
-            if (largest >= kOpeningZoomFont) continue;
+            if (largest >= kOpeningFont) continue;
             bool alike = false;
             for (std::size_t other = 1; other < polities_.size() && !alike; ++other)
                 alike = other != pi && together(pi, other) && qualified(polities_[other].name[std::size_t(l)]).first == shortName;
-            if (alike) continue;
-            bare[pi][std::size_t(l)] = true;
+            bare[pi][std::size_t(l)] = alike ? kQualifierAlone : kShortName;
             dropped = true;
         }
     if (dropped) {
         measure();
-        records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames);
+        records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames, kOpeningFrame);
     }
     for (std::size_t pi = 1; pi < polities_.size(); ++pi)
         for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fonts, n.shown, n.from, n.to, n.layout});
@@ -899,7 +926,9 @@ void Importer::places() {
             for (int l = 0; l < kLangs; ++l) {
                 lines[std::size_t(l)] = numbers(e.label, e.box, e.fonts.at(std::size_t(l)), d1, d2);
                 names[std::size_t(l)] = (first ? "" : "^") + mapWays(pi, l).at(std::size_t(e.layout.at(std::size_t(l)))) +
-                                        (bare[pi][std::size_t(l)] ? "^" + qualified(p.name[std::size_t(l)]).second : "");
+                                        (bare[pi][std::size_t(l)] == kShortName       ? "^" + qualified(p.name[std::size_t(l)]).second
+                                         : bare[pi][std::size_t(l)] == kQualifierAlone ? "^(" + qualified(p.name[std::size_t(l)]).first + ")"
+                                                                                       : "");
                 descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
                                         (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
             }
@@ -907,7 +936,7 @@ void Importer::places() {
             // Where the map drops a qualifier, a click still shows the whole name: an unlisted
             // place that is never shown on the map carries it.
             const auto &dropsQualifier = bare[pi];
-            if (first && std::find(dropsQualifier.begin(), dropsQualifier.end(), true) != dropsQualifier.end()) {
+            if (first && std::find_if(dropsQualifier.begin(), dropsQualifier.end(), [](char f) { return f != kWhole; }) != dropsQualifier.end()) {
                 Tri fullNames;
                 for (int l = 0; l < kLangs; ++l) fullNames[std::size_t(l)] = "^" + p.name[std::size_t(l)];
                 p.clickPlace = addPlace(fullNames, lines, descs);

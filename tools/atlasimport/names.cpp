@@ -85,7 +85,8 @@ std::pair<double, double> nameHalfSize(const NameText &t, int fontsize) {
 
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
-                                                const std::vector<NameCity> &cities, const std::vector<FixedName> &fixed) {
+                                                const std::vector<NameCity> &cities, const std::vector<FixedName> &fixed,
+                                                const Box &frame) {
     const std::size_t P = polities.size(), C = map.cells.size();
     std::vector<std::vector<NameRecord>> out(P);
     if (map.extent.empty() || pixel <= 0) return out;
@@ -93,6 +94,9 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     const int R = pixel;
     const int W = (ext.x2 - ext.x1) / R, H = (ext.y2 - ext.y1) / R;
     std::vector<int> raster(std::size_t(W) * std::size_t(H));
+    // The frame's raster pixels.
+    const int fi1 = (frame.x1 - ext.x1) / R, fj1 = (frame.y1 - ext.y1) / R;
+    const int fi2 = (frame.x2 - ext.x1) / R - 1, fj2 = (frame.y2 - ext.y1) / R - 1;
     for (int j = 0; j < H; ++j)
         for (int i = 0; i < W; ++i)
             raster[std::size_t(j) * std::size_t(W) + std::size_t(i)] = map.cellAt(ext.x1 + (i + 0.5) * R, ext.y1 + (j + 0.5) * R);
@@ -118,10 +122,11 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     for (std::size_t pi = 1; pi < P; ++pi) {
         const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
         if (layouts.empty()) continue;
-        // The grid's samples lie as far apart across as the names are, on the mean, wider than
-        // high: one grid for the names set on one line, one for them broken into lines. The size
-        // class is the largest at which the name fits in every language, each set in the way that
-        // lets it be largest (or in the way given).
+        // Each language and way of setting its name has a grid whose samples lie as far apart
+        // across as that text is wider than high, so that its deepest samples are where that text
+        // fits largest: the places the name may go. Grids of like shapes are shared.
+        // First come the grids of the names' mean shape, set on one line and broken into lines:
+        // where the name is as large at several points, it goes to the first of them.
         std::vector<int> steps;
         for (int v = 0; v < 2; ++v) {
             double aspect = 0.0;
@@ -132,30 +137,19 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 aspect += hw / hh / double(layouts.size());
             }
             const int sx = std::clamp(int(std::lround(kRowStep * aspect)), 1, 32);
-            if (steps.empty() || steps.back() != sx) steps.push_back(sx);
+            if (std::find(steps.begin(), steps.end(), sx) == steps.end()) steps.push_back(sx);
         }
-        const int sy = kRowStep;
-        // The size class at which the name fits in every language; `each` gets it per language.
-        auto fitOf = [&](int depth, int sx, std::vector<int> &way, bool given, std::vector<int> &each) {
-            each.assign(layouts.size(), 0);
-            if (depth <= 0) return 0;
-            const double reach = (depth - 0.5) * kSpill * R;
-            double fit = kLargestFont + 1;
-            way.resize(layouts.size(), 0);
-            for (std::size_t l = 0; l < layouts.size(); ++l) {
-                double best = -1.0;
-                for (std::size_t k = 0; k < layouts[l].size(); ++k) {
-                    if (given && int(k) != way[l]) continue;
-                    const auto [hw, hh] = nameHalfSize(layouts[l][k], 1);
-                    const double f = std::min(reach * sy / hh, reach * sx / hw);
-                    if (f > best + 1e-9) best = f, way[l] = given ? way[l] : int(k);
-                }
-                fit = std::min(fit, best);
-                each[l] = std::min(kLargestFont, int(std::floor(best)));
+        std::vector<std::vector<std::size_t>> gridOf(layouts.size());
+        for (std::size_t l = 0; l < layouts.size(); ++l)
+            for (const NameText &t : layouts[l]) {
+                const auto [hw, hh] = nameHalfSize(t, 1);
+                const int sx = std::clamp(int(std::lround(kRowStep * hw / hh)), 1, 32);
+                const auto at = std::find(steps.begin(), steps.end(), sx);
+                gridOf[l].push_back(std::size_t(at - steps.begin()));
+                if (at == steps.end()) steps.push_back(sx);
             }
-            return int(std::floor(fit));
-        };
-        std::size_t lastGrid = 0; // the grid the last record's point was found on
+        const int sy = kRowStep;
+        bool lastFramed = false; // the last record's point was found within the frame
         std::set<int> dates;
         for (const Hold &h : holds[pi]) dates.insert(h.from), dates.insert(h.to);
         for (const auto &[from, to] : polities[pi].held) dates.insert(from), dates.insert(to);
@@ -170,7 +164,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             for (const auto &[hf, ht] : polities[pi].held) held = held || (hf <= from && from < ht);
             if (!held) continue;
             // The cells of the stretch, then its main area.
-            ++stamp;
+            const int landStamp = ++stamp;
             std::vector<int> cells;
             bool filled = false;
             Box all;
@@ -229,88 +223,227 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 box.add(map.cells[std::size_t(c)].box);
             }
             constexpr int kFar = std::numeric_limits<int>::max() / 4;
-            auto member = [&](int pi_, int pj_) {
+            // The raster pixels of the main area, within the frame when `framed`.
+            auto member = [&](int pi_, int pj_, bool framed) {
                 if (pi_ < 0 || pj_ < 0 || pi_ >= W || pj_ >= H) return false;
+                if (framed && (pi_ < fi1 || pi_ > fi2 || pj_ < fj1 || pj_ > fj2)) return false;
                 const int c = raster[std::size_t(pj_) * std::size_t(W) + std::size_t(pi_)];
                 return c >= 0 && inMain[std::size_t(c)] == stamp;
             };
-            std::vector<DepthGrid> grids;
-            for (const int sx : steps) {
-                DepthGrid &g = grids.emplace_back();
-                g.sx = sx, g.sy = sy;
-                const int i1 = std::max(0, (box.x1 - ext.x1) / R), j1 = std::max(0, (box.y1 - ext.y1) / R);
-                const int i2 = std::min(W - 1, (box.x2 - ext.x1) / R), j2 = std::min(H - 1, (box.y2 - ext.y1) / R);
-                g.i0 = i1 - sx, g.j0 = j1 - sy;
-                g.w = (i2 - i1) / sx + 3, g.h = (j2 - j1) / sy + 3;
-                g.d.assign(std::size_t(g.w) * std::size_t(g.h), 0);
-                for (int gj = 0; gj < g.h; ++gj)
-                    for (int gi = 0; gi < g.w; ++gi)
-                        if (member(g.i0 + gi * sx + sx / 2, g.j0 + gj * sy + sy / 2)) g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)] = kFar;
+            auto depthGrids = [&](bool framed) {
+                std::vector<DepthGrid> grids;
+                for (const int sx : steps) {
+                    DepthGrid &g = grids.emplace_back();
+                    g.sx = sx, g.sy = sy;
+                    const int i1 = std::max(0, (box.x1 - ext.x1) / R), j1 = std::max(0, (box.y1 - ext.y1) / R);
+                    const int i2 = std::min(W - 1, (box.x2 - ext.x1) / R), j2 = std::min(H - 1, (box.y2 - ext.y1) / R);
+                    g.i0 = i1 - sx, g.j0 = j1 - sy;
+                    g.w = (i2 - i1) / sx + 3, g.h = (j2 - j1) / sy + 3;
+                    g.d.assign(std::size_t(g.w) * std::size_t(g.h), 0);
+                    for (int gj = 0; gj < g.h; ++gj)
+                        for (int gi = 0; gi < g.w; ++gi)
+                            if (member(g.i0 + gi * sx + sx / 2, g.j0 + gj * sy + sy / 2, framed)) g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)] = kFar;
+                    for (int gj = 0; gj < g.h; ++gj)
+                        for (int gi = 0; gi < g.w; ++gi) {
+                            int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
+                            if (!v) continue;
+                            v = std::min({v, g.at(gi - 1, gj) + 1, g.at(gi - 1, gj - 1) + 1, g.at(gi, gj - 1) + 1, g.at(gi + 1, gj - 1) + 1});
+                        }
+                    for (int gj = g.h - 1; gj >= 0; --gj)
+                        for (int gi = g.w - 1; gi >= 0; --gi) {
+                            int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
+                            if (!v) continue;
+                            v = std::min({v, g.at(gi + 1, gj) + 1, g.at(gi + 1, gj + 1) + 1, g.at(gi, gj + 1) + 1, g.at(gi - 1, gj + 1) + 1});
+                        }
+                }
+                return grids;
+            };
+            // The main area's pixels, and those of the polity's land and of water, counted from
+            // the corner of a box about the main area, so that what a box of pixels holds takes
+            // four look-ups.
+            struct Room {
+                std::vector<DepthGrid> grids;
+                int i1 = 0, j1 = 0, w = 0, h = 0;
+                // (w + 1) x (h + 1): the pixels above and left of a corner
+                std::vector<int> sum, open;
+                static int count(const std::vector<int> &v, int w, int a1, int b1, int a2, int b2) {
+                    const auto at = [&](int i, int j) { return v[std::size_t(j) * std::size_t(w + 1) + std::size_t(i)]; };
+                    return at(a2 + 1, b2 + 1) - at(a1, b2 + 1) - at(a2 + 1, b1) + at(a1, b1);
+                }
+                // The box of half-sizes hx and hy pixels about the middle of pixel (ci, cj) lies
+                // wholly in the main area, or (`water`) holds only the polity's land and water
+                // and is at least half main area.
+                bool holds(int ci, int cj, double hx, double hy, bool water) const {
+                    const int a1 = int(std::ceil(ci - hx)) - i1, a2 = int(std::floor(ci + hx)) - i1;
+                    const int b1 = int(std::ceil(cj - hy)) - j1, b2 = int(std::floor(cj + hy)) - j1;
+                    if (a1 < 0 || b1 < 0 || a2 >= w || b2 >= h) return false;
+                    const int all = (a2 - a1 + 1) * (b2 - b1 + 1), main = count(sum, w, a1, b1, a2, b2);
+                    return water ? 2 * main >= all && count(open, w, a1, b1, a2, b2) == all : main == all;
+                }
+            };
+            // A name may reach over water as far across as it is high at the largest size it
+            // reaches so.
+            auto roomOf = [&](bool framed) {
+                Room room;
+                room.grids = depthGrids(framed);
+                int reachX = 0, reachY = 0;
+                for (std::size_t l = 0; l < layouts.size(); ++l)
+                    for (const NameText &t : layouts[l]) {
+                        const auto [hw, hh] = nameHalfSize(t, kOpeningFont);
+                        reachX = std::max(reachX, int(hw / kSpill / R) + 1), reachY = std::max(reachY, int(hh / kSpill / R) + 1);
+                    }
+                room.i1 = std::max(0, (box.x1 - ext.x1) / R - reachX), room.j1 = std::max(0, (box.y1 - ext.y1) / R - reachY);
+                room.w = std::min(W - 1, (box.x2 - ext.x1) / R + reachX) - room.i1 + 1;
+                room.h = std::min(H - 1, (box.y2 - ext.y1) / R + reachY) - room.j1 + 1;
+                const std::size_t row = std::size_t(room.w + 1);
+                room.sum.assign(row * std::size_t(room.h + 1), 0);
+                room.open = room.sum;
+                for (int j = 0; j < room.h; ++j)
+                    for (int i = 0; i < room.w; ++i) {
+                        const int pi_ = room.i1 + i, pj_ = room.j1 + j;
+                        const int c = raster[std::size_t(pj_) * std::size_t(W) + std::size_t(pi_)];
+                        const bool inFrame = !framed || (pi_ >= fi1 && pi_ <= fi2 && pj_ >= fj1 && pj_ <= fj2);
+                        const bool open = inFrame && (c == kSeaHere || c == kLakeHere || (c >= 0 && inSet[std::size_t(c)] == landStamp));
+                        const std::size_t at = std::size_t(j + 1) * row + std::size_t(i + 1);
+                        room.sum[at] = room.sum[at - row] + room.sum[at - 1] - room.sum[at - row - 1] + int(member(pi_, pj_, framed) || (inFrame && c == kLakeHere));
+                        room.open[at] = room.open[at - row] + room.open[at - 1] - room.open[at - row - 1] + int(open);
+                    }
+                return room;
+            };
+            // The size class at which the name fits about a raster pixel in every language: its
+            // text's box, less the spare over coasts and borders, lies wholly in the area. Each
+            // language is set in the way that lets it be largest (or in the way given); `each`
+            // gets its size.
+            auto fitAt = [&](const Room &room, int li, int lj, std::vector<int> &way, bool given, std::vector<int> &each) {
+                each.assign(layouts.size(), 0);
+                way.resize(layouts.size(), 0);
+                int fit = kLargestFont;
+                for (std::size_t l = 0; l < layouts.size(); ++l) {
+                    int most = 0;
+                    for (std::size_t m = 0; m < layouts[l].size(); ++m) {
+                        if (given && int(m) != way[l]) continue;
+                        const auto [hw, hh] = nameHalfSize(layouts[l][m], 1);
+                        int f = kLargestFont;
+                        while (f > 0 && !room.holds(li, lj, hw * f / kSpill / R, hh * f / kSpill / R, false)) --f;
+                        // A name that fits its land only too small for the opening zoom may
+                        // reach over water up to that size.
+                        for (int g = kOpeningFont; g > f; --g)
+                            if (room.holds(li, lj, hw * g / kSpill / R, hh * g / kSpill / R, true)) {
+                                f = g;
+                                break;
+                            }
+                        if (f > most || (!given && m == 0)) {
+                            most = std::max(most, f);
+                            if (!given) way[l] = int(m);
+                        }
+                    }
+                    each[l] = most;
+                    fit = std::min(fit, most);
+                }
+                return fit;
+            };
+            // The candidates: on each grid the middle of the deepest samples, or the deepest
+            // sample nearest to it. The one where the name is largest in every language wins, then
+            // the one where it is largest over the languages together.
+            struct Choice {
+                bool found = false;
+                int fit = -1, sum = -1;
+                Pt point;
+                std::vector<int> way, fits;
+            };
+            auto choose = [&](const Room &room) {
+                Choice c;
+                for (const DepthGrid &g : room.grids) {
+                    const int deep = *std::max_element(g.d.begin(), g.d.end());
+                    if (!deep) continue;
+                    double mx = 0, my = 0;
+                    int n = 0;
+                    for (int gj = 0; gj < g.h; ++gj)
+                        for (int gi = 0; gi < g.w; ++gi)
+                            if (g.at(gi, gj) == deep) mx += gi, my += gj, ++n;
+                    mx /= n, my /= n;
+                    int bi = 0, bj = 0;
+                    double bd = std::numeric_limits<double>::max();
+                    for (int gj = 0; gj < g.h; ++gj)
+                        for (int gi = 0; gi < g.w; ++gi)
+                            if (g.at(gi, gj) == deep) {
+                                const double dd = (gi - mx) * (gi - mx) * g.sx * g.sx + (gj - my) * (gj - my) * g.sy * g.sy;
+                                if (dd < bd) bd = dd, bi = gi, bj = gj;
+                            }
+                    const int li = g.i0 + bi * g.sx + g.sx / 2, lj = g.j0 + bj * g.sy + g.sy / 2;
+                    std::vector<int> w, each;
+                    const int f = fitAt(room, li, lj, w, false, each);
+                    int sum = 0;
+                    for (const int e : each) sum += e;
+                    if (!c.found || f > c.fit || (f == c.fit && sum > c.sum)) {
+                        c.found = true, c.fit = f, c.sum = sum, c.way = w, c.fits = each;
+                        c.point = Pt{ext.x1 + li * R + R / 2, ext.y1 + lj * R + R / 2};
+                    }
+                }
+                // A name too small there for the opening zoom may stand anywhere on its main area
+                // where it is larger (nearer a coast, where it can reach over water): of those
+                // places, the one nearest the deepest point.
+                if (!c.found || c.fit >= kOpeningFont) return c;
+                const Pt deepest = c.point;
+                const int least = c.fit;
+                double near = 0.0;
+                const DepthGrid &g = room.grids.front();
                 for (int gj = 0; gj < g.h; ++gj)
                     for (int gi = 0; gi < g.w; ++gi) {
-                        int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
-                        if (!v) continue;
-                        v = std::min({v, g.at(gi - 1, gj) + 1, g.at(gi - 1, gj - 1) + 1, g.at(gi, gj - 1) + 1, g.at(gi + 1, gj - 1) + 1});
+                        if (!g.at(gi, gj)) continue;
+                        const int li = g.i0 + gi * g.sx + g.sx / 2, lj = g.j0 + gj * g.sy + g.sy / 2;
+                        std::vector<int> w, each;
+                        const int f = fitAt(room, li, lj, w, false, each);
+                        const Pt at{ext.x1 + li * R + R / 2, ext.y1 + lj * R + R / 2};
+                        const double d = std::hypot(double(at.x - deepest.x), double(at.y - deepest.y));
+                        if (f <= least || f < c.fit || (f == c.fit && d >= near)) continue;
+                        c.fit = f, c.way = w, c.fits = each, c.sum = 0, near = d;
+                        for (const int e : each) c.sum += e;
+                        c.point = at;
                     }
-                for (int gj = g.h - 1; gj >= 0; --gj)
-                    for (int gi = g.w - 1; gi >= 0; --gi) {
-                        int &v = g.d[std::size_t(gj) * std::size_t(g.w) + std::size_t(gi)];
-                        if (!v) continue;
-                        v = std::min({v, g.at(gi + 1, gj) + 1, g.at(gi + 1, gj + 1) + 1, g.at(gi, gj + 1) + 1, g.at(gi - 1, gj + 1) + 1});
-                    }
-            }
-            // On each grid the middle of the deepest samples, or the deepest sample nearest to
-            // it; the point of the grid on which the name is largest.
-            std::size_t chosen = 0;
-            int fit = -1, deepest = 0;
-            Pt point;
-            std::vector<int> way, fits;
-            for (std::size_t v = 0; v < grids.size(); ++v) {
-                const DepthGrid &g = grids[v];
-                const int deep = *std::max_element(g.d.begin(), g.d.end());
-                if (!deep) continue;
-                double mx = 0, my = 0;
-                int n = 0;
-                for (int gj = 0; gj < g.h; ++gj)
-                    for (int gi = 0; gi < g.w; ++gi)
-                        if (g.at(gi, gj) == deep) mx += gi, my += gj, ++n;
-                mx /= n, my /= n;
-                int bi = 0, bj = 0;
-                double bd = std::numeric_limits<double>::max();
-                for (int gj = 0; gj < g.h; ++gj)
-                    for (int gi = 0; gi < g.w; ++gi)
-                        if (g.at(gi, gj) == deep) {
-                            const double dd = (gi - mx) * (gi - mx) * g.sx * g.sx + (gj - my) * (gj - my) * g.sy * g.sy;
-                            if (dd < bd) bd = dd, bi = gi, bj = gj;
-                        }
-                std::vector<int> w, each;
-                const int f = std::min(fitOf(deep, g.sx, w, false, each), kLargestFont);
-                if (f > fit) {
-                    fit = f, deepest = deep, chosen = v, way = w, fits = each;
-                    point = Pt{ext.x1 + (g.i0 + bi * g.sx + g.sx / 2) * R + R / 2, ext.y1 + (g.j0 + bj * g.sy + g.sy / 2) * R + R / 2};
+                return c;
+            };
+            const Room room = roomOf(false);
+            Choice pick = choose(room);
+            if (!pick.found) continue; // no sample falls on the area
+            // A name that would stand beyond the frame, wholly or in part, while its area reaches
+            // into it, stands within it when it fits there as large as it shows from the opening
+            // zoom, or as large as it would outside.
+            bool framed = false;
+            Room frameRoom;
+            auto withinFrame = [&](const Choice &c) {
+                for (std::size_t l = 0; l < layouts.size(); ++l) {
+                    const auto [hw, hh] = nameHalfSize(layouts[l][std::size_t(c.way[l])], std::max(kSmallestFont, c.fits[l]));
+                    if (c.point.x - hw < frame.x1 || c.point.x + hw > frame.x2 || c.point.y - hh < frame.y1 || c.point.y + hh > frame.y2) return false;
                 }
+                return true;
+            };
+            const bool reaches = !frame.empty() && box.x1 < frame.x2 && frame.x1 < box.x2 && box.y1 < frame.y2 && frame.y1 < box.y2;
+            if (reaches && !withinFrame(pick)) {
+                frameRoom = roomOf(true);
+                const Choice inside = choose(frameRoom);
+                if (inside.found && inside.fit >= kSmallestFont && inside.fit >= std::min(kOpeningFont, pick.fit)) pick = inside, framed = true;
             }
-            if (!deepest) continue; // no sample falls on the area
+            const int fit = pick.fit;
             // A main area without room for the smallest name keeps it unshown.
             const bool shown = fit >= kSmallestFont;
             // The name of the stretch before stays where it is while it still fits there nearly
-            // as large as it would at the best point of this stretch.
-            if (!records.empty() && records.back().to == from && records.back().shown == shown) {
+            // as large as it would at the best point of this stretch (found the same way, within
+            // the frame or not).
+            if (!records.empty() && records.back().to == from && records.back().shown == shown && lastFramed == framed) {
                 NameRecord &last = records.back();
-                const DepthGrid &g = grids[std::min(lastGrid, grids.size() - 1)];
                 const int li = (last.label.x - ext.x1) / R, lj = (last.label.y - ext.y1) / R;
-                if (member(li, lj)) {
-                    // The sample nearest to the point (the grid of each stretch begins at the
-                    // corner of its own area).
-                    const int there = g.at(int(std::lround(double(li - g.i0 - g.sx / 2) / g.sx)), int(std::lround(double(lj - g.j0 - g.sy / 2) / g.sy)));
+                if (member(li, lj, framed)) {
                     std::vector<int> lastWay = last.layout;
                     std::vector<int> thereEach;
-                    const int keep = std::min(last.fontsize, fitOf(there, g.sx, lastWay, true, thereEach));
+                    const int keep = std::min(last.fontsize, fitAt(framed ? frameRoom : room, li, lj, lastWay, true, thereEach));
                     // A stretch whose own name would stand at the same point at the same size
                     // goes on as well.
-                    const bool same = last.label.x == point.x && last.label.y == point.y && last.layout == way &&
+                    const bool same = last.label.x == pick.point.x && last.label.y == pick.point.y && last.layout == pick.way &&
                                       last.fontsize == std::max(kSmallestFont, fit);
-                    if (same || keep >= std::max({kSmallestFont, int(kKeepShare * fit), int(kKeepShare * begun)}) || (!shown && keep >= kSmallestFont)) {
+                    bool each = true; // and nearly as large in every language
+                    for (std::size_t l = 0; l < thereEach.size(); ++l) each = each && thereEach[l] >= int(kKeepShare * pick.fits[l]);
+                    if (same || (each && keep >= std::max({kSmallestFont, int(kKeepShare * fit), int(kKeepShare * begun)})) || (!shown && keep >= kSmallestFont)) {
                         last.to = to;
                         if (!same) {
                             last.fontsize = keep;
@@ -323,16 +456,16 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     }
                 }
             }
-            lastGrid = chosen;
+            lastFramed = framed;
             NameRecord r;
             r.from = from, r.to = to;
-            r.label = point;
+            r.label = pick.point;
             r.box = all;
             r.pixels = bestPixels;
             r.fontsize = begun = std::max(kSmallestFont, fit);
-            for (const int f : fits) r.fonts.push_back(std::max(kSmallestFont, f));
+            for (const int f : pick.fits) r.fonts.push_back(std::max(kSmallestFont, f));
             r.shown = shown;
-            r.layout = way;
+            r.layout = pick.way;
             records.push_back(r);
         }
     }

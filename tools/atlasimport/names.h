@@ -2,8 +2,13 @@
 // for each stretch of dates over which its main area (its home land: of its connected pieces of
 // land at least a quarter as large as the largest, the one holding the most cities) keeps
 // room for the name at the same point: the record's label point lies deep inside that area at
-// every date of the stretch, and its size class in each language is the largest at which the
-// name's text in that language fits there (each language's place list carries its own size).
+// every date of the stretch, and its size class in each language is the largest at which the box
+// of the name's text in that language, less a fifth, lies in the area about the point (each
+// language's place list carries its own size). The point is the one of the deepest, for the
+// shape of each language's text, where the name is largest in all of them. A name that its land
+// fits only too small for the opening zoom may reach over water up to that size, never over
+// another polity's land, with at least half its box on the main area; it then stands where on
+// its main area it is largest so.
 // The names layer draws a name at size round(18 x scale x fontsize) pixels when that is at least 9,
 // so the text of a name covers about 18 x fontsize map units in height whatever the zoom: a name
 // that fits its area shows from the zoom at which it is large enough to read, and names that fit
@@ -33,6 +38,8 @@ inline constexpr int kOpenEnd = 99999;
 
 inline constexpr int kSmallestFont = 2; // the names layer shows it at the closest zooms only
 inline constexpr int kLargestFont = 12;
+// The size class from which a name shows at the opening zoom (18 x 0.064 x 8 is 9.2 pixels).
+inline constexpr int kOpeningFont = 8;
 
 // The half-width and half-height in map units of a name's text at a size class.
 std::pair<double, double> nameHalfSize(const NameText &t, int fontsize);
@@ -71,9 +78,14 @@ struct FixedName {
 
 // The name records of every polity (index as in `polities`, 0 the unclaimed land, which gets
 // none), each polity's records in date order. `timeline` is every cell's holders, `pixel` the map
-// units of a raster pixel.
+// units of a raster pixel. `frame` is the map the opening view shows (none when empty): a main
+// area that reaches into it but whose name would stand beyond it, wholly or in part, has its name
+// at the deepest point of its part within the frame when the name is as large there as it shows
+// from the opening zoom (or as large as beyond the frame), so that a large state in the opening
+// view is named there.
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
-                                                const std::vector<NameCity> &cities = {}, const std::vector<FixedName> &fixed = {});
+                                                const std::vector<NameCity> &cities = {}, const std::vector<FixedName> &fixed = {},
+                                                const Box &frame = {});
 
 } // namespace atlasimport

@@ -582,6 +582,12 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Milan", 9.19, 45.46, 1859.6, "Kingdom of Sardinia"},
         {"Nice", 7.27, 43.70, 1860.3, "Kingdom of Sardinia"},
         {"Nice", 7.27, 43.70, 1860.5, "France"},
+        // The County of Nice, east of the Var, was Sardinian; Provence and the Dauphiné stayed French.
+        {"Nice", 7.27, 43.70, 1830.0, "Kingdom of Sardinia"},
+        {"Annecy", 6.13, 45.90, 1830.0, "Kingdom of Sardinia"},
+        {"Grenoble", 5.72, 45.19, 1830.0, "France"},
+        {"Gap", 6.08, 44.56, 1830.0, "France"},
+        {"Grasse", 6.92, 43.66, 1830.0, "France"},
         {"Bologna", 11.34, 44.49, 1860.1, "Papal States"},
         {"Bologna", 11.34, 44.49, 1860.3, "Kingdom of Sardinia"},
         {"Palermo", 13.36, 38.12, 1860.9, "Kingdom of Sardinia"},

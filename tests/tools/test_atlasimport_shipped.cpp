@@ -582,6 +582,10 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Milan", 9.19, 45.46, 1859.6, "Kingdom of Sardinia"},
         {"Nice", 7.27, 43.70, 1860.3, "Kingdom of Sardinia"},
         {"Nice", 7.27, 43.70, 1860.5, "France"},
+        // Bremen and Hamburg were free cities of the German Confederation.
+        {"Bremen", 8.80, 53.08, 1830.0, "Bremen"},
+        {"Hamburg", 9.95, 53.58, 1830.0, "Hamburg"},
+        {"Hanover", 9.70, 52.37, 1830.0, "Hanover"},
         // The County of Nice, east of the Var, was Sardinian; Provence and the Dauphiné stayed French.
         {"Nice", 7.27, 43.70, 1830.0, "Kingdom of Sardinia"},
         {"Annecy", 6.13, 45.90, 1830.0, "Kingdom of Sardinia"},

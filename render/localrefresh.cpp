@@ -31,8 +31,9 @@ constexpr Color kPureRed = Color::hex(0xFF0000);
 // The part of p1 that blankRegion gave back to the base map since the last redraw.
 PixelRect restored;
 
-// What the redraw and blankRegion changed in p1 since the last takeChangedArea: a few
-// rectangles, merged into the box of them all when there are many.
+// What the redraw and blankRegion changed in p1 since the last takeChangedArea: the rectangles
+// as they came (they may overlap), merged into the box of them all only when there are very
+// many, since the box of a busy step's scattered changes holds far more than they do.
 class ChangedArea {
 public:
     void add(const PixelRect &r) {
@@ -48,7 +49,7 @@ public:
     std::vector<PixelRect> take() { return std::exchange(rects_, {}); }
 
 private:
-    static constexpr std::size_t kMost = 64;
+    static constexpr std::size_t kMost = 1024;
     std::vector<PixelRect> rects_;
 };
 ChangedArea changedArea;

@@ -382,10 +382,12 @@ public:
             if (!r.empty()) areas.push_back({r.x1, r.y1, r.x2, r.y2});
         };
         if (partly) {
-            for (const PixelRect &r : changed) copy(r, w, h), note(r);
-            for (const PixelRect &r : names_) copy(r, w, h), note(r);
+            std::vector<PixelRect> copied = changed;
+            copied.insert(copied.end(), names_.begin(), names_.end());
+            copyPixelRects(PixelSurface(p), PixelSurface(p1), copied, w, h);
+            for (const PixelRect &r : copied) note(r);
         } else {
-            copy({0, 0, w - 1, h - 1}, w, h);
+            copyPixelRects(PixelSurface(p), PixelSurface(p1), {{0, 0, w - 1, h - 1}}, w, h);
         }
         names_.clear();
         displaymaptext(p, false, &names_);
@@ -398,17 +400,6 @@ public:
     }
 
 private:
-    // The pixels of r within the map, from p1 onto p.
-    static void copy(const PixelRect &r, int w, int h) {
-        const int x1 = std::max(0, r.x1), y1 = std::max(0, r.y1);
-        const int x2 = std::min(w - 1, r.x2), y2 = std::min(h - 1, r.y2);
-        if (x1 > x2 || y1 > y2) return;
-        const std::size_t bytes = std::size_t(x2 - x1 + 1) * sizeof(std::uint32_t);
-        for (int y = y1; y <= y2; ++y)
-            std::memcpy(reinterpret_cast<std::uint32_t *>(p.scanLine(y)) + x1,
-                        reinterpret_cast<const std::uint32_t *>(p1.constScanLine(y)) + x1, bytes);
-    }
-
     bool valid_ = false;
     qint64 key_ = 0;
     int w_ = 0, h_ = 0;

@@ -31,8 +31,9 @@ constexpr Color kPureRed = Color::hex(0xFF0000);
 // The part of p1 that blankRegion gave back to the base map since the last redraw.
 PixelRect restored;
 
-// What the redraw and blankRegion changed in p1 since the last takeChangedArea: a few
-// rectangles, merged into the box of them all when there are many.
+// What the redraw and blankRegion changed in p1 since the last takeChangedArea: the rectangles
+// as they came (they may overlap), merged into the box of them all only when there are very
+// many, since the box of a busy step's scattered changes holds far more than they do.
 class ChangedArea {
 public:
     void add(const PixelRect &r) {
@@ -48,7 +49,7 @@ public:
     std::vector<PixelRect> take() { return std::exchange(rects_, {}); }
 
 private:
-    static constexpr std::size_t kMost = 64;
+    static constexpr std::size_t kMost = 1024;
     std::vector<PixelRect> rects_;
 };
 ChangedArea changedArea;
@@ -671,34 +672,62 @@ private:
         return std::size_t(y) * std::size_t(s.width()) + std::size_t(x);
     }
 
-    // The area of (x, y), stamped with the current generation; a large one is walked only up to
-    // small_ pixels (or until it meets a part of itself walked before).
+    // The area of (x, y), stamped with the current generation, walked run by run along the rows;
+    // a large one is walked only a little beyond small_ pixels (or until it meets a part of itself
+    // walked before). Whether an area is small, seeded and closed holds for the whole area, so
+    // the order of the walk does not change what is found.
     Piece measure(const PixelSurface &s, int x, int y) {
         const std::uint32_t c = s.at(x, y);
+        const int w = s.width(), h = s.height();
         Piece a;
         a.closed = true;
-        const auto take = [&](int px, int py) {
-            stamp_[index(s, px, py)] = generation_;
-            area_.push_back({px, py});
+        const auto edge = [&](std::uint32_t n) {
+            a.closed = a.closed && (isStopColor(n) || n == kPureRed.value || n == lakecolor.value);
         };
         area_.clear();
-        take(x, y);
-        for (std::size_t i = 0; i < area_.size(); ++i) {
-            const auto [px, py] = area_[i];
-            for (const auto &[nx, ny] : {std::pair{px - 1, py}, std::pair{px + 1, py},
-                                          std::pair{px, py - 1}, std::pair{px, py + 1}}) {
-                if (!s.contains(nx, ny)) continue;
-                const std::uint32_t n = s.at(nx, ny);
-                if (n != c) {
-                    a.closed = a.closed && (isStopColor(n) || n == kPureRed.value ||
-                                            n == lakecolor.value);
-                    continue;
-                }
-                const Stamp known = stamp_[index(s, nx, ny)];
-                if (known == generation_) continue;
+        runs_.clear();
+        runs_.push_back({x, y});
+        while (!runs_.empty()) {
+            const auto [sx, sy] = runs_.back();
+            runs_.pop_back();
+            const std::uint32_t *row = s.row(sy);
+            Stamp *stamps = stamp_.data() + index(s, 0, sy);
+            if (stamps[sx] == generation_) continue; // taken since it was put on the list
+            int lx = sx, rx = sx;
+            while (lx > 0 && row[lx - 1] == c) {
+                const Stamp known = stamps[lx - 1];
+                if (known == generation_) break;
                 if (known >= first_) return pieces_[known - first_]; // a large area met again
-                if (area_.size() == small_) return a;
-                take(nx, ny);
+                --lx;
+            }
+            if (lx > 0 && row[lx - 1] != c) edge(row[lx - 1]);
+            while (rx + 1 < w && row[rx + 1] == c) {
+                const Stamp known = stamps[rx + 1];
+                if (known == generation_) break;
+                if (known >= first_) return pieces_[known - first_];
+                ++rx;
+            }
+            if (rx + 1 < w && row[rx + 1] != c) edge(row[rx + 1]);
+            for (int i = lx; i <= rx; ++i) {
+                stamps[i] = generation_;
+                area_.push_back({i, sy});
+            }
+            if (area_.size() > small_) return a;
+            for (const int ny : {sy - 1, sy + 1}) {
+                if (ny < 0 || ny >= h) continue;
+                const std::uint32_t *next = s.row(ny);
+                const Stamp *nextStamps = stamp_.data() + index(s, 0, ny);
+                for (int i = lx; i <= rx; ++i) {
+                    const std::uint32_t n = next[i];
+                    if (n != c) {
+                        edge(n);
+                        continue;
+                    }
+                    const Stamp known = nextStamps[i];
+                    if (known == generation_) continue;
+                    if (known >= first_) return pieces_[known - first_];
+                    if (i == lx || next[i - 1] != c) runs_.push_back({i, ny});
+                }
             }
         }
         a.small = true;
@@ -712,7 +741,7 @@ private:
     using Stamp = std::uint16_t;
     static constexpr Stamp kLastGeneration = 0xFFFF;
 
-    std::vector<std::pair<int, int>> area_;
+    std::vector<std::pair<int, int>> area_, runs_;
     std::vector<Stamp> stamp_;
     Stamp generation_ = 0, first_ = 1; // areas stamped first_.. are known
     std::vector<Piece> pieces_;                 // by generation - first_

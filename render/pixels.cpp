@@ -6,6 +6,7 @@
 #include <functional>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -302,6 +303,62 @@ std::int64_t floodFill(const PixelSurface &s, int x, int y, Color c, PixelRect *
 
 std::int64_t floodFill(QImage &img, int x, int y, Color c) {
     return floodFill(PixelSurface(img), x, y, c);
+}
+
+std::int64_t copyPixelRects(const PixelSurface &dst, const PixelSurface &src,
+                            const std::vector<PixelRect> &rects, int w, int h) {
+    w = std::min({w, dst.width(), src.width()});
+    h = std::min({h, dst.height(), src.height()});
+    if (w <= 0 || h <= 0) return 0;
+    // The rectangles clipped, by their top row; the rows between two changes of the rectangles
+    // that cover them share one list of runs.
+    std::vector<PixelRect> clipped;
+    clipped.reserve(rects.size());
+    for (const PixelRect &r : rects) {
+        const PixelRect c{std::max(0, r.x1), std::max(0, r.y1), std::min(w - 1, r.x2),
+                          std::min(h - 1, r.y2)};
+        if (!c.empty()) clipped.push_back(c);
+    }
+    std::sort(clipped.begin(), clipped.end(),
+              [](const PixelRect &a, const PixelRect &b) { return a.y1 < b.y1; });
+    std::vector<PixelRect> covering;
+    std::vector<std::pair<int, int>> runs;
+    std::int64_t copied = 0;
+    std::size_t next = 0;
+    int y = clipped.empty() ? h : clipped.front().y1;
+    while (y < h) {
+        while (next < clipped.size() && clipped[next].y1 <= y) covering.push_back(clipped[next++]);
+        std::erase_if(covering, [y](const PixelRect &r) { return r.y2 < y; });
+        if (covering.empty()) {
+            if (next == clipped.size()) break;
+            y = clipped[next].y1;
+            continue;
+        }
+        // The rows up to the next change: a rectangle starts or one of these ends.
+        int last = h - 1;
+        if (next < clipped.size()) last = std::min(last, clipped[next].y1 - 1);
+        for (const PixelRect &r : covering) last = std::min(last, r.y2);
+        runs.clear();
+        for (const PixelRect &r : covering) runs.push_back({r.x1, r.x2});
+        std::sort(runs.begin(), runs.end());
+        std::size_t merged = 0;
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            if (runs[i].first <= runs[merged].second + 1)
+                runs[merged].second = std::max(runs[merged].second, runs[i].second);
+            else
+                runs[++merged] = runs[i];
+        }
+        runs.resize(merged + 1);
+        for (; y <= last; ++y) {
+            std::uint32_t *to = dst.row(y);
+            const std::uint32_t *from = src.row(y);
+            for (const auto &[x1, x2] : runs) {
+                std::memcpy(to + x1, from + x1, std::size_t(x2 - x1 + 1) * sizeof(std::uint32_t));
+                copied += x2 - x1 + 1;
+            }
+        }
+    }
+    return copied;
 }
 
 } // namespace varn2a

@@ -92,6 +92,12 @@ struct PixelRect {
     }
 };
 
+// Copies every pixel of src that lies in one of the rectangles (clipped to the first w columns
+// and h rows of both pictures) onto the same place of dst, each pixel once however many
+// rectangles hold it. Returns the number of pixels copied.
+std::int64_t copyPixelRects(const PixelSurface &dst, const PixelSurface &src,
+                            const std::vector<PixelRect> &rects, int w, int h);
+
 // Gives colour c to every pixel that has exactly the colour of pixel (x, y) and is connected to
 // it through left, right, upper and lower neighbours. A seed off the surface, or one that already
 // has colour c, fills nothing. Iterative, by spans of scanlines. Returns the pixels filled; with

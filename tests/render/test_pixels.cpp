@@ -2,11 +2,13 @@
 
 #include "render/pixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace varn2a;
 using varntest::MapTest;
@@ -284,3 +286,46 @@ TEST(FloodFill, FillsAWindingCorridor) {
 }
 
 } // namespace
+
+// Rectangles copied from one picture onto another: every pixel of their union within the
+// clipping size, once, and nothing else; against a pixel-by-pixel copy on random rectangles that
+// overlap, touch, nest and reach past the picture.
+TEST(CopyPixelRects, CopiesTheUnionOnceAndNothingElse) {
+    constexpr int kW = 37, kH = 29;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coord(-8, 44), count(0, 12);
+    QImage src(kW, kH, QImage::Format_RGB32);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            reinterpret_cast<std::uint32_t *>(src.scanLine(y))[x] = 0xFF000000u | std::uint32_t(y * 256 + x);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<PixelRect> rects(std::size_t(count(random)));
+        for (PixelRect &r : rects) {
+            r = {coord(random), coord(random), coord(random), coord(random)};
+            if (round % 3 == 0) r.y2 = r.y1; // rectangles one row high
+        }
+        const int w = round % 4 == 0 ? 30 : kW, h = round % 5 == 0 ? 20 : kH;
+        QImage dst = paper(kW, kH), expected = paper(kW, kH);
+        std::int64_t inUnion = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (std::any_of(rects.begin(), rects.end(),
+                                [&](const PixelRect &r) { return r.holds(x, y); })) {
+                    reinterpret_cast<std::uint32_t *>(expected.scanLine(y))[x] =
+                        reinterpret_cast<const std::uint32_t *>(src.constScanLine(y))[x];
+                    ++inUnion;
+                }
+        const std::int64_t copied = copyPixelRects(PixelSurface(dst), PixelSurface(src), rects, w, h);
+        ASSERT_EQ(copied, inUnion) << "round " << round;
+        ASSERT_EQ(dst, expected) << "round " << round;
+    }
+}
+
+TEST(CopyPixelRects, ClipsToTheSmallerPicture) {
+    QImage src(10, 6, QImage::Format_RGB32), dst = paper(6, 10);
+    src.fill(QColor::fromRgb(kInk.value));
+    EXPECT_EQ(copyPixelRects(PixelSurface(dst), PixelSurface(src), {{-5, -5, 50, 50}}, 100, 100),
+              36);
+    EXPECT_EQ(inked(dst).size(), 36u);
+    EXPECT_EQ(*inked(dst).rbegin(), std::make_pair(5, 5));
+}

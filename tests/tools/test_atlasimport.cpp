@@ -298,7 +298,8 @@ TEST(AtlasImport, HistoryRowsThatCannotApplyStopTheImport) {
 // across the border, so that the border moves onto the river, unless a city (or a point a history
 // row names) lies in it or it is the deepest cell of its holder. Where a row chooses cells by the
 // holder it would leave, it joins no neighbour of another holder then (here it joins the cell of
-// the same holder across the river).
+// the same holder across the river). Whatever it joins, the strip is filled: a cell that the river
+// crosses holds a seed on each side of it.
 TEST(AtlasImport, AStripBetweenABorderAndARiverJoinsTheNeighbourAcrossTheBorder) {
     atlasgentest::ensureGuiApp();
     struct Case {
@@ -342,7 +343,49 @@ TEST(AtlasImport, AStripBetweenABorderAndARiverJoinsTheNeighbourAcrossTheBorder)
         EXPECT_EQ(inStrip == west, c.joins == 'W');
         EXPECT_EQ(r.map.cells.size(), c.joins == '-' ? 3u : 2u);
         for (const atlasimport::Cell &cell : r.map.cells) EXPECT_FALSE(cell.seeds.empty());
+        const double river = atlasimport::project({10.0, 50.5}).x, border = atlasimport::project({c.border / 100.0, 50.5}).x;
+        const auto &seeds = r.map.cells[std::size_t(inStrip)].seeds;
+        EXPECT_TRUE(std::any_of(seeds.begin(), seeds.end(), [&](const atlasimport::Seed &s) {
+            return s.x > river && (c.joins == 'E' || s.x < border);
+        })) << "no seed between the river and the border";
     }
+}
+
+// A small holder's land that a river crosses, where the piece on one side is too narrow for a fill
+// seed that keeps 2.5 pixels from the other cells at the opening zoom: a row chooses cells by that
+// holder, so the piece joins the land across the river, not the neighbour around it, and the
+// joined cell holds a seed on each side of the river (unseeded, the narrow piece showed blank land
+// in every view).
+TEST(AtlasImport, ACellThatARiverCrossesHoldsASeedOnEachSideOfIt) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    varntest::writeFile(dir.path / "rivers.txt", ring({{920, 5050}, {1080, 5050}}));
+    // Gamma: a wide piece north of the river and a piece about 8 x 11 raster pixels south of it.
+    const std::string gamma = "F\tGamma\tGamma\n" +
+                              ring({{1020, 5090}, {1080, 5090}, {1080, 5050}, {1065, 5050}, {1065, 5020}, {1030, 5020},
+                                    {1030, 5050}, {1020, 5050}, {1020, 5090}});
+    for (const char *year : {"1000.txt", "1100.txt"})
+        varntest::writeFile(dir.path / "borders" / year,
+                            "F\tAlpha\tAlpha\n" + box(850, 4950, 1000, 5150) + gamma + "F\tBeta\tBeta\n" + box(1000, 4950, 1150, 5150));
+    varntest::writeFile(dir.path / "tables" / "history.tsv", "1050\tBeta\t*\t*\twas 1000 Gamma\n");
+    const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+    auto cellAt = [&](double lon, double lat) {
+        const atlasimport::MapPoint m = atlasimport::project({lon, lat});
+        return r.map.cellAt(m.x, m.y);
+    };
+    const int north = cellAt(10.5, 50.7), south = cellAt(10.475, 50.35);
+    ASSERT_GE(north, 0);
+    EXPECT_EQ(south, north);
+    EXPECT_NE(cellAt(10.475, 50.1), north);
+    const double river = atlasimport::project({10.475, 50.5}).y;
+    int seedsNorth = 0, seedsSouth = 0;
+    for (const atlasimport::Seed &s : r.map.cells[std::size_t(north)].seeds) {
+        EXPECT_EQ(r.map.cellAt(s.x, s.y), north);
+        (s.y < river ? seedsNorth : seedsSouth) += 1;
+    }
+    EXPECT_GE(seedsNorth, 1);
+    EXPECT_GE(seedsSouth, 1);
 }
 
 TEST(AtlasImport, SameSourcesGiveTheSameDataFiles) {

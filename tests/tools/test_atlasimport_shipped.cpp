@@ -1303,7 +1303,7 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     }
     std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
               << " views; in held cells without a fill seed: " << seedless << "\n";
-    EXPECT_LE(double(blank), 0.00004 * double(shown));
+    EXPECT_LE(double(blank), 0.00003 * double(shown));
     EXPECT_LE(blankViews, views / 2);
     EXPECT_EQ(seedless, 0);
 }

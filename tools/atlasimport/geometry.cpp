@@ -774,20 +774,29 @@ void Builder::seeds() {
         }
     }
     // A part of a cell that rivers and the coast close off (a pocket in a delta, a strip between
-    // two branches, a sliver joined across a river) fills only from a seed of its own. Beyond its
-    // rivers and coast lie its own cell and the sea, so a seed there needs no more than to lie a
-    // pixel and a half inside them, if it keeps kClearance from every other cell and lake.
+    // two branches, a sliver joined across a river, the side of a cell that a river crossing it
+    // parts off) fills only from a seed of its own. Beyond its rivers and coast lie its own cell
+    // and the sea, so a seed there needs no more than to lie a pixel and a half inside them, if it
+    // keeps kClearance from every other cell and lake. A part too narrow for that gets its deepest
+    // pixel if that keeps kWideClearance from every line, as a narrow cell does: unseeded, the
+    // part would show blank land in every view.
     {
         std::vector<int> part;
         const int parts = components(g_, part, [&](std::size_t p) { return lab_[p] >= 0; },
                                      [&](std::size_t p, std::size_t q, int dir) { return lab_[p] == lab_[q] && !riverBetween(p, dir); });
-        std::vector<std::size_t> deepestOf(std::size_t(parts), n);
+        std::vector<std::size_t> deepestOf(std::size_t(parts), n), narrowOf(std::size_t(parts), n);
         std::vector<char> seeded(std::size_t(parts), 0);
         for (std::size_t p = 0; p < n; ++p) {
             const int k = part[p];
-            if (k < 0 || seedSize(inland[p], g_.R, 0.05) == 0) continue;
-            if (std::size_t &b = deepestOf[std::size_t(k)]; b == n || d[p] > d[b]) b = p;
+            if (k < 0) continue;
+            if (seedSize(inland[p], g_.R, 0.05) > 0) {
+                if (std::size_t &b = deepestOf[std::size_t(k)]; b == n || d[p] > d[b]) b = p;
+            } else if (seedSize(d[p], g_.R, 0.05, kWideClearance) > 0) {
+                if (std::size_t &b = narrowOf[std::size_t(k)]; b == n || d[p] > d[b]) b = p;
+            }
         }
+        for (int k = 0; k < parts; ++k)
+            if (deepestOf[std::size_t(k)] == n) deepestOf[std::size_t(k)] = narrowOf[std::size_t(k)];
         for (const Cell &cell : m_.cells)
             for (const Seed &s : cell.seeds) {
                 const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));

@@ -61,6 +61,14 @@ TEST(AtlasGen, TheBuildsAtlasIsTheDefaultAtlasOfSeedOne) {
     EXPECT_LE(s.maxActivePoints, 30000);
 }
 
+// The large atlas comes close to the limit of active borders at its busiest dates, and stays
+// within it at every step either way, a step's new borders counted before those it ends.
+TEST(AtlasGen, TheLargeAtlasStaysWithinTheActiveBordersAtEveryStep) {
+    const Atlas atlas = generate(AtlasSize::Large, 1);
+    EXPECT_GT(atlas.stats.maxActiveBorders, 19000);
+    EXPECT_LE(atlas.stats.maxActiveBorders, int(varn2a::kMaxActiveBorders));
+}
+
 // Two runs of the program: text drawn with large fonts may differ between a first and a later
 // drawing inside one process (glyph caches), never between runs.
 TEST(AtlasGen, SameSeedGivesTheSameBytesAnotherSeedOthers) {

@@ -24,6 +24,7 @@ struct AtlasStats {
     int places = 0, people = 0, events = 0, cities = 0, headlines = 0;
     int polities = 0, euMembers = 0, eventDates = 0;
     long long tokens = 0; // history entries, one change token each
+    // The most borders the map holds at once: a step's new borders counted before those it ends.
     int maxActiveBorders = 0, maxActiveBordersDate = 0;
     int maxActivePoints = 0, maxActivePointsDate = 0;
 };

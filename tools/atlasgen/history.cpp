@@ -746,7 +746,7 @@ void Sim::commit() {
     for (;;) {
         ++stampNo_;
         changed.clear();
-        int delta = 0;
+        int added = 0;
         for (int d : dirtyList_)
             for (int b : w_.districts[std::size_t(d)].borders) {
                 if (stamp_[std::size_t(b)] == stampNo_) continue;
@@ -754,9 +754,18 @@ void Sim::commit() {
                 const int s = borderState(b);
                 if (s == edgeState_[std::size_t(b)]) continue;
                 changed.push_back({b, s});
-                delta += (s > 0) - (edgeState_[std::size_t(b)] > 0);
+                added += (s > 0 && edgeState_[std::size_t(b)] == 0);
             }
-        if (activeBorders_ + delta <= p_.borderCap) break;
+        // A step may take in every border that appears before it lets go of those that end, and
+        // a step back the other way round: either way the map holds the borders of before and
+        // the new ones at once, which must stay within the limit.
+        if (activeBorders_ + added <= p_.borderCap) {
+            if (activeBorders_ + added > h_.maxActiveBorders) {
+                h_.maxActiveBorders = activeBorders_ + added;
+                h_.maxActiveBordersDate = now_;
+            }
+            break;
+        }
         // Too many borders: the polity with the most inner borders shows fewer.
         int pick = -1;
         long best = 0;
@@ -790,10 +799,6 @@ void Sim::commit() {
         dirty_[std::size_t(d)] = 0;
     }
     dirtyList_.clear();
-    if (activeBorders_ > h_.maxActiveBorders) {
-        h_.maxActiveBorders = activeBorders_;
-        h_.maxActiveBordersDate = now_;
-    }
     if (activePoints_ > h_.maxActivePoints) {
         h_.maxActivePoints = activePoints_;
         h_.maxActivePointsDate = now_;

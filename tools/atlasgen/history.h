@@ -107,6 +107,7 @@ struct History {
     std::vector<std::pair<int, int>> euJoins; // (palette, date)
     std::vector<int> paletteAtDefaultDate, paletteAtEnd; // per cell, at 1830.9 and 2003.0
     std::array<bool, 257> euAtEnd{};
+    // The most borders the map holds at once: a step's new borders counted before those it ends.
     int maxActiveBorders = 0, maxActiveBordersDate = 0;
     int maxActivePoints = 0, maxActivePointsDate = 0;
     int eventDates = 0;

@@ -7,7 +7,9 @@
 # than most_patch), and where the full drawing shows a colour the stepped map shows the same, but
 # for a few seam pixels.
 #
-# E2E_ZOOMS lists the zoom steps to try (default "10 13 16"; the program opens at 13).
+# E2E_ZOOMS lists the zoom steps to try (default "16", where the redraw has the most to repair; the
+# program opens at 13). E2E_ZOOMS="10 13 16" runs the whole try, a minute a zoom in the sanitizer
+# build; the test command keeps to one, as the in-process samples cover zooms 7 to 16.
 source "$(dirname "$0")/lib.sh"
 e2e_init e2e_animation_steps
 e2e_start_x
@@ -90,5 +92,5 @@ check_zoom() {
     e2e_settle 2
 }
 
-for zoom in ${E2E_ZOOMS:-10 13 16}; do check_zoom "$zoom"; done
+for zoom in ${E2E_ZOOMS:-16}; do check_zoom "$zoom"; done
 e2e_log "ok"

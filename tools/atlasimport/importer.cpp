@@ -154,12 +154,16 @@ std::string qualifierAlone(const std::string &qualifier) {
     return s;
 }
 
-// The map of the opening view: map point (10500, 12000) in the middle of the map canvas at zoom
-// step 13 (0.064 pixels a map unit). The window opens at 60 % of the screen's width and 80 % of its
-// height, so its canvas is about 920 x 715 pixels on a screen of 1600 x 1000; the frame keeps 20
-// pixels from the canvas's edges, which the canvas's own shift of the picture may hide. A name
-// within it stands in the opening view of every larger screen too.
-constexpr Box kOpeningFrame{10500 - 6875, 12000 - 5273, 10500 + 6875, 12000 + 5273};
+// The map of the opening view: map point (kOpeningX, kOpeningY) in the middle of the map canvas at
+// the opening zoom. The window opens at 60 % of the screen's width and 80 % of its height, so its
+// canvas is about 920 x 715 pixels on a screen of 1600 x 1000; the frame keeps 20 pixels from the
+// canvas's edges, which the canvas's own shift of the picture may hide. A name within it stands in
+// the opening view of every larger screen too.
+constexpr int kOpeningCanvasWidth = 920, kOpeningCanvasHeight = 715, kOpeningCanvasMargin = 20;
+// Half a span of the canvas in map units, to the nearest unit.
+constexpr int openingHalf(int pixels) { return int((pixels - 2 * kOpeningCanvasMargin) / kOpeningScale / 2.0 + 0.5); }
+constexpr Box kOpeningFrame{int(kOpeningX) - openingHalf(kOpeningCanvasWidth), int(kOpeningY) - openingHalf(kOpeningCanvasHeight),
+                            int(kOpeningX) + openingHalf(kOpeningCanvasWidth), int(kOpeningY) + openingHalf(kOpeningCanvasHeight)};
 
 // The ways a name can be set on the map: as usual, then broken or whole as it is not usually.
 std::vector<std::string> mapLayouts(const std::string &name) {

@@ -106,12 +106,12 @@ std::string readFile(const std::string &path) {
 MapPoint project(LonLat p) {
     const Cone &c = cone();
     const double rho = rhoOf(c, p.lat), t = c.n * rad(p.lon - kCentralMeridian);
-    return {10500.0 + rho * std::sin(t) - c.rho0x, 12000.0 - (c.rho0y - rho * std::cos(t))};
+    return {kOpeningX + rho * std::sin(t) - c.rho0x, kOpeningY - (c.rho0y - rho * std::cos(t))};
 }
 
 LonLat unproject(MapPoint p) {
     const Cone &c = cone();
-    const double x = p.x - 10500.0 + c.rho0x, y = c.rho0y + (p.y - 12000.0);
+    const double x = p.x - kOpeningX + c.rho0x, y = c.rho0y + (p.y - kOpeningY);
     const double rho = std::hypot(x, y), t = std::atan2(x, y);
     const double lat = 2 * std::atan(std::pow(kRadius * c.f / rho, 1.0 / c.n)) - kPi / 2;
     return {kCentralMeridian + t / c.n * 180.0 / kPi, lat * 180.0 / kPi};

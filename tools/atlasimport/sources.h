@@ -34,9 +34,16 @@ struct MapPoint {
 };
 using MapLine = std::vector<MapPoint>;
 
+// The map point of 10 degrees east, 51 degrees north (the middle of Germany): the projection's
+// anchor and the middle of the program's opening view.
+inline constexpr double kOpeningX = 10500.0, kOpeningY = 12000.0;
+// The program's opening zoom in pixels a map unit: step 13 (varn2a::kScaleStart) of its zoom
+// table, which the program fills when it opens the map.
+inline constexpr double kOpeningScale = 0.064;
+
 // Lambert conformal conic, standard parallels 35 and 65 degrees north, central meridian 15 degrees
-// east; 10 degrees east, 51 degrees north (the middle of Germany) at map point (10500, 12000); the
-// radius of the earth is 21000 map units (about 3.3 map units a kilometre).
+// east; 10 degrees east, 51 degrees north at map point (kOpeningX, kOpeningY); the radius of the
+// earth is 21000 map units (about 3.3 map units a kilometre).
 MapPoint project(LonLat p);
 LonLat unproject(MapPoint p);
 

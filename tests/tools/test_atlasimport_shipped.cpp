@@ -1079,6 +1079,23 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Sardinia", 9.0, 40.0, 1790.0, "Kingdom of Sardinia"},
         {"Malta", 14.42, 35.89, 1900.0, "United Kingdom"},
         {"Malta", 14.42, 35.89, 1994.0, "Malta"},
+        // Too far from any coast for the nearest one, or nearer another holder's coast.
+        {"Jan Mayen", -8.3, 71.0, 1942.9, "Norway"},
+        {"Jan Mayen", -8.3, 71.0, 2003.0, "Norway"},
+        {"Faroe Islands", -6.9, 62.0, 1700.0, "Denmark-Norway"},
+        {"Faroe Islands", -6.9, 62.0, 1815.0, "Denmark"},
+        {"Faroe Islands", -6.9, 62.0, 2003.0, "Denmark"},
+        {"Shetland", -1.3, 60.3, 1500.0, "Scotland"},
+        {"Shetland", -1.3, 60.3, 1914.0, "United Kingdom"},
+        {"Orkney", -3.1, 59.0, 1500.0, "Scotland"},
+        {"Åland", 19.95, 60.2, 1815.0, "Russian Empire"},
+        {"Åland", 19.95, 60.2, 2003.0, "Finland"},
+        {"Rhodes", 28.0, 36.2, 1914.0, "Italy"},
+        {"Rhodes", 28.0, 36.2, 1942.9, "Italy"},
+        {"Rhodes", 28.0, 36.2, 1950.0, "Greece"},
+        {"Kos", 27.15, 36.85, 1930.0, "Italy"},
+        {"Corfu", 19.85, 39.6, 1815.0, "United Kingdom"},
+        {"Zakynthos", 20.8, 37.78, 1815.0, "United Kingdom"},
     };
     for (const Island &i : islands) {
         SCOPED_TRACE(std::string(i.where) + " " + std::to_string(i.date));

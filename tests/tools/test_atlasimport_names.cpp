@@ -193,7 +193,7 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {1942.9, {"Serbia", "Serbien", "Σερβία"}},
         // The zones of Germany, by their zone alone where the whole name is too long ("|" parts
         // the names of which one is drawn).
-        {1946.0, {"Germany (Soviet zone)|Soviet zone", "Sowjetische Zone", "Σοβιετική ζώνη"}},
+        {1946.0, {"Germany (Soviet zone)|Soviet zone", "Sowjetische Zone", "Γερμανία (σοβιετική ζώνη)|Σοβιετική ζώνη"}},
         {1946.0, {"Germany (British zone)|British zone", "Britische Zone", "Βρετανική ζώνη"}},
         {1946.0, {"Germany (American zone)|American zone", "Amerikanische Zone", "Αμερικανική ζώνη"}},
         // Narrow land.
@@ -242,7 +242,7 @@ TEST_F(RealAtlasNames, ANameShortenedOnTheMapKeepsItsWholeNameInAClick) {
         {"el", 1942.9, "Σερβία", "Σερβία (γερμανική κατοχή)"},
         // A qualifier that tells a polity from another of the same shorter name stands alone.
         {"de", 1946.0, "Sowjetische Zone", "Deutschland (sowjetische Zone)"},
-        {"el", 1946.0, "Σοβιετική ζώνη", "Γερμανία (σοβιετική ζώνη)"},
+        {"el", 1946.0, "Βρετανική ζώνη", "Γερμανία (βρετανική ζώνη)"},
     };
     for (const Case &c : cases) {
         load(c.lang);
@@ -398,8 +398,9 @@ TEST(PlaceNamesHomeLand, TheHomeLandIsThePieceWithTheMostCitiesAmongTheLargeOnes
     }
 }
 
-// Each language gets the size its own text allows, and a fixed name (a sea's) that one
-// language's text would cover makes the name smaller in that language alone.
+// Each language gets the size its own text allows. A fixed name (a sea's) that the name would
+// cover sends it elsewhere on its land at the same sizes; one that no place on the land keeps
+// clear of makes the name smaller in the languages whose text covers it, and in those alone.
 TEST(PlaceNamesSizes, EachLanguageHasItsOwnSizeAndGivesWayToFixedNamesAlone) {
     using atlasimport::Box;
     atlasimport::GeoMap map;
@@ -422,21 +423,40 @@ TEST(PlaceNamesSizes, EachLanguageHasItsOwnSizeAndGivesWayToFixedNamesAlone) {
     EXPECT_GT(a.fonts[0], a.fonts[1]); // the short text is larger
     EXPECT_EQ(a.fontsize, a.fonts[1]);
 
-    // A sea's name at the right edge of the land, level with the name: the long text reaches it,
-    // the short one does not.
-    atlasimport::FixedName sea{{a.label.x + 280, a.label.y}, 2, {atlasimport::measureName("X"), atlasimport::measureName("X")}};
-    const auto withSea = atlasimport::placeNames(map, timeline, polities, 10, {}, {sea});
-    ASSERT_EQ(withSea[1].size(), 1u);
-    const atlasimport::NameRecord &b = withSea[1][0];
-    EXPECT_EQ(b.label.x, a.label.x);
-    EXPECT_EQ(b.label.y, a.label.y);
-    EXPECT_EQ(b.fonts[0], a.fonts[0]);
-    EXPECT_LT(b.fonts[1], a.fonts[1]);
-    EXPECT_GE(b.fonts[1], atlasimport::kSmallestFont);
-    EXPECT_EQ(b.fontsize, b.fonts[1]);
-    const auto [w, h] = atlasimport::nameHalfSize(polities[1].layouts[1][0], b.fonts[1]);
-    const auto [ws, hs] = atlasimport::nameHalfSize(sea.texts[1], sea.fontsize);
-    EXPECT_TRUE(b.fonts[1] == atlasimport::kSmallestFont || std::abs(b.label.x - sea.at.x) >= w + ws || std::abs(b.label.y - sea.at.y) >= h + hs);
+    struct Case {
+        const char *what;
+        int dx, dy; // the sea's name from the name's point alone
+        int font;
+        const char *text;
+        bool moves; // the name keeps its sizes elsewhere, else the long text is smaller
+    } const cases[] = {
+        // Level with the name at the land's right edge: the long text reaches it where it stands
+        // alone, but there is room above and below.
+        {"beside the end of the long text", 280, 0, 2, "X", true},
+        // A band from the top of the land to its bottom near its right edge: the long text
+        // covers it wherever it stands, the short one nowhere near the middle.
+        {"a band the long text cannot avoid", 250, 0, 12, "X]X]X]X]X]X", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        atlasimport::FixedName sea{{a.label.x + c.dx, a.label.y + c.dy}, c.font, {atlasimport::measureName(c.text), atlasimport::measureName(c.text)}};
+        const auto withSea = atlasimport::placeNames(map, timeline, polities, 10, {}, {sea});
+        ASSERT_EQ(withSea[1].size(), 1u);
+        const atlasimport::NameRecord &b = withSea[1][0];
+        EXPECT_EQ(b.fonts[0], a.fonts[0]);
+        if (c.moves) {
+            EXPECT_EQ(b.fonts[1], a.fonts[1]);
+            EXPECT_FALSE(b.label.x == a.label.x && b.label.y == a.label.y);
+        } else {
+            EXPECT_LT(b.fonts[1], a.fonts[1]);
+        }
+        EXPECT_EQ(b.fontsize, b.fonts[1]);
+        for (std::size_t l = 0; l < 2; ++l) {
+            const auto [w, h] = atlasimport::nameHalfSize(polities[1].layouts[l][0], b.fonts[l]);
+            const auto [ws, hs] = atlasimport::nameHalfSize(sea.texts[l], sea.fontsize);
+            EXPECT_TRUE(b.fonts[l] == atlasimport::kSmallestFont || std::abs(b.label.x - sea.at.x) >= w + ws || std::abs(b.label.y - sea.at.y) >= h + hs) << l;
+        }
+    }
 }
 
 // A state's name stands on its home land, the piece that holds its towns, even where a far

@@ -20,7 +20,21 @@ constexpr short kTimesWidths[95] = {
     444, 500, 444, 500, 444, 333, 500, 500, 278, 278, 500, 278, 778,                // a to m
     500, 500, 500, 500, 333, 389, 278, 500, 500, 722, 500, 500, 444,                // n to z
     480, 200, 480, 541};
-// A letter beyond ASCII (a Greek letter, a letter with a mark): as wide as the wider Latin ones.
+// The letters of Latin-1 from U+00C0 (A with a grave) to U+00FF (y with a diaeresis), in
+// thousandths of an em: the widths of their base letters.
+constexpr short kLatin1Widths[64] = {
+    722, 722, 722, 722, 722, 722, 889, 667, 611, 611, 611, 611, 333, 333, 333, 333, // A to I
+    722, 722, 722, 722, 722, 722, 722, 564, 722, 722, 722, 722, 722, 722, 556, 500, // Eth to sharp s
+    444, 444, 444, 444, 444, 444, 667, 444, 444, 444, 444, 444, 278, 278, 278, 278, // a to i
+    500, 500, 500, 500, 500, 500, 500, 549, 500, 500, 500, 500, 500, 500, 500, 500}; // eth to y
+// The Greek letters from U+0386 (Alpha with a tonos) to U+03CE (omega with a tonos).
+constexpr short kGreekWidths[73] = {
+    722, 278, 694, 808, 411, 778, 722, 778, 816, 743, 269, 722, 667, 578, 643, 611, // Alpha to Epsilon
+    611, 722, 722, 333, 722, 725, 889, 722, 643, 722, 722, 556, 778, 582, 611, 722, // Zeta to Upsilon
+    731, 722, 738, 743, 333, 722, 524, 420, 523, 269, 495, 524, 509, 442, 471, 420, // Phi to epsilon
+    414, 523, 479, 269, 504, 485, 536, 452, 446, 500, 505, 499, 396, 539, 402, 495, // zeta to upsilon
+    577, 444, 626, 658, 269, 495, 500, 495, 658};                                   // phi to omega
+// Any other letter beyond ASCII: as wide as the wider Latin ones.
 constexpr double kOtherWidth = 0.55;
 // The estimate errs on the wide side, as the face the platform finds for "Times" may differ.
 constexpr double kWidthMargin = 1.05;
@@ -62,7 +76,8 @@ NameText measureName(std::string_view name) {
     NameText t;
     t.lines = 1;
     double line = 0.0;
-    for (const char ch : name) {
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        const char ch = name[k];
         const auto b = static_cast<unsigned char>(ch);
         if (ch == ']') {
             t.width = std::max(t.width, line);
@@ -71,7 +86,12 @@ NameText measureName(std::string_view name) {
         } else if (b >= 32 && b < 127) {
             line += kTimesWidths[b - 32] / 1000.0;
         } else if (b >= 0xC0) {
-            line += kOtherWidth; // the first byte of a character of several bytes
+            // The first byte of a character of several bytes: a letter of Latin-1 or Greek in two.
+            const auto b1 = k + 1 < name.size() ? static_cast<unsigned char>(name[k + 1]) : 0u;
+            const unsigned code = b < 0xE0 && (b1 & 0xC0u) == 0x80u ? ((b & 0x1Fu) << 6) | (b1 & 0x3Fu) : 0u;
+            if (code >= 0xC0 && code <= 0xFF) line += kLatin1Widths[code - 0xC0] / 1000.0;
+            else if (code >= 0x386 && code <= 0x3CE) line += kGreekWidths[code - 0x386] / 1000.0;
+            else line += kOtherWidth;
         }
     }
     t.width = std::max(t.width, line) * kWidthMargin;
@@ -314,6 +334,18 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             // text's box, less the spare over coasts and borders, lies wholly in the area. Each
             // language is set in the way that lets it be largest (or in the way given); `each`
             // gets its size.
+            // Whether the name in a language, set in a way at a size about a raster pixel, would
+            // cover a fixed name (a sea's).
+            auto coversFixed = [&](int li, int lj, std::size_t l, const NameText &t, int f) {
+                const double x = ext.x1 + li * R + R / 2, y = ext.y1 + lj * R + R / 2;
+                const auto [w, h] = nameHalfSize(t, f);
+                for (const FixedName &n : fixed) {
+                    if (l >= n.texts.size()) continue;
+                    const auto [wf, hf] = nameHalfSize(n.texts[l], n.fontsize);
+                    if (std::abs(x - n.at.x) < w + wf && std::abs(y - n.at.y) < h + hf) return true;
+                }
+                return false;
+            };
             auto fitAt = [&](const Room &room, int li, int lj, std::vector<int> &way, bool given, std::vector<int> &each) {
                 each.assign(layouts.size(), 0);
                 way.resize(layouts.size(), 0);
@@ -325,10 +357,15 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         const auto [hw, hh] = nameHalfSize(layouts[l][m], 1);
                         int f = kLargestFont;
                         while (f > 0 && !room.holds(li, lj, hw * f / kSpill / R, hh * f / kSpill / R, false)) --f;
+                        // Only as large as covers no fixed name; where every size would, the
+                        // smallest (the names layer shows it at the closest zooms only).
+                        const int land = f;
+                        while (f > 0 && coversFixed(li, lj, l, layouts[l][m], f)) --f;
+                        if (f < kSmallestFont) f = std::min(land, kSmallestFont);
                         // A name that fits its land only too small for the opening zoom may
                         // reach over water up to that size.
                         for (int g = kOpeningFont; g > f; --g)
-                            if (room.holds(li, lj, hw * g / kSpill / R, hh * g / kSpill / R, true)) {
+                            if (room.holds(li, lj, hw * g / kSpill / R, hh * g / kSpill / R, true) && !coversFixed(li, lj, l, layouts[l][m], g)) {
                                 f = g;
                                 break;
                             }
@@ -343,14 +380,17 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 return fit;
             };
             // The candidates: on each grid the middle of the deepest samples, or the deepest
-            // sample nearest to it. The one where the name is largest in every language wins, then
-            // the one where it is largest over the languages together.
+            // sample nearest to it. The one where the name shows from the opening zoom in the most
+            // languages wins, then the one where it is largest in every language, then the one
+            // where it is largest over the languages together.
             struct Choice {
                 bool found = false;
+                int shown = -1; // the languages in which the name shows from the opening zoom
                 int fit = -1, sum = -1;
                 Pt point;
                 std::vector<int> way, fits;
             };
+            auto shownIn = [](const std::vector<int> &each) { return int(std::count_if(each.begin(), each.end(), [](int f) { return f >= kOpeningFont; })); };
             auto choose = [&](const Room &room) {
                 Choice c;
                 for (const DepthGrid &g : room.grids) {
@@ -375,17 +415,20 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     const int f = fitAt(room, li, lj, w, false, each);
                     int sum = 0;
                     for (const int e : each) sum += e;
-                    if (!c.found || f > c.fit || (f == c.fit && sum > c.sum)) {
-                        c.found = true, c.fit = f, c.sum = sum, c.way = w, c.fits = each;
+                    const int shown = shownIn(each);
+                    if (!c.found || shown > c.shown || (shown == c.shown && (f > c.fit || (f == c.fit && sum > c.sum)))) {
+                        c.found = true, c.shown = shown, c.fit = f, c.sum = sum, c.way = w, c.fits = each;
                         c.point = Pt{ext.x1 + li * R + R / 2, ext.y1 + lj * R + R / 2};
                     }
                 }
-                // A name too small there for the opening zoom may stand anywhere on its main area
-                // where it is larger (nearer a coast, where it can reach over water): of those
-                // places, the one nearest the deepest point.
+                // A name too small there for the opening zoom in a language may stand anywhere on
+                // its main area where it shows from that zoom in more languages, or is larger
+                // (nearer a coast, where it can reach over water): of those places, the one nearest
+                // the deepest point.
                 if (!c.found || c.fit >= kOpeningFont) return c;
                 const Pt deepest = c.point;
-                const int least = c.fit;
+                const int leastShown = c.shown, least = c.fit;
+                bool moved = false;
                 double near = 0.0;
                 const DepthGrid &g = room.grids.front();
                 for (int gj = 0; gj < g.h; ++gj)
@@ -394,10 +437,13 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         const int li = g.i0 + gi * g.sx + g.sx / 2, lj = g.j0 + gj * g.sy + g.sy / 2;
                         std::vector<int> w, each;
                         const int f = fitAt(room, li, lj, w, false, each);
+                        const int shown = shownIn(each);
+                        if (shown < leastShown || (shown == leastShown && f <= least)) continue;
                         const Pt at{ext.x1 + li * R + R / 2, ext.y1 + lj * R + R / 2};
                         const double d = std::hypot(double(at.x - deepest.x), double(at.y - deepest.y));
-                        if (f <= least || f < c.fit || (f == c.fit && d >= near)) continue;
-                        c.fit = f, c.way = w, c.fits = each, c.sum = 0, near = d;
+                        if (moved && (shown < c.shown || (shown == c.shown && (f < c.fit || (f == c.fit && d >= near))))) continue;
+                        moved = true;
+                        c.shown = shown, c.fit = f, c.way = w, c.fits = each, c.sum = 0, near = d;
                         for (const int e : each) c.sum += e;
                         c.point = at;
                     }
@@ -505,7 +551,8 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
         }
         v[k].fonts[l] = font;
     };
-    // A name that would cover a fixed one is made smaller in that language over all its dates.
+    // A name that would still cover a fixed one (where its main area has no room clear of it) is
+    // made smaller in that language over all its dates.
     for (std::size_t pi = 1; pi < P; ++pi)
         for (NameRecord &r : out[pi])
             for (std::size_t l = 0; r.shown && l < r.fonts.size(); ++l)

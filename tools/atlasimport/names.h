@@ -5,7 +5,11 @@
 // every date of the stretch, and its size class in each language is the largest at which the box
 // of the name's text in that language, less a fifth, lies in the area about the point (each
 // language's place list carries its own size). The point is the one of the deepest, for the
-// shape of each language's text, where the name is largest in all of them. A name that its land
+// shape of each language's text, where the name shows from the opening zoom in the most
+// languages, then where it is largest in all of them; a name too small for the opening zoom in a
+// language may stand anywhere on its main area where it shows in more languages or is larger.
+// A name keeps clear of the fixed names (the seas'): it stands where it is as large without
+// covering one, and is made smaller only where its area has no such room. A name that its land
 // fits only too small for the opening zoom may reach over water up to that size, never over
 // another polity's land, with at least half its box on the main area; it then stands where on
 // its main area it is largest so.
@@ -26,7 +30,8 @@
 namespace atlasimport {
 
 // The block of a name as the map prints it, in ems: the width of its widest line ("]" breaks a
-// line) and the number of lines. The widths are those of the Times faces, a little generous.
+// line) and the number of lines. The widths are those of the Times faces (Latin-1 and Greek
+// letters by their own), a little generous.
 struct NameText {
     double width = 0.0;
     int lines = 1;

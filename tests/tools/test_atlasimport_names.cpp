@@ -203,6 +203,13 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {2003.0, {"Denmark", "Dänemark", "Δανία"}},
         {2003.0, {"Netherlands", "Niederlande", "Κάτω Χώρες"}},
         {2003.0, {"Portugal", "Portugal", "Πορτογαλία"}},
+        // Small states named where their land has room for the name in a language, at the point
+        // where it shows in the most languages.
+        {1500.0, {"Republic of Venice", "Republik Venedig", nullptr}},
+        {1815.0, {"Papal States", nullptr, "Παπικό Κράτος"}},
+        {2003.0, {"Bosnia and Herzegovina", "Bosnien und Herzegowina", nullptr}},
+        {2003.0, {"Slovenia", nullptr, "Σλοβενία"}},
+        {2003.0, {nullptr, "Moldau", nullptr}},
         // Mostly beyond the window.
         {1100.0, {"Almoravid Empire", "Almoravidenreich", "Αυτοκρατορία των Αλμοραβιδών"}},
         {2003.0, {"Algeria", "Algerien", "Αλγερία"}},
@@ -395,6 +402,22 @@ TEST(PlaceNamesHomeLand, TheHomeLandIsThePieceWithTheMostCitiesAmongTheLargeOnes
         const Pt at = records[1][0].label;
         EXPECT_TRUE(at.x >= c.home.x1 && at.x < c.home.x2 && at.y >= c.home.y1 && at.y < c.home.y2)
             << c.what << ": the name stands at " << at.x << ", " << at.y;
+    }
+}
+
+// The estimated width of a name is that of the platform's "Times" (the face the names layer draws
+// with) or a little more, for Latin, Latin letters with marks and Greek alike.
+TEST(PlaceNamesSizes, TheWidthOfANameIsThatOfTheFaceOrALittleMore) {
+    atlasgentest::ensureGuiApp();
+    QFont font(QStringLiteral("Times"));
+    font.setPixelSize(1000);
+    const QFontMetricsF fm(font);
+    for (const char *name : {"Moldova", "Slowenien", "Österreich", "Französische Zone", "Türkei", "Σλοβενία", "Ελλάδα",
+                             "Βοσνία-Ερζεγοβίνη", "Δημοκρατία της Βενετίας", "Σοβιετική Ένωση"}) {
+        const double estimate = atlasimport::measureName(name).width * 1000.0;
+        const double real = fm.horizontalAdvance(QString::fromUtf8(name));
+        EXPECT_GE(estimate, real) << name;
+        EXPECT_LE(estimate, real * 1.1) << name;
     }
 }
 

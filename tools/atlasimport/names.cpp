@@ -103,6 +103,18 @@ std::pair<double, double> nameHalfSize(const NameText &t, int fontsize) {
     return {em * t.width / 2.0, em * kLineHeight * t.lines / 2.0};
 }
 
+namespace {
+
+// Whether a name's text in language `l` at a size about a point would cover a fixed name.
+bool coversFixed(double x, double y, const NameText &t, int fontsize, const FixedName &n, std::size_t l) {
+    if (l >= n.texts.size()) return false;
+    const auto [w, h] = nameHalfSize(t, fontsize);
+    const auto [wf, hf] = nameHalfSize(n.texts[l], n.fontsize);
+    return std::abs(x - n.at.x) < w + wf && std::abs(y - n.at.y) < h + hf;
+}
+
+} // namespace
+
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
                                                 const std::vector<NameCity> &cities, const std::vector<FixedName> &fixed,
@@ -336,15 +348,9 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             // gets its size.
             // Whether the name in a language, set in a way at a size about a raster pixel, would
             // cover a fixed name (a sea's).
-            auto coversFixed = [&](int li, int lj, std::size_t l, const NameText &t, int f) {
+            auto coversAnyFixed = [&](int li, int lj, std::size_t l, const NameText &t, int f) {
                 const double x = ext.x1 + li * R + R / 2, y = ext.y1 + lj * R + R / 2;
-                const auto [w, h] = nameHalfSize(t, f);
-                for (const FixedName &n : fixed) {
-                    if (l >= n.texts.size()) continue;
-                    const auto [wf, hf] = nameHalfSize(n.texts[l], n.fontsize);
-                    if (std::abs(x - n.at.x) < w + wf && std::abs(y - n.at.y) < h + hf) return true;
-                }
-                return false;
+                return std::any_of(fixed.begin(), fixed.end(), [&](const FixedName &n) { return coversFixed(x, y, t, f, n, l); });
             };
             auto fitAt = [&](const Room &room, int li, int lj, std::vector<int> &way, bool given, std::vector<int> &each) {
                 each.assign(layouts.size(), 0);
@@ -360,12 +366,12 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         // Only as large as covers no fixed name; where every size would, the
                         // smallest (the names layer shows it at the closest zooms only).
                         const int land = f;
-                        while (f > 0 && coversFixed(li, lj, l, layouts[l][m], f)) --f;
+                        while (f > 0 && coversAnyFixed(li, lj, l, layouts[l][m], f)) --f;
                         if (f < kSmallestFont) f = std::min(land, kSmallestFont);
                         // A name that fits its land only too small for the opening zoom may
                         // reach over water up to that size.
                         for (int g = kOpeningFont; g > f; --g)
-                            if (room.holds(li, lj, hw * g / kSpill / R, hh * g / kSpill / R, true) && !coversFixed(li, lj, l, layouts[l][m], g)) {
+                            if (room.holds(li, lj, hw * g / kSpill / R, hh * g / kSpill / R, true) && !coversAnyFixed(li, lj, l, layouts[l][m], g)) {
                                 f = g;
                                 break;
                             }
@@ -556,16 +562,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     for (std::size_t pi = 1; pi < P; ++pi)
         for (NameRecord &r : out[pi])
             for (std::size_t l = 0; r.shown && l < r.fonts.size(); ++l)
-                for (const FixedName &f : fixed) {
-                    if (l >= f.texts.size()) continue;
-                    const auto [wf, hf] = nameHalfSize(f.texts[l], f.fontsize);
-                    const NameText &t = polities[pi].layouts[l][std::size_t(r.layout[l])];
-                    auto covers = [&](int font) {
-                        const auto [w, h] = nameHalfSize(t, font);
-                        return std::abs(r.label.x - f.at.x) < w + wf && std::abs(r.label.y - f.at.y) < h + hf;
-                    };
-                    while (r.fonts[l] > kSmallestFont && covers(r.fonts[l])) --r.fonts[l];
-                }
+                for (const FixedName &f : fixed)
+                    while (r.fonts[l] > kSmallestFont &&
+                           coversFixed(r.label.x, r.label.y, polities[pi].layouts[l][std::size_t(r.layout[l])], r.fonts[l], f, l))
+                        --r.fonts[l];
     for (int guard = 0; guard < 100000; ++guard) {
         std::vector<Ref> refs;
         for (std::size_t pi = 1; pi < P; ++pi)

@@ -264,7 +264,7 @@ TEST_F(RealAtlasNames, ANameShortenedOnTheMapKeepsItsWholeNameInAClick) {
 TEST_F(RealAtlasNames, NamesDrawnAtTheOpeningZoomStayApartInEveryLanguage) {
     for (const char *lang : {"en", "de", "el"}) {
         load(lang);
-        for (const double date : {1100.0, 1300.0, 1500.0, 1648.0, 1789.0, 1815.0, 1880.0, 1914.0, 1945.0, 1970.0, 2003.0}) {
+        for (const double date : {1100.0, 1200.0, 1300.0, 1500.0, 1648.0, 1789.0, 1815.0, 1880.0, 1914.0, 1945.0, 1945.5, 1970.0, 2003.0}) {
             const std::vector<Drawn> drawn = drawnAt(date);
             int states = 0;
             for (const Drawn &d : drawn) states += d.polity;

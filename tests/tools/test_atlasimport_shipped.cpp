@@ -1096,6 +1096,7 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Kos", 27.15, 36.85, 1930.0, "Italy"},
         {"Corfu", 19.85, 39.6, 1815.0, "United Kingdom"},
         {"Zakynthos", 20.8, 37.78, 1815.0, "United Kingdom"},
+        {"Euboea", 23.8, 38.6, 1945.5, "Greece"},
     };
     for (const Island &i : islands) {
         SCOPED_TRACE(std::string(i.where) + " " + std::to_string(i.date));

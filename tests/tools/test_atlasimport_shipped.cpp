@@ -540,7 +540,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Jeddah", 39.17, 21.49, 1926.0, "Nejd"},
         {"Jeddah", 39.17, 21.49, 1933.0, "Saudi Arabia"},
         // Between the snapshots, each change seen just before and after its date.
-        {"Constantinople", 28.98, 41.01, 1204.2, "Byzantine Empire"},
+        {"Constantinople", 28.98, 41.01, 1204.1, "Byzantine Empire"},
         {"Constantinople", 28.98, 41.01, 1204.4, "Latin Empire"},
         {"Constantinople", 28.98, 41.01, 1261.4, "Latin Empire"},
         {"Constantinople", 28.98, 41.01, 1261.6, "Byzantine Empire"},

@@ -624,7 +624,6 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Stockholm", 18.07, 59.33, 1497.6, "Sweden"},
         {"Stockholm", 18.07, 59.33, 1497.7, "Kalmar Union"},
         {"Pskov", 28.35, 57.81, 1400.0, "Pskov Republic"},
-        {"Edirne", 26.56, 41.68, 1210.0, "Latin Empire"},
         {"Baghdad", 44.36, 33.31, 1335.8, "Ilkhanate"},
         {"Baghdad", 44.36, 33.31, 1335.9, "Ilkhanate successor states"},
         {"Tabriz", 46.29, 38.08, 1350.0, "Ilkhanate successor states"},

@@ -645,6 +645,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Vienna", 16.37, 48.21, 1485.3, "Holy Roman Empire"},
         {"Vienna", 16.37, 48.21, 1485.4, "Hungary"},
         {"Vienna", 16.37, 48.21, 1490.6, "Holy Roman Empire"},
+        {"Heraklion", 25.13, 35.34, 1300.0, "Republic of Venice"},
         {"Baghdad", 44.36, 33.31, 1335.8, "Ilkhanate"},
         {"Baghdad", 44.36, 33.31, 1335.9, "Ilkhanate successor states"},
         {"Tabriz", 46.29, 38.08, 1350.0, "Ilkhanate successor states"},

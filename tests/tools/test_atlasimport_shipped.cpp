@@ -490,8 +490,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Kos", 27.09, 36.78, 1960.0, "Greece"},
         {"Rhodes", 28.00, 36.20, 2003.0, "Greece"},
         // Eastern Rumelia an Ottoman province from the Congress of Berlin, Bulgarian from 1885; the
-        // Cretan State from 1898, Greek from 1913; North Schleswig in the Duchy of Schleswig, then
-        // Prussian, Danish from 1920.
+        // Cretan State from 1898, Greek from 1913; North Schleswig given up by Denmark in 1864,
+        // Prussian from 1867, Danish again from 1920.
         {"Plovdiv", 24.75, 42.15, 1878.5, "Ottoman Empire"},
         {"Stara Zagora", 25.63, 42.43, 1880.0, "Ottoman Empire"},
         {"Sofia", 23.32, 42.70, 1880.0, "Bulgaria"},
@@ -504,7 +504,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Heraklion", 25.13, 35.34, 1898.9, "Cretan State"},
         {"Heraklion", 25.13, 35.34, 1913.3, "Cretan State"},
         {"Heraklion", 25.13, 35.34, 1913.4, "Greece"},
-        {"Aabenraa", 9.42, 55.04, 1850.0, "Schleswig"},
+        {"Aabenraa", 9.42, 55.04, 1864.7, "Denmark"},
+        {"Aabenraa", 9.42, 55.04, 1864.8, "Schleswig"},
         {"Aabenraa", 9.42, 55.04, 1867.0, "Prussia"},
         {"Aabenraa", 9.42, 55.04, 1900.0, "German Empire"},
         {"Aabenraa", 9.42, 55.04, 1920.3, "Germany"},
@@ -528,6 +529,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Klaipėda", 21.13, 55.71, 1920.0, "Memel Territory"},
         {"Klaipėda", 21.13, 55.71, 1922.9, "Memel Territory"},
         {"Klaipėda", 21.13, 55.71, 1923.0, "Lithuania"},
+        // Katowice Prussian, then German until the partition of Upper Silesia.
+        {"Katowice", 19.02, 50.26, 1850.0, "Prussia"},
+        {"Katowice", 19.02, 50.26, 1900.0, "German Empire"},
+        {"Katowice", 19.02, 50.26, 1922.3, "Germany"},
+        {"Katowice", 19.02, 50.26, 1922.4, "Poland"},
         // Trieste: Italian to the Peace of Paris, the Free Territory to the London Memorandum, then
         // Italian again; Istria Yugoslav from 1947 and Croatian from 1991.
         {"Trieste", 13.80, 45.65, 1947.6, "Italy"},

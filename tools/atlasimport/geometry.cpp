@@ -694,6 +694,9 @@ void Builder::seeds() {
     const std::vector<int> inland = distances(g_, [&](std::size_t p, std::size_t q, int) {
         return lab_[p] >= 0 && lab_[q] != lab_[p] && (lab_[q] >= 0 || lab_[q] == kLake);
     });
+    // And from the lines a fill may not cross but the cell's own rivers: a seed that a zoom puts
+    // beyond one of them, or on it, fills its own cell there, or nothing.
+    const std::vector<int> dry = distances(g_, [&](std::size_t p, std::size_t q, int) { return lab_[p] != lab_[q]; });
     auto at = [&](std::size_t p, int size) {
         const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
         return Seed{int(c.x), int(c.y), size};
@@ -730,7 +733,7 @@ void Builder::seeds() {
         std::vector<std::vector<std::size_t>> picks(m_.cells.size());
         for (const auto &level : levels)
             for (const auto &[k, pick] : level)
-                if (seedSize(pick.depth, g_.R, 0.05) > 0) picks[std::size_t(k >> 40)].push_back(pick.p);
+                if (seedSize(dry[pick.p], g_.R, 0.05) > 0) picks[std::size_t(k >> 40)].push_back(pick.p);
         // The deepest pixel of each cell (with room for a seed away from other cells and lakes).
         std::vector<std::size_t> best(m_.cells.size(), n), deepest(m_.cells.size(), n), farthest(m_.cells.size(), n);
         for (std::size_t p = 0; p < n; ++p) {
@@ -762,11 +765,11 @@ void Builder::seeds() {
             }
             if (best[c] == n) best[c] = deepest[c];
             if (best[c] == n) continue;
-            m_.cells[c].seeds.push_back(at(best[c], std::max(1, seedSize(d[best[c]], g_.R, 0.05))));
+            m_.cells[c].seeds.push_back(at(best[c], std::max(1, seedSize(dry[best[c]], g_.R, 0.05))));
             int largest = m_.cells[c].seeds.back().size;
             for (std::size_t p : v)
                 if (p != best[c]) {
-                    m_.cells[c].seeds.push_back(at(p, seedSize(d[p], g_.R, 0.05)));
+                    m_.cells[c].seeds.push_back(at(p, seedSize(dry[p], g_.R, 0.05)));
                     largest = std::max(largest, m_.cells[c].seeds.back().size);
                 }
             if (const int wide = seedSize(d[farthest[c]], g_.R, 0.05, kWideClearance); wide > largest)

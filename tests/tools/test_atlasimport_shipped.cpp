@@ -460,6 +460,16 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Constanța", 28.65, 44.17, 1878.5, "Romania"},
         {"Brașov", 25.59, 45.65, 1850.0, "Austrian Empire"},
         {"Chișinău", 28.86, 47.00, 1850.0, "Russian Empire"},
+        // Southern Bessarabia Russian from 1812; Cahul Moldavian from the Peace of Paris (1856) to the
+        // Congress of Berlin.
+        {"Izmail", 28.84, 45.35, 1850.0, "Russian Empire"},
+        {"Akkerman", 30.20, 46.20, 1850.0, "Russian Empire"},
+        {"Cahul", 28.19, 45.90, 1856.1, "Russian Empire"},
+        {"Cahul", 28.19, 45.90, 1856.2, "Moldavia"},
+        {"Cahul", 28.19, 45.90, 1878.4, "Romania"},
+        {"Cahul", 28.19, 45.90, 1878.5, "Russian Empire"},
+        {"Izmail", 28.84, 45.35, 1900.0, "Russian Empire"},
+        {"Akkerman", 30.20, 46.20, 1918.2, "Romania"},
         // Serbia an autonomous principality from 1830, Niš Ottoman until the Congress of Berlin.
         {"Belgrade", 20.46, 44.82, 1830.8, "Ottoman Empire"},
         {"Belgrade", 20.46, 44.82, 1830.9, "Serbia"},

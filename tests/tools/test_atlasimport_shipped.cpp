@@ -544,6 +544,31 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Katowice", 19.02, 50.26, 1900.0, "German Empire"},
         {"Katowice", 19.02, 50.26, 1922.3, "Germany"},
         {"Katowice", 19.02, 50.26, 1922.4, "Poland"},
+        // Spanish Morocco to 1956; French West and Equatorial Africa until their states'
+        // independence in 1960, the Mali Federation from June to August; Dahomey Benin from 1975;
+        // Malta independent in 1964.
+        {"Tetouan", -5.37, 35.57, 1930.0, "Spanish Morocco"},
+        {"Tetouan", -5.37, 35.57, 1956.1, "Spanish Morocco"},
+        {"Tetouan", -5.37, 35.57, 1956.2, "Morocco"},
+        {"Rabat", -6.84, 34.02, 1956.0, "French Morocco"},
+        {"Rabat", -6.84, 34.02, 1956.1, "Morocco"},
+        {"Dakar", -17.45, 14.69, 1960.3, "French West Africa"},
+        {"Dakar", -17.45, 14.69, 1960.4, "Mali Federation"},
+        {"Dakar", -17.45, 14.69, 1960.6, "Senegal"},
+        {"Bamako", -8.00, 12.65, 1960.6, "Mali Federation"},
+        {"Bamako", -8.00, 12.65, 1960.7, "Mali"},
+        {"Niamey", 2.11, 13.51, 1960.4, "French West Africa"},
+        {"Niamey", 2.11, 13.51, 1960.5, "Niger"},
+        {"Ouagadougou", -1.52, 12.37, 1960.5, "Upper Volta"},
+        {"N'Djamena", 15.04, 12.11, 1960.5, "French Equatorial Africa"},
+        {"N'Djamena", 15.04, 12.11, 1960.6, "Chad"},
+        {"Nouakchott", -15.98, 18.08, 1960.8, "French West Africa"},
+        {"Nouakchott", -15.98, 18.08, 1960.9, "Mauritania"},
+        {"Karimama", 3.18, 12.07, 1960.5, "Dahomey"},
+        {"Karimama", 3.18, 12.07, 1975.8, "Dahomey"},
+        {"Karimama", 3.18, 12.07, 1975.9, "Benin"},
+        {"Valletta", 14.51, 35.90, 1964.6, "United Kingdom"},
+        {"Valletta", 14.51, 35.90, 1964.7, "Malta"},
         // Trieste: Italian to the Peace of Paris, the Free Territory to the London Memorandum, then
         // Italian again; Istria Yugoslav from 1947 and Croatian from 1991.
         {"Trieste", 13.80, 45.65, 1947.6, "Italy"},

@@ -522,6 +522,14 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Aabenraa", 9.42, 55.04, 1920.4, "Denmark"},
         {"Sønderborg", 9.79, 54.91, 1910.0, "German Empire"},
         {"Kolding", 9.47, 55.49, 1890.0, "Denmark"},
+        // The Ionian Islands a state of their own under British protection until they join Greece.
+        {"Corfu", 19.85, 39.52, 1850.0, "United States of the Ionian Islands"},
+        {"Corfu", 19.85, 39.52, 1864.3, "United States of the Ionian Islands"},
+        {"Corfu", 19.85, 39.52, 1864.4, "Greece"},
+        {"Corfu", 19.85, 39.52, 1890.0, "Greece"},
+        {"Kefalonia", 20.55, 38.12, 1850.0, "United States of the Ionian Islands"},
+        {"Kefalonia", 20.55, 38.12, 1870.0, "Greece"},
+        {"Zakynthos", 20.79, 37.70, 1840.0, "United States of the Ionian Islands"},
         // The Saar under the League of Nations, Danzig a free city, the Memel Territory under the
         // Allies until Lithuania took it.
         {"Saarbrücken", 7.00, 49.23, 1919.9, "Germany"},

@@ -552,6 +552,18 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Katowice", 19.02, 50.26, 1900.0, "German Empire"},
         {"Katowice", 19.02, 50.26, 1922.3, "Germany"},
         {"Katowice", 19.02, 50.26, 1922.4, "Poland"},
+        // Kars Russian from the Congress of Berlin, Ottoman after Brest-Litovsk, Armenian from 1919
+        // until the Turkish army took it in 1920.
+        {"Kars", 43.10, 40.60, 1870.0, "Ottoman Empire"},
+        {"Kars", 43.10, 40.60, 1878.5, "Russian Empire"},
+        {"Kars", 43.10, 40.60, 1914.0, "Russian Empire"},
+        {"Kars", 43.10, 40.60, 1918.2, "Soviet Russia"},
+        {"Kars", 43.10, 40.60, 1918.3, "Ottoman Empire"},
+        {"Kars", 43.10, 40.60, 1919.3, "Armenia"},
+        {"Kars", 43.10, 40.60, 1920.7, "Armenia"},
+        {"Kars", 43.10, 40.60, 1920.8, "Ottoman Empire"},
+        {"Kars", 43.10, 40.60, 1923.0, "Turkey"},
+        {"Ardahan", 42.70, 41.10, 1900.0, "Russian Empire"},
         // Spanish Morocco to 1956; French West and Equatorial Africa until their states'
         // independence in 1960, the Mali Federation from June to August; Dahomey Benin from 1975;
         // Malta independent in 1964.

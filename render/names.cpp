@@ -83,7 +83,9 @@ struct Layer {
             t.glyphs = shapeGlyphs(t.text, *font, &pic);
             t.shaped = true;
         }
-        if (t.glyphs.has_value()) {
+        // Left of or above the picture's origin the glyphs of a run can land a subpixel apart from
+        // where the text would put them, so there the text is drawn as such.
+        if (t.glyphs.has_value() && x >= 0.0 && y >= 0.0) {
             for (const QGlyphRun &run : *t.glyphs) painter->drawGlyphRun(QPointF(x, y), run);
         } else {
             painter->drawText(QPointF(x, y), t.text);

@@ -699,6 +699,17 @@ private:
     Piece measure(const PixelSurface &s, int x, int y) {
         const std::uint32_t c = s.at(x, y);
         const int w = s.width(), h = s.height();
+        // A neighbour of the same colour that was measured before lies in the same area (along a
+        // new line the pixels looked at mostly touch the one before).
+        for (const auto &[nx, ny] : {std::pair{x, y - 1}, std::pair{x, y + 1}, std::pair{x - 1, y},
+                                    std::pair{x + 1, y}}) {
+            if (!s.contains(nx, ny) || s.at(nx, ny) != c) continue;
+            const Stamp known = stamp_[index(s, nx, ny)];
+            if (known >= first_ && known != generation_) {
+                stamp_[index(s, x, y)] = known; // so the next look beside it finds it at once
+                return pieces_[known - first_];
+            }
+        }
         Piece a;
         a.closed = true;
         const auto edge = [&](std::uint32_t n) {

@@ -596,32 +596,41 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
 // The border slots the step itself marked (before the zones add theirs), ascending.
 std::vector<Integer> stepMarked;
 
+// f(k) for every marked slot k = 1..count, ascending: the flags are scanned for the next mark
+// (slots beyond the array's capacity are read one by one, which fails).
+template <typename F> void forEachMarked(const CheckedArray<bool> &marks, Integer count, F &&f) {
+    const Integer n = std::min(count, marks.capacity());
+    const bool *flags = marks.data();
+    if (n >= 1)
+        for (const bool *at = flags + 1, *end = flags + n + 1; (at = std::find(at, end, true)) != end; ++at)
+            f(Integer(at - flags));
+    for (Integer k = std::max<Integer>(n + 1, 1); k <= count; ++k)
+        if (marks[k]) f(k);
+}
+
 void noteStepMarks() {
     stepMarked.clear();
     if (!somebdraw) return;
-    for (Integer k = 1; k <= NActiveBdrs; ++k)
-        if (std::as_const(ActiveBdrawnow)[k]) stepMarked.push_back(k);
+    forEachMarked(ActiveBdrawnow, NActiveBdrs, [](Integer k) { stepMarked.push_back(k); });
 }
 
 void drawMarkedBorders(const PixelSurface &s) {
     const double w = double(mapscreenwid), h = double(mapscreenht);
     auto own = stepMarked.begin();
-    for (Integer j = 1; j <= NActiveBdrs; ++j) {
-        if (!std::as_const(ActiveBdrawnow)[j]) continue;
+    forEachMarked(ActiveBdrawnow, NActiveBdrs, [&](Integer j) {
         while (own != stepMarked.end() && *own < j) ++own;
         const bool newLine = own != stepMarked.end() && *own == j;
         const zonetype &b = ActiveBzone[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
             drawBorder(s, std::as_const(ActiveBdr)[j], newLine);
         ActiveBdrawnow[j] = false;
-    }
+    });
     somebdraw = false;
 }
 
 // Pass 5.
 void refillMarkedRegions(const PixelSurface &s) {
-    for (Integer i = 1; i <= NActivePts; ++i) {
-        if (!std::as_const(ActivePtnow)[i]) continue;
+    forEachMarked(ActivePtnow, NActivePts, [&](Integer i) {
         const std::uint32_t fill = clrlist[ActiveClr[i]].value;
         forEachUsableSeed(s, std::as_const(ActivePt)[i], [&](int x, int y) {
             const std::uint32_t c = s.at(x, y);
@@ -632,7 +641,7 @@ void refillMarkedRegions(const PixelSurface &s) {
             localrefchanges = true;
         });
         ActivePtnow[i] = false;
-    }
+    });
     somepaint = false;
 }
 

@@ -184,6 +184,14 @@ protected:
         xc = 20.5;
         yc = 15.5;
     }
+    // Place and city names both on at scale 0.5, map point (0, 0) at picture (x, y).
+    static void allNamesAt(double x, double y) {
+        scale = 0.5;
+        countrynameson = true;
+        citynameson = true;
+        xc = x;
+        yc = y;
+    }
     static std::set<std::pair<int, int>> cross(int cx, int cy, int v) {
         std::set<std::pair<int, int>> s;
         for (int d = -v; d <= v; ++d) {
@@ -291,11 +299,7 @@ TEST_F(Cities, CitiesJustOffThePictureStillGetTheirNames) {
 TEST_F(Cities, DrawnAfterThePlaceNames) {
     // City names keep clear of place names: a place name over the right side sends the city name
     // elsewhere.
-    scale = 0.5;
-    countrynameson = true;
-    citynameson = true;
-    xc = 60.5;
-    yc = 40.5;
+    allNamesAt(60.5, 40.5);
     namedPlace("MMMMMMMM", 70, 4, 1); // size 9, centred right of the cross
     addCity("Orbis", 0, 0);
     const QImage placesOnly = [] {
@@ -353,11 +357,7 @@ TEST_F(Names, NamesAreDrawnAsTheirTextWouldBe) {
 }
 
 TEST_F(Cities, PlanHoldsWhatTheNamesDrawAndRead) {
-    scale = 0.5;
-    countrynameson = true;
-    citynameson = true;
-    xc = 40.5;
-    yc = 40.5;
+    allNamesAt(40.5, 40.5);
     namedPlace("MMM", 170, 20, 1); // size 9 at (85, 10)
     addCity("Orbis", 0, 0);
     const QImage ground = p.copy();

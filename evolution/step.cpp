@@ -386,7 +386,9 @@ public:
         planmaptext(p, false, planNow_);
         if (partly && planNow_.items == plan_.items && !meets(changed, plan_.reach)) {
             copyPixelRects(PixelSurface(p), PixelSurface(p1), changed, w, h);
+            // The same parts are repainted as when the names are drawn again.
             for (const PixelRect &r : changed) note(r);
+            for (const PixelRect &r : names_) note(r);
             key_ = p.cacheKey();
             return true;
         }

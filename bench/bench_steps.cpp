@@ -229,7 +229,7 @@ void manyZones(benchmark::State &state, bool ending) {
     jumpTo(date);
     std::vector<Integer> chosen;
     for (Integer k = 1; k <= NActiveBdrs; ++k) {
-        const zonetype &b = *ActiveBzone[k];
+        const zonetype &b = *std::as_const(ActiveBzone)[k];
         if (screenx(b.x1) >= 0 && screeny(b.y1) >= 0 && screenx(b.x2) < kW &&
             screeny(b.y2) < kH && (ending || ActiveBdr[k] < 0))
             chosen.push_back(ActiveBdr[k]);

@@ -2,11 +2,13 @@
 
 #include "render/clickname.h"
 #include "render/displaymap.h"
+#include "render/zones.h"
 #include "store/seam.h"
 #include "store/text.h"
 #include "store/tokens.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -141,6 +143,7 @@ void showdate() {
 }
 
 void setActiveB(Integer slot, Integer id) {
+    const std::uint64_t writes = ActiveBzone.writeCount();
     zonetype &box = *ActiveBzone[slot];
     double edge[4] = {0.0, 0.0, 0.0, 0.0};
     int k = 0;
@@ -151,6 +154,7 @@ void setActiveB(Integer slot, Integer id) {
     box.y1 = edge[1];
     box.x2 = edge[2];
     box.y2 = edge[3];
+    borderBoxesWritten(writes, {slot});
 }
 
 void NarrWinJump() {

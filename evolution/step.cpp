@@ -247,7 +247,9 @@ private:
         SlotIndex &index = borderIndex();
         if (index.live()) index.removed(index.key(ActiveBdr[k]), k, index.key(ActiveBdr[n]), n);
         ActiveBdr[k] = ActiveBdr[n];
+        const std::uint64_t writes = ActiveBzone.writeCount();
         ActiveBzone[k]->set(ActiveBzone[n]);
+        borderBoxesWritten(writes, {k});
         ActiveBdrawnow[k] = ActiveBdrawnow[n];
         ActiveBdrawnow[n] = false;
         NActiveBdrs = n - 1;

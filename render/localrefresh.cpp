@@ -426,16 +426,15 @@ bool useSeedGrid() {
 
 // Pass 2.
 void markBordersNearZones(const ZoneSet &zones) {
-    const Ref<zonetype> *boxes = std::as_const(ActiveBzone).data();
+    const BorderBox *boxes = activeBorderBoxes().data();
     const bool *marked = std::as_const(ActiveBdrawnow).data();
     const Integer n = std::min({NActiveBdrs, ActiveBzone.capacity(), ActiveBdrawnow.capacity()});
     double left = 0, top = 0, right = 0, bottom = 0;
     const bool bounded = zones.mapBounds(left, top, right, bottom);
     for (Integer k = 1; k <= n; ++k) {
-        // The boxes lie all over memory: ask for those of the borders a little ahead.
-        if (k + 16 <= n) __builtin_prefetch(boxes[k + 16].ptr());
         if (marked[k]) continue;
-        const zonetype &b = boxes[k].get();
+        const BorderBox &b = boxes[k];
+        if (b.null) std::as_const(ActiveBzone)[k].get(); // a slot without its record fails
         if (bounded && (b.x2 < left || b.y2 < top || b.x1 > right || b.y1 > bottom)) continue;
         if (zones.touches(screenx(b.x1), screeny(b.y1), screenx(b.x2), screeny(b.y2)))
             markBorder(k);
@@ -620,7 +619,7 @@ void drawMarkedBorders(const PixelSurface &s) {
     forEachMarked(ActiveBdrawnow, NActiveBdrs, [&](Integer j) {
         while (own != stepMarked.end() && *own < j) ++own;
         const bool newLine = own != stepMarked.end() && *own == j;
-        const zonetype &b = ActiveBzone[j].get();
+        const zonetype &b = std::as_const(ActiveBzone)[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
             drawBorder(s, std::as_const(ActiveBdr)[j], newLine);
         ActiveBdrawnow[j] = false;

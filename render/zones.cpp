@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace varn2a {
@@ -134,6 +135,62 @@ void setZone(Integer slot, Integer x1, Integer y1, Integer x2, Integer y2) {
 
 } // namespace
 
+namespace {
+
+class BorderBoxes {
+public:
+    const std::vector<BorderBox> &get() {
+        if (boxes_.size() != std::size_t(ActiveBzone.capacity()) + 1 ||
+            seen_ != ActiveBzone.writeCount() || !kept_)
+            copyAll();
+        return boxes_;
+    }
+    void written(std::uint64_t writesBefore, std::initializer_list<Integer> changed) {
+        if (!kept_ || seen_ != writesBefore) {
+            kept_ = false; // another write came first: copied whole at the next look
+            return;
+        }
+        for (const Integer k : changed)
+            if (ActiveBzone.inRange(k)) boxes_[std::size_t(k)] = copy(std::as_const(ActiveBzone)[k]);
+        seen_ = ActiveBzone.writeCount();
+    }
+
+private:
+    static BorderBox copy(const Ref<zonetype> &r) {
+        const zonetype *z = r.ptr();
+        return z ? BorderBox{z->x1, z->y1, z->x2, z->y2, false} : BorderBox{0, 0, 0, 0, true};
+    }
+    void copyAll() {
+        const Ref<zonetype> *refs = std::as_const(ActiveBzone).data();
+        const std::size_t n = std::size_t(ActiveBzone.capacity()) + 1;
+        boxes_.resize(n);
+        records_.clear();
+        for (std::size_t k = 0; k < n; ++k) {
+            boxes_[k] = copy(refs[k]);
+            if (refs[k]) records_.push_back(refs[k].ptr());
+        }
+        seen_ = ActiveBzone.writeCount();
+        // Two slots sharing one record: a write through one slot changes the other's box too,
+        // which the copies would not follow, so they are then made again at every look.
+        std::sort(records_.begin(), records_.end());
+        kept_ = std::adjacent_find(records_.begin(), records_.end()) == records_.end();
+    }
+
+    std::vector<BorderBox> boxes_;
+    std::vector<const zonetype *> records_;
+    std::uint64_t seen_ = 0;
+    bool kept_ = false;
+};
+BorderBoxes borderBoxes;
+
+} // namespace
+
+const std::vector<BorderBox> &activeBorderBoxes() { return borderBoxes.get(); }
+
+void borderBoxesWritten(std::uint64_t writesBefore, std::initializer_list<Integer> changed) {
+    borderBoxes.written(writesBefore, changed);
+}
+
 bool zonesCoverPicture() { return wholePicture && Nzones == 1; }
 
 void clearZones() {
@@ -144,7 +201,7 @@ void clearZones() {
 
 void invalidatezone(Integer k) {
     if (zonesCoverPicture()) return;
-    const zonetype &b = ActiveBzone[k].get();
+    const zonetype &b = std::as_const(ActiveBzone)[k].get();
     Integer x1 = roundPixel(screenx(b.x1)) - kZoneMargin;
     Integer y1 = roundPixel(screeny(b.y1)) - kZoneMargin;
     Integer x2 = roundPixel(screenx(b.x2)) + kZoneMargin;

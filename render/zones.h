@@ -4,6 +4,10 @@
 
 #include "store/state.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
 namespace varn2a {
 
 // Lists the picture rectangle of the box of active border slot k, widened by 5 pixels, unless it
@@ -17,5 +21,21 @@ bool zonesCoverPicture();
 
 // Empties the list (Nzones = 0) after the redraw that consumed it.
 void clearZones();
+
+// The boxes of the active border slots 0..ActiveBzone.capacity(), side by side, so that a pass over
+// every slot reads them in order instead of each from its own record. A slot without a record
+// (null) has all edges 0. What is handed out is what the records hold, as long as every write to
+// ActiveBzone since the last look either went through borderBoxesWritten or took place before
+// that look; after any other write the boxes are copied again.
+struct BorderBox {
+    double x1, y1, x2, y2;
+    bool null;
+};
+const std::vector<BorderBox> &activeBorderBoxes();
+
+// To be called right after the records of the given slots were written through ActiveBzone, with
+// ActiveBzone.writeCount() as it was just before: the copies of those slots follow them. When
+// anything else was written in between, the next look copies every box again.
+void borderBoxesWritten(std::uint64_t writesBefore, std::initializer_list<Integer> changed);
 
 } // namespace varn2a

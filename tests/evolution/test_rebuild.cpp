@@ -1,6 +1,7 @@
 #include "tests/render/map_fixture.h"
 
 #include "evolution/rebuild.h"
+#include "render/zones.h"
 #include "store/text.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,44 @@ TEST_F(Rebuild, BorderBoxesComeFromTheirZones) {
     EXPECT_EQ(ActiveBzone[2]->y2, 4.0);
     setActiveB(5, -7);
     EXPECT_EQ(ActiveBzone[5]->x2, 300.0);
+}
+
+// The side-by-side copy of the boxes that the redraw reads is what the records hold after every
+// kind of write: a border taken in, its zone text changed, a record written directly, a record
+// two slots share.
+TEST_F(Rebuild, BorderBoxCopiesFollowTheRecords) {
+    struct Edges {
+        double x1, y1, x2, y2;
+        bool operator==(const Edges &) const = default;
+    };
+    const auto copied = [](Integer k) {
+        const BorderBox &b = activeBorderBoxes().at(std::size_t(k));
+        return Edges{b.x1, b.y1, b.x2, b.y2};
+    };
+    const auto record = [](Integer k) {
+        const zonetype &z = *std::as_const(ActiveBzone)[k];
+        return Edges{z.x1, z.y1, z.x2, z.y2};
+    };
+    bdrzone[7] = "10 -20 300 400";
+    bdrzone[9] = "1 2 3 4";
+    (void)activeBorderBoxes();
+    setActiveB(5, -7);
+    EXPECT_EQ(copied(5), (Edges{10, -20, 300, 400}));
+    bdrzone[7] = "5 6 7 8"; // a new text for the same border is read again
+    setActiveB(5, 7);
+    EXPECT_EQ(copied(5), (Edges{5, 6, 7, 8}));
+    ActiveBzone[6]->x2 = 50.0; // written directly
+    EXPECT_EQ(copied(6), record(6));
+    ActiveBzone[8] = ActiveBzone[5]; // one record in two slots
+    (void)activeBorderBoxes();
+    setActiveB(5, 9);
+    EXPECT_EQ(copied(5), (Edges{1, 2, 3, 4}));
+    EXPECT_EQ(copied(8), (Edges{1, 2, 3, 4}));
+    ActiveBzone[8] = Ref<zonetype>::make();
+    setActiveB(8, 7);
+    setActiveB(5, -9);
+    for (const Integer k : {5, 6, 8}) EXPECT_EQ(copied(k), record(k)) << k;
+    EXPECT_EQ(copied(8), (Edges{5, 6, 7, 8}));
 }
 
 TEST_F(Rebuild, TooManyActiveBordersKeepsTheLowestIds) {

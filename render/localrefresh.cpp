@@ -482,9 +482,138 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
 // (not a line it was drawn over): there it can part an area from the seed that filled it.
 std::vector<std::pair<int, int>> cutPoints;
 
+// The end probe of a border as a full drawing makes it. A full drawing draws the borders in slot
+// order on the base map, so when it probes an end of the border in slot j it finds the lines of the
+// base map (coast, rivers, water), of the borders in slots before j and of the border's own
+// segments drawn so far; p1 also holds the lines of later borders and the border's own line from
+// before, which would keep an end short that the full drawing lengthens. A line pixel of p1 that
+// the base map does not have is therefore looked up among the borders before j.
+class EarlierLines {
+public:
+    EarlierLines(const PixelSurface &s, const PixelSurface &base) : s_(s), base_(base) {}
+
+    // HitABorder(s, x1, y1, x2, y2) for the border in slot `slot` with its first `own` segments
+    // drawn.
+    bool hit(Integer slot, std::size_t own, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+             std::int64_t y2, int depth = 0) {
+        for (int k = 5; k <= 10; ++k) {
+            const double t = k / 10.0;
+            const std::int64_t x = truncPixel(t * double(x1) + (1 - t) * double(x2));
+            const std::int64_t y = truncPixel(t * double(y1) + (1 - t) * double(y2));
+            if (s_.contains(x, y) && lineAt(slot, own, int(x), int(y), depth)) return true;
+        }
+        return false;
+    }
+
+private:
+    // Lookups nest (an earlier border's own ends decide where its line runs); beyond this depth
+    // the line p1 shows counts.
+    static constexpr int kDeepest = 3;
+
+    bool lineAt(Integer slot, std::size_t own, int x, int y, int depth) {
+        if (!isStopColor(s_.at(x, y))) return false; // no line at all
+        if (!base_.contains(x, y) || isStopColor(base_.at(x, y))) return true;
+        if (depth >= kDeepest) return true;
+        if (own > 0 && covers(slot, own, x, y, depth)) return true;
+        boxes();
+        for (Integer k = 1; k < slot && k <= Integer(boxes_.size()); ++k) {
+            const Box &b = boxes_[std::size_t(k - 1)];
+            if (b.drawn && x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 &&
+                covers(k, SIZE_MAX, x, y, depth))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the first `segments` segments of the border in slot k, as a full drawing draws
+    // them, set pixel (x, y).
+    bool covers(Integer k, std::size_t segments, int x, int y, int depth) {
+        const Integer signedId = std::as_const(ActiveBdr)[k];
+        const std::vector<MapPoint> &pts =
+            polylineOf(PolylineSource::border, signedId < 0 ? -signedId : signedId);
+        if (pts.size() < 2) return false;
+        const std::size_t n = pts.size() - 1;
+        const bool extend = borderext && scale > kExtendScale;
+        const double e = extend ? kExtendFactor * scale : 0.0;
+        const bool thick = signedId < 0 && scale > kThickScale;
+        const double reach = e + 2.0;
+        double px = screenxR(double(pts[0].x), double(pts[0].y));
+        double py = screenyR(double(pts[0].x), double(pts[0].y));
+        for (std::size_t i = 1; i <= std::min(n, segments); ++i) {
+            double ax = px, ay = py;
+            double cx = screenxR(double(pts[i].x), double(pts[i].y));
+            double cy = screenyR(double(pts[i].x), double(pts[i].y));
+            px = cx;
+            py = cy;
+            if (std::min(ax, cx) - reach > x || std::max(ax, cx) + reach < x ||
+                std::min(ay, cy) - reach > y || std::max(ay, cy) + reach < y)
+                continue;
+            if (extend) {
+                if (i == 1 && !hit(k, 0, truncPixel(ax), truncPixel(ay), truncPixel(cx),
+                                   truncPixel(cy), depth + 1)) {
+                    const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
+                    if (len > kShortest) {
+                        ax -= e * (cx - ax) / len;
+                        ay -= e * (cy - ay) / len;
+                    }
+                }
+                if (i == n && !hit(k, n - 1, truncPixel(cx), truncPixel(cy), truncPixel(ax),
+                                   truncPixel(ay), depth + 1)) {
+                    const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
+                    if (len > kShortest) {
+                        cx += e * (cx - ax) / len;
+                        cy += e * (cy - ay) / len;
+                    }
+                }
+            }
+            if (onLine(ax, ay, cx, cy, x, y)) return true;
+            if (thick && (onLine(ax - 1.0, ay, cx - 1.0, cy, x, y) ||
+                          onLine(ax, ay - 1.0, cx, cy - 1.0, x, y)))
+                return true;
+        }
+        return false;
+    }
+
+    bool onLine(double ax, double ay, double cx, double cy, int x, int y) const {
+        const std::int64_t x1 = truncPixel(ax), y1 = truncPixel(ay);
+        const std::int64_t x2 = truncPixel(cx), y2 = truncPixel(cy);
+        if (std::min(x1, x2) > x || std::max(x1, x2) < x || std::min(y1, y2) > y ||
+            std::max(y1, y2) < y)
+            return false;
+        bool on = false;
+        linePixels(s_, x1, y1, x2, y2, [&](int lx, int ly) { on = on || (lx == x && ly == y); });
+        return on;
+    }
+
+    // The picture boxes of the active borders, widened by what their ends and strokes can add;
+    // those a full drawing leaves out (off the picture) are not drawn.
+    struct Box {
+        double x1, y1, x2, y2;
+        bool drawn;
+    };
+    void boxes() {
+        if (!boxes_.empty() || NActiveBdrs < 1) return;
+        const double reach = (borderext && scale > kExtendScale ? kExtendFactor * scale : 0.0) + 2.0;
+        const double w = double(mapscreenwid), h = double(mapscreenht);
+        boxes_.reserve(std::size_t(NActiveBdrs));
+        for (Integer k = 1; k <= NActiveBdrs; ++k) {
+            const zonetype &b = ActiveBzone[k].get();
+            const double x1 = screenx(b.x1), y1 = screeny(b.y1);
+            const double x2 = screenx(b.x2), y2 = screeny(b.y2);
+            boxes_.push_back({std::min(x1, x2) - reach, std::min(y1, y2) - reach,
+                              std::max(x1, x2) + reach, std::max(y1, y2) + reach,
+                              x2 > 0.0 && y2 > 0.0 && x1 < w && y1 < h});
+        }
+    }
+
+    const PixelSurface &s_, &base_;
+    std::vector<Box> boxes_;
+};
+
 // Pass 4: one border, its loose ends lengthened unless they already meet a line. With newLine, the
 // pixels where its strokes cross land are kept in cutPoints.
-void drawBorder(const PixelSurface &s, Integer signedId, bool newLine) {
+void drawBorder(const PixelSurface &s, EarlierLines &earlier, Integer slot, Integer signedId,
+                bool newLine) {
     const Integer id = signedId < 0 ? -signedId : signedId;
     const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, id);
     if (pts.size() < 2) return;
@@ -507,16 +636,16 @@ void drawBorder(const PixelSurface &s, Integer signedId, bool newLine) {
         px = cx;
         py = cy;
         if (extend) {
-            if (i == 1 && !HitABorder(s, truncPixel(ax), truncPixel(ay), truncPixel(cx),
-                                      truncPixel(cy))) {
+            if (i == 1 && !earlier.hit(slot, 0, truncPixel(ax), truncPixel(ay), truncPixel(cx),
+                                       truncPixel(cy))) {
                 const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
                 if (len > kShortest) {
                     ax -= e * (cx - ax) / len;
                     ay -= e * (cy - ay) / len;
                 }
             }
-            if (i == n && !HitABorder(s, truncPixel(cx), truncPixel(cy), truncPixel(ax),
-                                      truncPixel(ay))) {
+            if (i == n && !earlier.hit(slot, n - 1, truncPixel(cx), truncPixel(cy),
+                                       truncPixel(ax), truncPixel(ay))) {
                 const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
                 if (len > kShortest) {
                     cx += e * (cx - ax) / len;
@@ -583,7 +712,8 @@ void noteStepMarks() {
         if (std::as_const(ActiveBdrawnow)[k]) stepMarked.push_back(k);
 }
 
-void drawMarkedBorders(const PixelSurface &s) {
+void drawMarkedBorders(const PixelSurface &s, const PixelSurface &base) {
+    EarlierLines earlier(s, base);
     const double w = double(mapscreenwid), h = double(mapscreenht);
     auto own = stepMarked.begin();
     for (Integer j = 1; j <= NActiveBdrs; ++j) {
@@ -592,7 +722,7 @@ void drawMarkedBorders(const PixelSurface &s) {
         const bool newLine = own != stepMarked.end() && *own == j;
         const zonetype &b = ActiveBzone[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
-            drawBorder(s, std::as_const(ActiveBdr)[j], newLine);
+            drawBorder(s, earlier, j, std::as_const(ActiveBdr)[j], newLine);
         ActiveBdrawnow[j] = false;
     }
     somebdraw = false;
@@ -972,7 +1102,7 @@ void localrefresh() {
         markBordersNearZones(zones);
         markRegionsNearZones(zones);
     }
-    if (somebdraw) drawMarkedBorders(s);
+    if (somebdraw) drawMarkedBorders(s, PixelSurface(p2));
     if (somepaint) refillMarkedRegions(s);
     const bool near = repairSeams(s);
     clearZones();

@@ -720,12 +720,16 @@ void drawBorder(const PixelSurface &s, FullDrawingEnds &ends, Integer slot, bool
         double ax = 0, ay = 0, cx = 0, cy = 0;
         ends.segment(slot, i, ax, ay, cx, cy);
         const auto stroke = [&](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-            if (newLine)
-                linePixels(s, x1, y1, x2, y2, [&](int x, int y) {
-                    const std::uint32_t c = s.at(x, y);
-                    if (c != kPureRed.value && !isStopColor(c)) cutPoints.push_back({x, y});
-                });
-            surfline(s, x1, y1, x2, y2, bordercolor);
+            if (!newLine) {
+                surfline(s, x1, y1, x2, y2, bordercolor);
+                return;
+            }
+            // A line meets each pixel once: what it crosses is read just before it is set.
+            linePixels(s, x1, y1, x2, y2, [&](int x, int y) {
+                std::uint32_t &c = s.row(y)[x];
+                if (c != kPureRed.value && !isStopColor(c)) cutPoints.push_back({x, y});
+                c = bordercolor.value;
+            });
         };
         stroke(truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy));
         cover(truncPixel(ax), truncPixel(ay));

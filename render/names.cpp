@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,17 @@ namespace {
 constexpr std::uint32_t kNoSample = 0xFF010101u; // RGB(1, 1, 1)
 
 QColor qcolor(Color c) { return QColor::fromRgb(c.value); }
+
+// A text as the names layer draws it: its advance and, once it was drawn, its glyphs placed on a
+// baseline through (0, 0), as drawing the text at a point places them.
+struct ShapedText {
+    QString text;
+    double width = 0;
+    bool shaped = false; // whether glyphs were looked for
+    std::optional<QList<QGlyphRun>> glyphs;
+};
+
+std::optional<QList<QGlyphRun>> shapeGlyphs(const QString &t, const QFont &font, QPaintDevice *device);
 
 struct Layer {
     QImage &pic;
@@ -60,13 +73,23 @@ struct Layer {
         pad = 3.0 + double(px) / 3.0; // overhangs and the smoothing of the glyphs' edges
         return fm;
     }
-    // The advance of s (whose bytes are key) in the font at pixel size px, which the metrics fm
-    // measure. Shaping a text is the dear part of the layer and the same names come back at
-    // every drawing, so widths are kept per size.
-    double advance(const QFontMetricsF &fm, int px, std::string_view key, const QString &s);
-    // s with its baseline starting at (x, y); w is its advance.
-    void text(double x, double y, double w, const QString &s) {
-        painter->drawText(QPointF(x, y), s);
+    // The text of the bytes key in the font at pixel size px, which the metrics fm measure: its
+    // advance and its glyphs. Shaping a text is the dear part of the layer and the same names come
+    // back at every drawing, so both are kept per size.
+    ShapedText &shaped(const QFontMetricsF &fm, int px, std::string_view key);
+    // The text t with its baseline starting at (x, y); w is its advance.
+    void text(double x, double y, double w, ShapedText &t) {
+        if (!t.shaped) {
+            t.glyphs = shapeGlyphs(t.text, *font, &pic);
+            t.shaped = true;
+        }
+        // Left of or above the picture's origin the glyphs of a run can land a subpixel apart from
+        // where the text would put them, so there the text is drawn as such.
+        if (t.glyphs.has_value() && x >= 0.0 && y >= 0.0) {
+            for (const QGlyphRun &run : *t.glyphs) painter->drawGlyphRun(QPointF(x, y), run);
+        } else {
+            painter->drawText(QPointF(x, y), t.text);
+        }
         note(x - pad, y - ascent - pad, x + w + pad, y + descent + pad);
     }
     void line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color c) {
@@ -88,9 +111,9 @@ struct Layer {
     }
 };
 
-// Widths of texts in the map font, per pixel size. The font and its family stay the same for
+// Texts in the map font as shaped, per pixel size. The font and its family stay the same for
 // the whole run; the table is dropped when it grows large or the application object changes.
-struct WidthTable {
+struct ShapeTable {
     static constexpr int kSizes = 64;
     static constexpr std::size_t kMaxEntries = 200000;
     // Looked up by the bytes of a name, without making a string of them.
@@ -102,7 +125,7 @@ struct WidthTable {
     };
     const QCoreApplication *app = nullptr;
     std::size_t entries = 0;
-    std::unordered_map<std::string, double, Hash, std::equal_to<>> bySize[kSizes];
+    std::unordered_map<std::string, ShapedText, Hash, std::equal_to<>> bySize[kSizes];
 
     void forget() {
         for (auto &m : bySize) m.clear();
@@ -110,20 +133,54 @@ struct WidthTable {
     }
 };
 
-double Layer::advance(const QFontMetricsF &fm, int px, std::string_view key, const QString &s) {
-    static WidthTable table;
-    if (px < 0 || px >= WidthTable::kSizes) return fm.horizontalAdvance(s);
-    if (table.app != QCoreApplication::instance() || table.entries >= WidthTable::kMaxEntries) {
+// The glyphs of t in font, placed as QPainter::drawText places them from a point on the baseline;
+// none when the text does not lay out as one line.
+std::optional<QList<QGlyphRun>> shapeGlyphs(const QString &t, const QFont &font, QPaintDevice *device) {
+    QTextLayout layout(t, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return std::nullopt;
+    }
+    line.setPosition(QPointF(0, 0));
+    const bool more = layout.createLine().isValid();
+    layout.endLayout();
+    if (more) return std::nullopt;
+    const double ascent = line.ascent();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun &run : runs) {
+        QList<QPointF> at = run.positions();
+        for (QPointF &q : at) q.ry() -= ascent;
+        run.setPositions(at);
+    }
+    return runs;
+}
+
+ShapedText &Layer::shaped(const QFontMetricsF &fm, int px, std::string_view key) {
+    static ShapeTable table;
+    static ShapedText loose;
+    if (px < 0 || px >= ShapeTable::kSizes) {
+        loose.text = qtext(key);
+        loose.width = fm.horizontalAdvance(loose.text);
+        loose.glyphs.reset();
+        loose.shaped = true; // drawn as text
+        return loose;
+    }
+    if (table.app != QCoreApplication::instance() || table.entries >= ShapeTable::kMaxEntries) {
         table.forget();
         table.app = QCoreApplication::instance();
     }
-    auto &widths = table.bySize[px];
-    const auto found = widths.find(key);
-    if (found != widths.end()) return found->second;
-    const double w = fm.horizontalAdvance(s);
-    widths.emplace(std::string(key), w);
-    ++table.entries;
-    return w;
+    auto &texts = table.bySize[px];
+    auto found = texts.find(key);
+    if (found == texts.end()) {
+        ShapedText t;
+        t.text = qtext(key);
+        t.width = fm.horizontalAdvance(t.text);
+        found = texts.emplace(std::string(key), std::move(t)).first;
+        ++table.entries;
+    }
+    return found->second;
 }
 
 void drawPlaceNames(Layer &layer) {
@@ -144,10 +201,10 @@ void drawPlaceNames(Layer &layer) {
         const double h = std::trunc(fm->height());
         double y = sy - double(lines.size() - 1) * h / 2;
         for (const std::string &l : lines) {
-            const QString s = qtext(l);
-            const double w = layer.advance(*fm, c, l, s);
+            ShapedText &t = layer.shaped(*fm, c, l);
+            const double w = t.width;
             const double x = sx - w / 2;
-            if (x < layer.W && sx + w / 2 > 0 && y < layer.H && y + h > 0) layer.text(x, y, w, s);
+            if (x < layer.W && sx + w / 2 > 0 && y < layer.H && y + h > 0) layer.text(x, y, w, t);
             y += h;
         }
     }
@@ -199,8 +256,8 @@ void drawCities(Layer &layer) {
         layer.line(truncPixel(cx), truncPixel(cy - V), truncPixel(cx), truncPixel(cy + V),
                    citynamecolor);
         if (!names) continue;
-        const QString name = qtext(ct.name);
-        const double tw = std::trunc(layer.advance(*fm, px, ct.name, name));
+        ShapedText &name = layer.shaped(*fm, px, ct.name);
+        const double tw = std::trunc(name.width);
         const double half = std::trunc(tw / 2);
         const double dx[4] = {t3, -half, -(tw + t3), -half};
         const double dy[4] = {t3, th, t3, -t3};

@@ -5,7 +5,7 @@
 //   varnholt-stepwalk [--resources DIR] [--from 1000.0] [--to 2003.0] [--back]
 //                     [--zooms 7,10,13,16] [--x0 10500] [--y0 12000] [--size 1280x800]
 //                     [--every 1] [--max-pocket 4] [--max-patch 4] [--dump DIR]
-//                     [--hashes FILE] [--check FROM,TO]
+//                     [--hashes FILE] [--hashes-only] [--check FROM,TO]
 //
 // For each zoom the start date is drawn whole, then the map steps to the end date (and with
 // --back to the start date again). A step is bad when a four-neighbour patch of differing pixels
@@ -14,7 +14,11 @@
 // when there was one. With VARNHOLT_STEPWALK_TOKENS set, the change tokens of each listed step
 // are shown too. --dump writes the pictures of each bad step into DIR (before the step, after it,
 // the fresh drawing and the base map); --hashes writes one line per compared step (zoom, date,
-// a hash of the stepped picture, good or bad, the number of pixels that differ), so that two builds can be told apart step by step.
+// a hash of the stepped picture, good or bad, the number of pixels that differ), so that two
+// builds can be told apart step by step.
+// --hashes-only makes no full drawings: it writes a line for every step (zoom, date, a hash of the
+// stepped picture and one of the displayed map), which is quick enough to compare two builds over
+// the whole range.
 // --check compares only the steps onto dates from FROM to TO (both included; --every counts those
 // steps alone): the walk still starts at --from, since what a step leaves depends on the steps
 // before it.
@@ -35,6 +39,7 @@
 #include "store/tokens.h"
 
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -59,6 +64,7 @@ struct Options {
     int maxPocket = 4; // seedless patch
     int maxPatch = 4;  // patch that is not seedless
     std::optional<std::string> dump, hashes;
+    bool hashesOnly = false;
     Integer checkFrom = 0, checkTo = 99999; // date codes of the compared steps
 };
 
@@ -81,6 +87,10 @@ bool parse(int argc, char **argv, Options &o) {
         const std::string_view a = argv[i];
         if (a == "--back") {
             o.back = true;
+            continue;
+        }
+        if (a == "--hashes-only") {
+            o.hashesOnly = true;
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -149,6 +159,20 @@ std::uint64_t pictureHash(const QImage &img) {
     return h;
 }
 
+// FNV-1a over the picture's pixels taken as whole words: four times quicker, for a hash of every
+// step.
+std::uint64_t quickHash(const QImage &img) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *row = reinterpret_cast<const std::uint32_t *>(img.constScanLine(y));
+        for (int i = 0; i < img.width(); ++i) {
+            h ^= row[i];
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
 void savePictures(const std::string &dir, int zoom, const QImage &before, const QImage &fresh) {
     const std::string stem =
         dir + "/z" + std::to_string(zoom) + "-" + std::to_string(dateCodeOf(maindate));
@@ -179,6 +203,12 @@ void walk(const Options &o, int zoom, Totals &t) {
                 std::printf("zoom %d, %s to %.1f: the map was drawn whole\n", zoom,
                             timeforward ? "forward" : "backward", maindate);
             ++t.steps;
+            if (o.hashesOnly) {
+                std::fprintf(t.hashes, "%d %.1f %016llx %016llx\n", zoom, maindate,
+                             static_cast<unsigned long long>(quickHash(p1)),
+                             static_cast<unsigned long long>(quickHash(p)));
+                continue;
+            }
             const Integer code = dateCodeOf(maindate);
             if (code < o.checkFrom || code > o.checkTo || ++t.inRange % o.every != 0) continue;
             ++t.compared;
@@ -224,11 +254,15 @@ int main(int argc, char **argv) {
         std::cerr << "usage: varnholt-stepwalk [--resources DIR] [--from YEAR] [--to YEAR] [--back]\n"
                      "       [--zooms Z,Z,...] [--x0 X] [--y0 Y] [--size WxH] [--every N]\n"
                      "       [--max-pocket PIXELS] [--max-patch PIXELS] [--dump DIR]\n"
-                     "       [--hashes FILE] [--check FROM,TO]\n";
+                     "       [--hashes FILE] [--hashes-only] [--check FROM,TO]\n";
         return 2;
     }
     const varntool::ToolRun run("varnholt-stepwalk", argv[0], o.resources);
     Totals t;
+    if (o.hashesOnly && !o.hashes) {
+        std::cerr << "varnholt-stepwalk: --hashes-only needs --hashes FILE\n";
+        return 2;
+    }
     if (o.hashes && !(t.hashes = std::fopen(o.hashes->c_str(), "w"))) {
         std::cerr << "varnholt-stepwalk: cannot write " << *o.hashes << "\n";
         return 2;

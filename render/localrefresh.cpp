@@ -1145,7 +1145,9 @@ void noteDrawnOrder() {
 // thick or thin in its slot, or a new one moved into a removed one's slot, can do the same. Where
 // the full drawing now lengthens an end that p1 shows short, or the other way round, and no zone
 // of the step redraws it, the end's segment becomes a zone of its own.
-constexpr std::size_t kMostReordered = 64; // more: the order is not that of the last step
+// More moved borders than this (and than a quarter of them all): the order is not that of the
+// last step (the map jumped to a date next to it).
+constexpr std::size_t kMostReordered = 64;
 
 void redrawReorderedEnds(const PixelSurface &s, const PixelSurface &base) {
     if (!drawnOrder.known || std::llabs(dateCodeOf(maindate) - drawnOrder.dateCode) != 1 ||
@@ -1174,11 +1176,12 @@ void redrawReorderedEnds(const PixelSurface &s, const PixelSurface &base) {
         Integer slot, was; // was 0: a line p1 does not show as it is now
     };
     std::vector<Moved> moved;
-    for (Integer k = 1; k <= n && moved.size() <= kMostReordered; ++k) {
+    const std::size_t most = std::max(kMostReordered, std::size_t(n) / 4);
+    for (Integer k = 1; k <= n && moved.size() <= most; ++k) {
         const Integer o = before(std::as_const(ActiveBdr)[k]);
         if (o != k && (o > 0 || k < lastKept)) moved.push_back({k, o});
     }
-    if (moved.empty() || moved.size() > kMostReordered) {
+    if (moved.empty() || moved.size() > most) {
         clearOld();
         return;
     }
@@ -1186,18 +1189,24 @@ void redrawReorderedEnds(const PixelSurface &s, const PixelSurface &base) {
     std::vector<Integer> current(std::as_const(ActiveBdr).data() + 1,
                                  std::as_const(ActiveBdr).data() + 1 + n);
     FullDrawingEnds fresh(s, base, &current);
+    // The borders' picture boxes, widened by what their ends and strokes can add.
     const double r = fresh.reach();
-    const auto screenBox = [&](Integer k, double &x1, double &y1, double &x2, double &y2) {
-        const zonetype &b = ActiveBzone[k].get();
-        x1 = std::min(screenx(b.x1), screenx(b.x2)) - r;
-        x2 = std::max(screenx(b.x1), screenx(b.x2)) + r;
-        y1 = std::min(screeny(b.y1), screeny(b.y2)) - r;
-        y2 = std::max(screeny(b.y1), screeny(b.y2)) + r;
+    struct Box {
+        double x1, y1, x2, y2;
     };
-    std::vector<Integer> looked;
+    std::vector<Box> boxes(std::size_t(n) + 1, Box{0, 0, -1, -1});
+    for (Integer k = 1; k <= n; ++k) {
+        if (!fresh.drawn(k)) continue; // left empty: meets nothing
+        const zonetype &b = ActiveBzone[k].get();
+        boxes[std::size_t(k)] = {std::min(screenx(b.x1), screenx(b.x2)) - r,
+                                 std::min(screeny(b.y1), screeny(b.y2)) - r,
+                                 std::max(screenx(b.x1), screenx(b.x2)) + r,
+                                 std::max(screeny(b.y1), screeny(b.y2)) + r};
+    }
+    std::vector<char> looked(std::size_t(n) + 1, 0);
     const auto check = [&](Integer k) {
-        if (std::find(looked.begin(), looked.end(), k) != looked.end()) return;
-        looked.push_back(k);
+        if (looked[std::size_t(k)]) return;
+        looked[std::size_t(k)] = 1;
         const Integer o = before(std::as_const(ActiveBdr)[k]);
         const std::size_t segs = fresh.segments(k);
         if (o == 0 || segs == 0 || !fresh.drawn(k) || std::as_const(ActiveBdrawnow)[k]) return;
@@ -1214,23 +1223,53 @@ void redrawReorderedEnds(const PixelSurface &s, const PixelSurface &base) {
             invalidaterect(truncPixel(x1), truncPixel(y1), truncPixel(x2), truncPixel(y2));
         }
     };
-    for (const Moved &m : moved) {
-        double mx1 = 0, my1 = 0, mx2 = 0, my2 = 0;
-        screenBox(m.slot, mx1, my1, mx2, my2);
-        if (m.was > 0) check(m.slot);
-        for (Integer k = 1; k <= n; ++k) {
-            if (k == m.slot) continue;
-            const Integer o = before(std::as_const(ActiveBdr)[k]);
-            if (o == 0) continue;
-            // Only a border whose order to the moved one changed.
-            const bool after = m.slot < k;
-            if (m.was > 0 && after == (m.was < o)) continue;
-            if (m.was == 0 && !after) continue;
-            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            screenBox(k, x1, y1, x2, y2);
-            if (x2 < mx1 || x1 > mx2 || y2 < my1 || y1 > my2) continue;
-            check(k);
-        }
+    // The moved lines on the picture, in square cells of it, so that each border is tested only
+    // against those near it.
+    constexpr double kCell = 64.0;
+    const int cols = int(std::max<Integer>(mapscreenwid, 1) / Integer(kCell)) + 1;
+    const int rows = int(std::max<Integer>(mapscreenht, 1) / Integer(kCell)) + 1;
+    const auto cellRange = [&](const Box &b, int &q1, int &r1, int &q2, int &r2) {
+        const auto cell = [](double v, int count) {
+            return v <= 0.0 ? 0 : v >= double(count - 1) * kCell ? count - 1 : int(v / kCell);
+        };
+        q1 = cell(b.x1, cols);
+        q2 = cell(b.x2, cols);
+        r1 = cell(b.y1, rows);
+        r2 = cell(b.y2, rows);
+    };
+    std::vector<std::vector<std::uint32_t>> cells(std::size_t(cols) * std::size_t(rows));
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const Box &b = boxes[std::size_t(moved[i].slot)];
+        if (b.x1 > b.x2) continue;
+        if (moved[i].was > 0) check(moved[i].slot);
+        int q1 = 0, r1 = 0, q2 = 0, r2 = 0;
+        cellRange(b, q1, r1, q2, r2);
+        for (int row = r1; row <= r2; ++row)
+            for (int q = q1; q <= q2; ++q)
+                cells[std::size_t(row) * std::size_t(cols) + std::size_t(q)].push_back(
+                    std::uint32_t(i));
+    }
+    for (Integer k = 1; k <= n; ++k) {
+        const Box &b = boxes[std::size_t(k)];
+        const Integer o = before(std::as_const(ActiveBdr)[k]);
+        if (b.x1 > b.x2 || o == 0 || looked[std::size_t(k)]) continue;
+        int q1 = 0, r1 = 0, q2 = 0, r2 = 0;
+        cellRange(b, q1, r1, q2, r2);
+        bool near = false;
+        for (int row = r1; row <= r2 && !near; ++row)
+            for (int q = q1; q <= q2 && !near; ++q)
+                for (const std::uint32_t i : cells[std::size_t(row) * std::size_t(cols) + std::size_t(q)]) {
+                    const Moved &m = moved[i];
+                    if (m.slot == k) continue;
+                    // Only a border whose order to the moved one changed.
+                    const bool after = m.slot < k;
+                    if (m.was > 0 ? after == (m.was < o) : !after) continue;
+                    const Box &mb = boxes[std::size_t(m.slot)];
+                    if (b.x2 < mb.x1 || b.x1 > mb.x2 || b.y2 < mb.y1 || b.y1 > mb.y2) continue;
+                    near = true;
+                    break;
+                }
+        if (near) check(k);
     }
     clearOld();
 }

@@ -1123,8 +1123,8 @@ void clearCutPieces(const PixelSurface &s, const PixelSurface &base) {
     cutPoints.clear();
 }
 
-// The borders by slot as p1 last drew them (the redraw of a step, or the whole map it drew
-// instead), and the date it showed.
+// The borders by slot as p1 last drew them (the redraw of a step, or a full drawing), and the
+// date it showed.
 struct DrawnOrder {
     std::vector<Integer> ids;
     Integer dateCode = 0;
@@ -1132,7 +1132,7 @@ struct DrawnOrder {
 };
 DrawnOrder drawnOrder;
 
-void noteDrawnOrder() {
+void keepDrawnOrder() {
     drawnOrder.ids.assign(std::as_const(ActiveBdr).data() + 1,
                           std::as_const(ActiveBdr).data() + 1 + NActiveBdrs);
     drawnOrder.dateCode = dateCodeOf(maindate);
@@ -1338,7 +1338,9 @@ void localrefresh() {
         localrefchanges = true;
         ++wholeRedraws;
     }
-    noteDrawnOrder();
+    keepDrawnOrder();
 }
+
+void noteDrawnOrder() { keepDrawnOrder(); }
 
 } // namespace varn2a

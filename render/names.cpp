@@ -17,6 +17,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -52,21 +53,29 @@ struct Layer {
     std::unique_ptr<QPainter> painter;
     // Where the layer drew, when asked: rectangles that hold every pixel it touched.
     std::vector<PixelRect> *drawn = nullptr;
+    // When given, nothing is drawn: the plan gets what would be drawn and where it would read.
+    NamesPlan *plan = nullptr;
     double ascent = 0, descent = 0, pad = 0;
 
-    Layer(QImage &target, double w, double h, std::vector<PixelRect> *where)
-        : pic(target), surface(target), W(w), H(h), drawn(where) {
+    Layer(QImage &target, double w, double h, std::vector<PixelRect> *where, NamesPlan *planned = nullptr)
+        : pic(target), surface(target), W(w), H(h), drawn(where), plan(planned) {
         if (!canDrawText()) return;
         font = std::make_unique<QFont>(QStringLiteral("Times"));
-        painter = std::make_unique<QPainter>(&pic);
+        if (!plan) painter = std::make_unique<QPainter>(&pic);
     }
-    bool hasText() const { return painter != nullptr; }
+    bool hasText() const { return font != nullptr; }
 
     // Text size in pixels and colour of the text that follows; the metrics at that size.
     QFontMetricsF textStyle(int px, Color c) {
+        if (plan) {
+            plan->add(double(px));
+            plan->add(double(c.value));
+        }
         font->setPixelSize(px);
-        painter->setFont(*font);
-        painter->setPen(qcolor(c));
+        if (painter) {
+            painter->setFont(*font);
+            painter->setPen(qcolor(c));
+        }
         QFontMetricsF fm(*font);
         ascent = fm.ascent();
         descent = fm.descent();
@@ -79,6 +88,14 @@ struct Layer {
     ShapedText &shaped(const QFontMetricsF &fm, int px, std::string_view key);
     // The text t with its baseline starting at (x, y); w is its advance.
     void text(double x, double y, double w, ShapedText &t) {
+        if (plan) {
+            plan->add(x);
+            plan->add(y);
+            plan->add(w);
+            plan->add(t.text);
+            plan->reach.push_back(box(x - pad, y - ascent - pad, x + w + pad, y + descent + pad));
+            return;
+        }
         if (!t.shaped) {
             t.glyphs = shapeGlyphs(t.text, *font, &pic);
             t.shaped = true;
@@ -93,15 +110,22 @@ struct Layer {
         note(x - pad, y - ascent - pad, x + w + pad, y + descent + pad);
     }
     void line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color c) {
+        if (plan) {
+            for (const std::int64_t v : {x1, y1, x2, y2, std::int64_t(c.value)}) plan->add(double(v));
+            plan->reach.push_back(box(double(std::min(x1, x2)), double(std::min(y1, y2)),
+                                      double(std::max(x1, x2)), double(std::max(y1, y2))));
+            return;
+        }
         surfline(surface, x1, y1, x2, y2, c);
         note(double(std::min(x1, x2)), double(std::min(y1, y2)), double(std::max(x1, x2)),
              double(std::max(y1, y2)));
     }
     void note(double x1, double y1, double x2, double y2) {
-        if (!drawn) return;
+        if (drawn) drawn->push_back(box(x1, y1, x2, y2));
+    }
+    static PixelRect box(double x1, double y1, double x2, double y2) {
         const auto px = [](double v) { return int(std::clamp(v, -1.0e6, 1.0e6)); };
-        drawn->push_back({px(std::floor(x1)), px(std::floor(y1)), px(std::ceil(x2)),
-                          px(std::ceil(y2))});
+        return {px(std::floor(x1)), px(std::floor(y1)), px(std::ceil(x2)), px(std::ceil(y2))};
     }
     // A sample off the picture reads as the border colour: a name keeps to the picture as it
     // keeps clear of borders.
@@ -261,6 +285,18 @@ void drawCities(Layer &layer) {
         const double half = std::trunc(tw / 2);
         const double dx[4] = {t3, -half, -(tw + t3), -half};
         const double dy[4] = {t3, th, t3, -t3};
+        if (layer.plan) {
+            // Any of the four places may be chosen, from what the picture shows where it reads.
+            layer.plan->add(tw);
+            layer.plan->add(name.text);
+            for (int k = 0; k < 4; ++k) {
+                const double x = cx + dx[k], y = cy + dy[k], top = y - 0.7 * th;
+                layer.plan->reach.push_back(Layer::box(x - 1.0, top - 1.0, x + tw + 3.0, top + 0.75 * th + 5.0));
+                layer.plan->reach.push_back(Layer::box(x - layer.pad, y - layer.ascent - layer.pad,
+                                                       x + tw + layer.pad, y + layer.descent + layer.pad));
+            }
+            continue;
+        }
         int scores[4] = {0, 0, 0, 0};
         scores[0] = nameScore(layer, cx + dx[0], cy + dy[0], tw, th);
         if (scores[0] != 1)
@@ -312,6 +348,31 @@ void displaymaptext(QImage &pic, bool useTargetSize, std::vector<PixelRect> *dra
     const double W = useTargetSize ? pic.width() : double(mapscreenwid);
     const double H = useTargetSize ? pic.height() : double(mapscreenht);
     Layer layer(pic, W, H, drawn);
+    if (countrynameson) drawPlaceNames(layer);
+    if (citieson) drawCities(layer);
+}
+
+void NamesPlan::add(double v) {
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    items.append(bytes, sizeof v);
+}
+void NamesPlan::add(const QString &t) {
+    add(double(t.size()));
+    items.append(reinterpret_cast<const char *>(t.constData()), std::size_t(t.size()) * sizeof(QChar));
+}
+
+void planmaptext(QImage &pic, bool useTargetSize, NamesPlan &plan) {
+    plan.items.clear();
+    plan.reach.clear();
+    for (const bool on : {countrynameson, citieson, citynameson}) plan.add(on ? 1.0 : 0.0);
+    if (!countrynameson && !citieson) return;
+    if (pic.isNull()) return;
+    const double W = useTargetSize ? pic.width() : double(mapscreenwid);
+    const double H = useTargetSize ? pic.height() : double(mapscreenht);
+    for (const double v : {W, H, scale, x0, y0, xc, yc, cosR, sinR}) plan.add(v);
+    Layer layer(pic, W, H, nullptr, &plan);
+    plan.add(layer.hasText() ? 1.0 : 0.0);
     if (countrynameson) drawPlaceNames(layer);
     if (citieson) drawCities(layer);
 }

@@ -1414,8 +1414,8 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Rhodes", 28.0, 36.2, 1942.9, "Italy"},
         {"Rhodes", 28.0, 36.2, 1950.0, "Greece"},
         {"Kos", 27.15, 36.85, 1930.0, "Italy"},
-        {"Corfu", 19.85, 39.6, 1815.0, "United Kingdom"},
-        {"Zakynthos", 20.8, 37.78, 1815.0, "United Kingdom"},
+        {"Corfu", 19.85, 39.6, 1815.0, "United States of the Ionian Islands"},
+        {"Zakynthos", 20.8, 37.78, 1815.0, "United States of the Ionian Islands"},
         {"Euboea", 23.8, 38.6, 1945.5, "Greece"},
     };
     for (const Island &i : islands) {

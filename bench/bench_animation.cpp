@@ -3,7 +3,8 @@
 // offscreen platform, on the default and on the large generated atlas. Reported: the wall time
 // against the timer's own bound (10 030 tenths at 10 per 1 ms tick, about 1.0 s), the ticks, the
 // map canvas's repaints and the longest gap between two of them, the longest tick (the gap
-// between two paints of the date field) and the cost of one map repaint. With
+// between two paints of the date field), the date that ends the longest gap, the ticks in it and
+// the longest of them, and the cost of one map repaint. With
 // VARNHOLT_BENCH_SLOW_TICKS set, every tick over 30 ms (or over the number of ms it holds) is
 // listed with its date on stderr.
 #include "app/desktop.h"
@@ -127,9 +128,24 @@ void animate(benchmark::State &state, bool large) {
         const qint64 gap = longest(paints.at);
         // The years the longest gap spans: a long gap over quiet years is ticks without a change
         // to show, a short span with a long gap is slow steps.
-        double gapYears = 0.0;
+        double gapYears = 0.0, gapEnd = 0.0;
+        qint64 gapFrom = 0, gapTo = 0;
         for (std::size_t i = 1; i < paints.at.size(); ++i)
-            if (paints.at[i] - paints.at[i - 1] == gap) gapYears = paints.dates[i] - paints.dates[i - 1];
+            if (paints.at[i] - paints.at[i - 1] == gap) {
+                gapYears = paints.dates[i] - paints.dates[i - 1];
+                gapEnd = paints.dates[i];
+                gapFrom = paints.at[i - 1];
+                gapTo = paints.at[i];
+            }
+        // What the longest gap is made of: the ticks that ended in it (a date field paint each)
+        // and the longest of them.
+        int gapTicks = 0;
+        qint64 gapLongestTick = 0;
+        for (std::size_t i = 1; i < dates.at.size(); ++i)
+            if (dates.at[i] > gapFrom && dates.at[i] <= gapTo) {
+                ++gapTicks;
+                gapLongestTick = std::max(gapLongestTick, dates.at[i] - dates.at[i - 1]);
+            }
         if (const char *slow = std::getenv("VARNHOLT_BENCH_SLOW_TICKS")) {
             const double over = std::atof(slow) > 0.0 ? std::atof(slow) : 30.0;
             for (std::size_t i = 1; i < dates.at.size(); ++i) {
@@ -143,6 +159,9 @@ void animate(benchmark::State &state, bool large) {
         state.counters["repaints"] = double(paints.at.size());
         state.counters["max_gap_ms"] = double(gap) / 1e6;
         state.counters["max_gap_years"] = gapYears;
+        state.counters["max_gap_end"] = gapEnd;
+        state.counters["max_gap_ticks"] = gapTicks;
+        state.counters["max_gap_tick_ms"] = double(gapLongestTick) / 1e6;
         state.counters["repaint_ms"] = repaintMs;
         state.counters["max_tick_ms"] = double(longest(dates.at)) / 1e6;
         state.counters["end_date"] = maindate;

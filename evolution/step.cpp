@@ -381,6 +381,18 @@ public:
         const auto note = [&](const PixelRect &r) {
             if (!r.empty()) areas.push_back({r.x1, r.y1, r.x2, r.y2});
         };
+        // When the names would be drawn as before and nothing they cover or read changed, p is
+        // already what they give outside the changed parts, and inside them p1 itself.
+        planmaptext(p, false, planNow_);
+        if (partly && planNow_.items == plan_.items && !meets(changed, plan_.reach)) {
+            copyPixelRects(PixelSurface(p), PixelSurface(p1), changed, w, h);
+            // The same parts are repainted as when the names are drawn again.
+            for (const PixelRect &r : changed) note(r);
+            for (const PixelRect &r : names_) note(r);
+            key_ = p.cacheKey();
+            return true;
+        }
+        std::swap(plan_, planNow_);
         if (partly) {
             std::vector<PixelRect> copied = changed;
             copied.insert(copied.end(), names_.begin(), names_.end());
@@ -400,10 +412,27 @@ public:
     }
 
 private:
+    // Whether a rectangle of a meets one of b.
+    static bool meets(const std::vector<PixelRect> &a, const std::vector<PixelRect> &b) {
+        PixelRect all;
+        for (const PixelRect &r : a) all.add(r.x1, r.y1, r.x2, r.y2);
+        if (all.empty()) return false;
+        const auto overlap = [](const PixelRect &q, const PixelRect &r) {
+            return q.x1 <= r.x2 && r.x1 <= q.x2 && q.y1 <= r.y2 && r.y1 <= q.y2;
+        };
+        for (const PixelRect &r : b) {
+            if (r.empty() || !overlap(all, r)) continue;
+            for (const PixelRect &q : a)
+                if (!q.empty() && overlap(q, r)) return true;
+        }
+        return false;
+    }
+
     bool valid_ = false;
     qint64 key_ = 0;
     int w_ = 0, h_ = 0;
     std::vector<PixelRect> names_;
+    NamesPlan plan_, planNow_; // the names of the last composition, and of this one
 };
 Composition composition;
 std::vector<WindowSeam::MapArea> repaintAreas;

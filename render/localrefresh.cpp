@@ -213,9 +213,10 @@ private:
 
 // Where the fill seeds of the active regions lie on the map, bucketed in square cells of map
 // units, so that a redraw finds the regions with a seed near its zones without reading the seeds
-// of every active region. It holds the regions active when it was built; a region that became
-// active since is not held and is always read. Built when first needed, and again after ptinfo
-// was written to or when many active regions are not held.
+// of every active region. It holds the regions active when it was built, and a region that became
+// active since from the first time it is passed over (its seeds are then read once and go into the
+// cells as well). Built when first needed, and again after ptinfo was written to or when many
+// regions were taken in since.
 class SeedGrid {
 public:
     // Whether picture rectangles can be turned into map rectangles: the view is not rotated and its
@@ -226,13 +227,11 @@ public:
     }
 
     void update() {
-        if (built_ && ptinfo.writeCount() == writes_ && notHeld_ <= std::max<Integer>(256, held_ / 8))
+        if (built_ && ptinfo.writeCount() == writes_ && late_ <= std::max<Integer>(1024, held_ / 4))
             return;
         build();
         writes_ = ptinfo.writeCount();
         built_ = true;
-        notHeld_ = 0;
-        seenNotHeld_.clear();
     }
 
     // Marks every held region with a seed whose picture point may lie in the picture rectangle
@@ -250,6 +249,7 @@ public:
                 const std::size_t cell = std::size_t(r) * std::size_t(cols_) + std::size_t(q);
                 for (std::size_t k = start_[cell]; k < start_[cell + 1]; ++k)
                     mark_.set(ids_[k]);
+                for (const std::uint32_t id : lateCells_[cell]) mark_.set(id);
             }
     }
     // Starts a new set of marks.
@@ -272,15 +272,12 @@ public:
         return false;
     }
     // Whether the region can be passed over: it is held and was not marked. A region not held is
-    // counted once, so that many of them make the next update build the grid again.
+    // read this time, and taken into the cells for the next marks.
     bool passOver(Integer id) {
         if (id < 0 || id > kMaxRegionId) return false; // its reading decides
         const std::size_t i = std::size_t(id);
-        if (held_ == 0 || !heldIn_.has(i)) {
-            if (!seenNotHeld_.has(i)) {
-                seenNotHeld_.set(i);
-                ++notHeld_;
-            }
+        if (!heldIn_.has(i)) {
+            takeIn(std::uint32_t(id));
             return false;
         }
         return !mark_.has(i);
@@ -307,7 +304,7 @@ private:
             }
             if (active_.has(std::size_t(id))) continue;
             active_.set(std::size_t(id));
-            if (held_ == 0 || !heldIn_.has(std::size_t(id))) notHeldActive_.push_back(id);
+            if (!heldIn_.has(std::size_t(id))) notHeldActive_.push_back(id);
         }
         activeKnown_ = true;
     }
@@ -348,7 +345,9 @@ private:
         // then placed.
         heldIn_.clear();
         held_ = 0;
+        late_ = 0;
         regions_.clear();
+        lateCells_.assign(std::size_t(cols_) * std::size_t(rows_), {});
         start_.assign(std::size_t(cols_) * std::size_t(rows_) + 1, 0);
         for (Integer m = 1; m <= n; ++m) {
             const Integer id = std::as_const(ActivePt)[m];
@@ -365,16 +364,33 @@ private:
             for (const FillSeed &f : seedsOf(id)) ids_[fill_[cellAt(f)]++] = id;
     }
 
+    // A region that became active since the build: its seeds go into the cells beside those of the
+    // build.
+    void takeIn(std::uint32_t id) {
+        if (lateCells_.empty()) return; // not built
+        // Marked as well: another slot of the same region is then read in this pass too.
+        mark_.set(id);
+        heldIn_.set(id);
+        ++held_;
+        ++late_;
+        for (const FillSeed &f : seedsOf(Integer(id))) {
+            const std::size_t cell = std::size_t(cellOf(double(f.y), oy_, rows_)) * std::size_t(cols_) +
+                                     std::size_t(cellOf(double(f.x), ox_, cols_));
+            lateCells_[cell].push_back(id);
+        }
+    }
+
     // The map's extent in map units (with room around it).
     static constexpr double kMapFrom = -5000.0, kMapTo = 45000.0;
 
     bool built_ = false;
     std::uint64_t writes_ = 0;
-    Integer held_ = 0, notHeld_ = 0;
+    Integer held_ = 0, late_ = 0; // regions held, of them taken in since the build
     double ox_ = 0, oy_ = 0, cell_ = 1;
     int cols_ = 1, rows_ = 1;
     std::vector<std::uint32_t> start_, fill_; // seed counts: far below 2^32 in any atlas text
     std::vector<std::uint32_t> ids_, regions_;
+    std::vector<std::vector<std::uint32_t>> lateCells_; // regions taken in since the build, per cell
     // One bit a region id; clearing empties only the words that were set.
     struct IdBits {
         std::vector<std::uint64_t> words =
@@ -393,7 +409,7 @@ private:
         }
         bool has(std::size_t i) const { return (words[i / 64] >> (i % 64)) & 1; }
     };
-    IdBits mark_, heldIn_, seenNotHeld_, active_;
+    IdBits mark_, heldIn_, active_;
     bool activeKnown_ = false;
     std::vector<Integer> notHeldActive_;
 };
@@ -525,12 +541,16 @@ void drawBorder(const PixelSurface &s, Integer signedId, bool newLine) {
             }
         }
         const auto stroke = [&](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-            if (newLine)
-                linePixels(s, x1, y1, x2, y2, [&](int x, int y) {
-                    const std::uint32_t c = s.at(x, y);
-                    if (c != kPureRed.value && !isStopColor(c)) cutPoints.push_back({x, y});
-                });
-            surfline(s, x1, y1, x2, y2, bordercolor);
+            if (!newLine) {
+                surfline(s, x1, y1, x2, y2, bordercolor);
+                return;
+            }
+            // A line meets each pixel once: what it crosses is read just before it is set.
+            linePixels(s, x1, y1, x2, y2, [&](int x, int y) {
+                std::uint32_t &c = s.row(y)[x];
+                if (c != kPureRed.value && !isStopColor(c)) cutPoints.push_back({x, y});
+                c = bordercolor.value;
+            });
         };
         stroke(truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy));
         cover(truncPixel(ax), truncPixel(ay));
@@ -576,32 +596,41 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
 // The border slots the step itself marked (before the zones add theirs), ascending.
 std::vector<Integer> stepMarked;
 
+// f(k) for every marked slot k = 1..count, ascending: the flags are scanned for the next mark
+// (slots beyond the array's capacity are read one by one, which fails).
+template <typename F> void forEachMarked(const CheckedArray<bool> &marks, Integer count, F &&f) {
+    const Integer n = std::min(count, marks.capacity());
+    const bool *flags = marks.data();
+    if (n >= 1)
+        for (const bool *at = flags + 1, *end = flags + n + 1; (at = std::find(at, end, true)) != end; ++at)
+            f(Integer(at - flags));
+    for (Integer k = std::max<Integer>(n + 1, 1); k <= count; ++k)
+        if (marks[k]) f(k);
+}
+
 void noteStepMarks() {
     stepMarked.clear();
     if (!somebdraw) return;
-    for (Integer k = 1; k <= NActiveBdrs; ++k)
-        if (std::as_const(ActiveBdrawnow)[k]) stepMarked.push_back(k);
+    forEachMarked(ActiveBdrawnow, NActiveBdrs, [](Integer k) { stepMarked.push_back(k); });
 }
 
 void drawMarkedBorders(const PixelSurface &s) {
     const double w = double(mapscreenwid), h = double(mapscreenht);
     auto own = stepMarked.begin();
-    for (Integer j = 1; j <= NActiveBdrs; ++j) {
-        if (!std::as_const(ActiveBdrawnow)[j]) continue;
+    forEachMarked(ActiveBdrawnow, NActiveBdrs, [&](Integer j) {
         while (own != stepMarked.end() && *own < j) ++own;
         const bool newLine = own != stepMarked.end() && *own == j;
         const zonetype &b = ActiveBzone[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
             drawBorder(s, std::as_const(ActiveBdr)[j], newLine);
         ActiveBdrawnow[j] = false;
-    }
+    });
     somebdraw = false;
 }
 
 // Pass 5.
 void refillMarkedRegions(const PixelSurface &s) {
-    for (Integer i = 1; i <= NActivePts; ++i) {
-        if (!std::as_const(ActivePtnow)[i]) continue;
+    forEachMarked(ActivePtnow, NActivePts, [&](Integer i) {
         const std::uint32_t fill = clrlist[ActiveClr[i]].value;
         forEachUsableSeed(s, std::as_const(ActivePt)[i], [&](int x, int y) {
             const std::uint32_t c = s.at(x, y);
@@ -612,7 +641,7 @@ void refillMarkedRegions(const PixelSurface &s) {
             localrefchanges = true;
         });
         ActivePtnow[i] = false;
-    }
+    });
     somepaint = false;
 }
 
@@ -679,6 +708,17 @@ private:
     Piece measure(const PixelSurface &s, int x, int y) {
         const std::uint32_t c = s.at(x, y);
         const int w = s.width(), h = s.height();
+        // A neighbour of the same colour that was measured before lies in the same area (along a
+        // new line the pixels looked at mostly touch the one before).
+        for (const auto &[nx, ny] : {std::pair{x, y - 1}, std::pair{x, y + 1}, std::pair{x - 1, y},
+                                    std::pair{x + 1, y}}) {
+            if (!s.contains(nx, ny) || s.at(nx, ny) != c) continue;
+            const Stamp known = stamp_[index(s, nx, ny)];
+            if (known >= first_ && known != generation_) {
+                stamp_[index(s, x, y)] = known; // so the next look beside it finds it at once
+                return pieces_[known - first_];
+            }
+        }
         Piece a;
         a.closed = true;
         const auto edge = [&](std::uint32_t n) {

@@ -5,6 +5,7 @@
 #include "render/pixels.h"
 
 #include <QImage>
+#include <QString>
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,18 @@ namespace varn2a {
 // crosses. With drawn given, rectangles that hold every pixel drawn are appended to it (they may
 // reach past the picture).
 void displaymaptext(QImage &pic, bool useTargetSize, std::vector<PixelRect> *drawn = nullptr);
+
+// What the names layer would draw on a picture, without drawing it: the texts, crosses, sizes and
+// colours in the order drawn with their places (items), and rectangles that hold every pixel it
+// would draw or read to place a city's name (reach). Drawing the names onto two pictures gives
+// the same pixels wherever their plans are the same and the pictures agree inside the reach.
+struct NamesPlan {
+    std::string items;
+    std::vector<PixelRect> reach;
+    void add(double v);
+    void add(const QString &t);
+};
+void planmaptext(QImage &pic, bool useTargetSize, NamesPlan &plan);
 
 // The lines a place name shows on the map: cut at the first "^" after the first byte, a leading
 // "^" and then a leading ":" dropped, split at every "]".

@@ -3,7 +3,6 @@
 #include "store/state.h"
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,37 +13,13 @@
 
 namespace varn2a {
 
-namespace {
-std::int64_t clampPixel(std::int64_t v) { return std::clamp(v, -kPixelLimit, kPixelLimit); }
-
-// Truncating division toward zero of a / n (n > 0) kept as a floor quotient and remainder, so that
-// adding a step of at most n in magnitude costs one compare.
-struct StepDiv {
-    std::int64_t q = 0, r = 0, n = 1;
-    void start(std::int64_t a, std::int64_t den) {
-        n = den;
-        q = a / n;
-        r = a % n;
-        if (r < 0) { r += n; --q; }
-    }
-    void add(std::int64_t d) {
-        r += d;
-        if (r >= n) { r -= n; ++q; }
-        else if (r < 0) { r += n; --q; }
-    }
-    std::int64_t trunc() const { return (q < 0 && r != 0) ? q + 1 : q; }
-};
-
-// trunc((a + i * d) / n)
-std::int64_t pointAt(std::int64_t a, std::int64_t d, std::int64_t n, std::int64_t i) {
-    return (a + i * d) / n;
-}
-
+namespace pixelline {
 // The indices i in [0, n] whose coordinate trunc((a + i d) / n) lies in [lo, hi]; the coordinate
 // is monotone in i, so they form one interval. Empty when first > last.
 void clipRange(std::int64_t a, std::int64_t d, std::int64_t n, std::int64_t lo, std::int64_t hi,
                std::int64_t &first, std::int64_t &last) {
-    auto f = [&](std::int64_t i) { return pointAt(a, d, n, i); };
+    // trunc((a + i * d) / n)
+    auto f = [&](std::int64_t i) { return (a + i * d) / n; };
     // First i where the coordinate has entered [lo, hi] from its start side, last i before it
     // leaves on the other side.
     auto firstWhere = [&](auto pred) { // pred monotone false..true over [0, n]
@@ -64,7 +39,7 @@ void clipRange(std::int64_t a, std::int64_t d, std::int64_t n, std::int64_t lo, 
         last = firstWhere([&](std::int64_t i) { return f(i) < lo; }) - 1;
     }
 }
-} // namespace
+} // namespace pixelline
 
 PixelSurface::PixelSurface(QImage &img) {
     if (img.isNull()) return;
@@ -85,88 +60,10 @@ void PixelSurface::fillRect(int x1, int y1, int x2, int y2, Color c) const {
     for (int y = y1; y < y2; ++y) std::fill(row(y) + x1, row(y) + x2, c.value);
 }
 
-namespace {
-// The pixels of the line from (x1, y1) to (x2, y2) that lie on a w x h surface, each once and in
-// order, given to f(x, y); returns how many.
-template <typename F>
-std::int64_t walkLine(int w, int h, std::int64_t x1, std::int64_t y1, std::int64_t x2,
-                      std::int64_t y2, F &&f) {
-    x1 = clampPixel(x1);
-    y1 = clampPixel(y1);
-    x2 = clampPixel(x2);
-    y2 = clampPixel(y2);
-    const std::int64_t dx = x2 - x1, dy = y2 - y1;
-    const std::int64_t m = std::max(std::llabs(dx), std::llabs(dy));
-    const std::int64_t n = m + m / 100; // trunc(1.01 * m)
-    if (n == 0 || w == 0) return 0;
-    const std::int64_t ax = x1 * n, ay = y1 * n;
-
-    // Wholly to one side of the surface: no point of the line lands on it.
-    if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= w ||
-        std::min(y1, y2) >= h)
-        return 0;
-    std::int64_t from = 0, to = n;
-    const bool inside = std::min(x1, x2) >= 0 && std::min(y1, y2) >= 0 &&
-                        std::max(x1, x2) < w && std::max(y1, y2) < h;
-    if (inside) {
-        // Every point lies on the surface and no coordinate is below zero, so the truncated
-        // quotient is the floor quotient: start at (x1, y1) with no remainder and step.
-        std::int64_t qx = x1, rx = 0, qy = y1, ry = 0, px = -1, py = -1, count = 0;
-        for (std::int64_t i = 0;; ++i) {
-            if (qx != px || qy != py) {
-                f(int(qx), int(qy));
-                ++count;
-            }
-            px = qx;
-            py = qy;
-            if (i == n) break;
-            rx += dx;
-            if (rx >= n) { rx -= n; ++qx; }
-            else if (rx < 0) { rx += n; --qx; }
-            ry += dy;
-            if (ry >= n) { ry -= n; ++qy; }
-            else if (ry < 0) { ry += n; --qy; }
-        }
-        return count;
-    }
-    {
-        std::int64_t fx, lx, fy, ly;
-        clipRange(ax, dx, n, 0, w - 1, fx, lx);
-        clipRange(ay, dy, n, 0, h - 1, fy, ly);
-        from = std::max(fx, fy);
-        to = std::min(lx, ly);
-        if (from > to) return 0;
-    }
-
-    StepDiv X, Y;
-    X.start(ax + from * dx, n);
-    Y.start(ay + from * dy, n);
-    std::int64_t px = -1, py = -1, count = 0;
-    for (std::int64_t i = from;; ++i) {
-        const std::int64_t x = X.trunc(), y = Y.trunc();
-        if ((x != px || y != py) && x >= 0 && y >= 0 && x < w && y < h) {
-            f(static_cast<int>(x), static_cast<int>(y));
-            ++count;
-        }
-        px = x;
-        py = y;
-        if (i == to) break;
-        X.add(dx);
-        Y.add(dy);
-    }
-    return count;
-}
-} // namespace
 
 std::int64_t surfline(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                       std::int64_t y2, Color c) {
-    return walkLine(s.width(), s.height(), x1, y1, x2, y2,
-                    [&](int x, int y) { s.row(y)[x] = c.value; });
-}
-
-void linePixels(const PixelSurface &s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
-                std::int64_t y2, const std::function<void(int, int)> &f) {
-    walkLine(s.width(), s.height(), x1, y1, x2, y2, f);
+    return linePixels(s, x1, y1, x2, y2, [&](int x, int y) { s.row(y)[x] = c.value; });
 }
 
 std::int64_t surfline(QImage &surface, std::int64_t x1, std::int64_t y1, std::int64_t x2,

@@ -3,7 +3,10 @@
 #include "render/pixels.h"
 #include "render/view.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace varn2a {
 
@@ -16,6 +19,110 @@ bool wholePicture = false;
 
 // Saturated: a box or a view far off the picture gives an edge far off it, never an overflow.
 Integer roundPixel(double v) { return saturatedInt(std::round(v), kPixelLimit); }
+
+// The listed rectangles again, each in the square cells of the picture it covers, so that the
+// containment test of a new rectangle reads only those over its top-left corner (a rectangle
+// that holds the new one with room on every side covers that corner); a busy step lists
+// thousands. It follows the list as invalidatezone and clearZones keep it, and is made again from
+// the list whenever the list was changed otherwise.
+class ListedZones {
+public:
+    // Whether a listed rectangle holds (x1, y1, x2, y2) with at least one pixel to spare on every
+    // side.
+    bool swallows(double x1, double y1, double x2, double y2) {
+        follow();
+        if (!(x1 <= x2 && y1 <= y2)) {
+            for (const Rect &z : rects_)
+                if (holds(z, x1, y1, x2, y2)) return true;
+            return false;
+        }
+        for (const std::uint32_t i : cells_[cellAt(x1, y1)])
+            if (holds(rects_[i], x1, y1, x2, y2)) return true;
+        return false;
+    }
+
+    // Slot Nzones was just set to this rectangle.
+    void appended(double x1, double y1, double x2, double y2) {
+        if (Nzones < 1 || rects_.size() + 1 != std::size_t(Nzones) || !fits()) {
+            valid_ = false;
+            return;
+        }
+        add({x1, y1, x2, y2});
+    }
+
+    void clear() {
+        for (const std::uint32_t c : used_) cells_[c].clear();
+        used_.clear();
+        rects_.clear();
+        valid_ = true;
+    }
+
+private:
+    struct Rect {
+        double x1, y1, x2, y2;
+    };
+    static constexpr double kCell = 32.0;
+
+    static bool holds(const Rect &z, double x1, double y1, double x2, double y2) {
+        return z.x1 < x1 && z.x2 > x2 && z.y1 < y1 && z.y2 > y2;
+    }
+    bool fits() const { return cols_ == columnsFor(mapscreenwid) && rows_ == columnsFor(mapscreenht); }
+    static int columnsFor(Integer extent) {
+        return int(std::clamp<Integer>(extent, 0, 1 << 16) / Integer(kCell)) + 1;
+    }
+    int cell(double v, int count) const {
+        if (!(v > 0.0)) return 0;
+        return v >= double(count - 1) * kCell ? count - 1 : int(v / kCell);
+    }
+    std::size_t cellAt(double x, double y) const {
+        return std::size_t(cell(y, rows_)) * std::size_t(cols_) + std::size_t(cell(x, cols_));
+    }
+
+    void add(const Rect &z) {
+        const auto i = std::uint32_t(rects_.size());
+        rects_.push_back(z);
+        // A rectangle with no room inside holds nothing.
+        if (!(z.x1 < z.x2 && z.y1 < z.y2)) return;
+        for (int r = cell(z.y1, rows_); r <= cell(z.y2, rows_); ++r)
+            for (int q = cell(z.x1, cols_); q <= cell(z.x2, cols_); ++q) {
+                const std::size_t c = std::size_t(r) * std::size_t(cols_) + std::size_t(q);
+                if (cells_[c].empty()) used_.push_back(std::uint32_t(c));
+                cells_[c].push_back(i);
+            }
+    }
+
+    // Made again from the list when it does not follow it: another size of picture, another
+    // count, or a last rectangle that differs.
+    void follow() {
+        const Integer n = std::max<Integer>(Nzones, 0);
+        if (valid_ && fits() && rects_.size() == std::size_t(n)) {
+            if (n == 0) return;
+            const zonetype &z = zone[Nzones].get();
+            const Rect &last = rects_.back();
+            if (z.x1 == last.x1 && z.y1 == last.y1 && z.x2 == last.x2 && z.y2 == last.y2) return;
+        }
+        cols_ = columnsFor(mapscreenwid);
+        rows_ = columnsFor(mapscreenht);
+        cells_.assign(std::size_t(cols_) * std::size_t(rows_), {});
+        used_.clear();
+        rects_.clear();
+        valid_ = true;
+        if (n == 0) return;
+        (void)zone[n]; // the count within the list; the slots are then read directly
+        const Ref<zonetype> *listed = zone.data();
+        for (Integer i = 1; i <= n; ++i) {
+            const zonetype &z = *listed[i];
+            add({z.x1, z.y1, z.x2, z.y2});
+        }
+    }
+
+    bool valid_ = false;
+    int cols_ = 0, rows_ = 0;
+    std::vector<Rect> rects_; // slot i + 1
+    std::vector<std::vector<std::uint32_t>> cells_;
+    std::vector<std::uint32_t> used_; // cells that hold a rectangle
+};
+ListedZones listed;
 
 void setZone(Integer slot, Integer x1, Integer y1, Integer x2, Integer y2) {
     zonetype &z = zone[slot].get();
@@ -32,6 +139,7 @@ bool zonesCoverPicture() { return wholePicture && Nzones == 1; }
 void clearZones() {
     Nzones = 0;
     wholePicture = false;
+    listed.clear();
 }
 
 void invalidatezone(Integer k) {
@@ -46,15 +154,7 @@ void invalidatezone(Integer k) {
     if (y1 < 0) y1 = 0;
     if (x2 > mapscreenwid) x2 = mapscreenwid;
     if (y2 > mapscreenht) y2 = mapscreenht;
-    if (Nzones > 0) {
-        (void)zone[Nzones]; // the count within the list; the scan then reads the slots directly
-        const Ref<zonetype> *listed = zone.data();
-        const double fx1 = double(x1), fy1 = double(y1), fx2 = double(x2), fy2 = double(y2);
-        for (Integer i = 1; i <= Nzones; ++i) {
-            const zonetype &z = *listed[i];
-            if (z.x1 < fx1 && z.x2 > fx2 && z.y1 < fy1 && z.y2 > fy2) return;
-        }
-    }
+    if (listed.swallows(double(x1), double(y1), double(x2), double(y2))) return;
     if (Nzones >= kMaxZones) {
         // No room: the whole picture is dirty, which covers every rectangle of this step.
         wholePicture = true;
@@ -64,6 +164,7 @@ void invalidatezone(Integer k) {
     }
     ++Nzones;
     setZone(Nzones, x1, y1, x2, y2);
+    listed.appended(double(x1), double(y1), double(x2), double(y2));
 }
 
 } // namespace varn2a

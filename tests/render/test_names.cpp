@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainter>
 
 #include <cmath>
 #include <set>
@@ -183,6 +184,14 @@ protected:
         xc = 20.5;
         yc = 15.5;
     }
+    // Place and city names both on at scale 0.5, map point (0, 0) at picture (x, y).
+    static void allNamesAt(double x, double y) {
+        scale = 0.5;
+        countrynameson = true;
+        citynameson = true;
+        xc = x;
+        yc = y;
+    }
     static std::set<std::pair<int, int>> cross(int cx, int cy, int v) {
         std::set<std::pair<int, int>> s;
         for (int d = -v; d <= v; ++d) {
@@ -290,11 +299,7 @@ TEST_F(Cities, CitiesJustOffThePictureStillGetTheirNames) {
 TEST_F(Cities, DrawnAfterThePlaceNames) {
     // City names keep clear of place names: a place name over the right side sends the city name
     // elsewhere.
-    scale = 0.5;
-    countrynameson = true;
-    citynameson = true;
-    xc = 60.5;
-    yc = 40.5;
+    allNamesAt(60.5, 40.5);
     namedPlace("MMMMMMMM", 70, 4, 1); // size 9, centred right of the cross
     addCity("Orbis", 0, 0);
     const QImage placesOnly = [] {
@@ -315,6 +320,92 @@ TEST_F(Cities, DrawnAfterThePlaceNames) {
         }
     EXPECT_TRUE(moved);
     EXPECT_FALSE(overPlace);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Names, NamesAreDrawnAsTheirTextWouldBe) {
+    // The layer keeps the shaped glyphs of a name; what it draws is what drawing the text at the
+    // same point gives, at whole and fractional places, and left of the picture's origin.
+    scale = 0.5;
+    const std::string name = "Avalon Lyonesse";
+    const double w = advance(name, 18);
+    for (const double sx : {60.0, 61.3, 60.77, 2.0}) {
+        SCOPED_TRACE(sx);
+        place[1] = nullptr;
+        namedPlace(name, 2 * sx, 2 * 40.6, 2); // size 18 at (sx, 40.6)
+        p.fill(QColor::fromRgb(kGround.value));
+        displaymaptext(p, true);
+        QImage expected(p.size(), QImage::Format_RGB32);
+        expected.fill(QColor::fromRgb(kGround.value));
+        {
+            QPainter g(&expected);
+            QFont f(QStringLiteral("Times"));
+            f.setPixelSize(18);
+            g.setFont(f);
+            g.setPen(QColor::fromRgb(placenamecolor.value));
+            g.drawText(QPointF(sx - w / 2, 40.6), QString::fromStdString(name));
+        }
+        EXPECT_TRUE(p == expected);
+        // Twice, from the kept glyphs.
+        p.fill(QColor::fromRgb(kGround.value));
+        displaymaptext(p, true);
+        EXPECT_TRUE(p == expected);
+    }
+}
+
+TEST_F(Cities, PlanHoldsWhatTheNamesDrawAndRead) {
+    allNamesAt(40.5, 40.5);
+    namedPlace("MMM", 170, 20, 1); // size 9 at (85, 10)
+    addCity("Orbis", 0, 0);
+    const QImage ground = p.copy();
+    NamesPlan before;
+    planmaptext(p, true, before);
+    ASSERT_FALSE(before.reach.empty());
+    displaymaptext(p, true);
+    const QImage named = p.copy();
+    // Every pixel the names drew lies in the reach.
+    const auto inReach = [&](const NamesPlan &plan, int x, int y) {
+        for (const PixelRect &r : plan.reach)
+            if (r.holds(x, y)) return true;
+        return false;
+    };
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (at(named, x, y) != at(ground, x, y)) {
+                EXPECT_TRUE(inReach(before, x, y)) << x << "," << y;
+            }
+    // A change outside the reach: the plan stays, and the names give the same pixels around it.
+    int cx = -1, cy = -1;
+    for (int y = 0; y + 5 < p.height() && cx < 0; ++y)
+        for (int x = 0; x + 5 < p.width() && cx < 0; ++x) {
+            bool clear = true;
+            for (int v = y; v <= y + 5; ++v)
+                for (int u = x; u <= x + 5; ++u) clear = clear && !inReach(before, u, v);
+            if (clear) cx = x, cy = y;
+        }
+    ASSERT_GE(cx, 0);
+    QImage changed = ground.copy();
+    PixelSurface(changed).fillRect(cx, cy, cx + 6, cy + 6, Color::rgb(10, 200, 30));
+    p = changed;
+    NamesPlan after;
+    planmaptext(p, true, after);
+    EXPECT_EQ(after.items, before.items);
+    displaymaptext(p, true);
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const bool inside = x >= cx && x <= cx + 5 && y >= cy && y <= cy + 5;
+            EXPECT_EQ(at(p, x, y), at(inside ? changed : named, x, y)) << x << "," << y;
+        }
+    // A border where the city's name would stand is read: it lies in the reach.
+    EXPECT_TRUE(inReach(before, 50, 44));
+    // A city of another tenth changes the plan.
+    maindate = 2100.0;
+    NamesPlan later;
+    planmaptext(p, true, later);
+    EXPECT_NE(later.items, before.items);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "render/zones.h"
 #include "store/state.h"
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 using namespace varn2a;
@@ -104,6 +107,46 @@ TEST_F(ZoneTest, FullListMakesTheWholePictureDirty) {
     EXPECT_FALSE(zonesCoverPicture());
     invalidateBox(0, 0, 3, 3); // the next step starts at slot 1 again
     EXPECT_EQ(listed(1), (Rect{0, 0, 8, 8}));
+}
+
+TEST_F(ZoneTest, LongListsFollowTheRuleAlsoWhenWrittenDirectly) {
+    // Thousands of rectangles, small and large, some with their edges the wrong way round, against
+    // the rule itself; halfway the list is cut short and its last rectangle moved by hand, as a
+    // caller that writes the list itself would.
+    std::mt19937 random(7);
+    const auto number = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    const auto ruleSwallows = [](const Rect &r) {
+        for (Integer i = 1; i <= Nzones; ++i) {
+            const Rect z = listed(i);
+            if (z.x1 < r.x1 && z.x2 > r.x2 && z.y1 < r.y1 && z.y2 > r.y2) return true;
+        }
+        return false;
+    };
+    for (int n = 0; n < 3000; ++n) {
+        if (n == 1500) {
+            Nzones = 700;
+            zone[700]->x1 = 0;
+            zone[700]->y1 = 0;
+            zone[700]->x2 = 400;
+            zone[700]->y2 = 300;
+        }
+        const double x = number(-20, 420), y = number(-20, 320);
+        const bool big = number(0, 9) == 0, inverted = number(0, 19) == 0;
+        double w = number(0, big ? 300 : 30), h = number(0, big ? 200 : 30);
+        if (inverted) w = h = -number(12, 40);
+        Rect r{std::round(x) - 5, std::round(y) - 5, std::round(x + w) + 5, std::round(y + h) + 5};
+        const bool off = r.x2 < 0 || r.y2 < 0 || r.x1 > 400 || r.y1 > 300;
+        r = {std::max(r.x1, 0.0), std::max(r.y1, 0.0), std::min(r.x2, 400.0), std::min(r.y2, 300.0)};
+        const bool expected = !off && !ruleSwallows(r);
+        const Integer before = Nzones;
+        invalidateBox(x, y, x + w, y + h);
+        ASSERT_EQ(Nzones, before + (expected ? 1 : 0)) << n;
+        if (expected) {
+            ASSERT_EQ(listed(Nzones), r) << n;
+        }
+    }
 }
 
 } // namespace

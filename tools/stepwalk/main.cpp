@@ -5,7 +5,7 @@
 //   varnholt-stepwalk [--resources DIR] [--from 1000.0] [--to 2003.0] [--back]
 //                     [--zooms 7,10,13,16] [--x0 10500] [--y0 12000] [--size 1280x800]
 //                     [--every 1] [--max-pocket 4] [--max-patch 4] [--dump DIR]
-//                     [--hashes FILE]
+//                     [--hashes FILE] [--hashes-only]
 //
 // For each zoom the start date is drawn whole, then the map steps to the end date (and with
 // --back to the start date again). A step is bad when a four-neighbour patch of differing pixels
@@ -15,6 +15,9 @@
 // are shown too. --dump writes the pictures of each bad step into DIR (before the step, after it,
 // the fresh drawing and the base map); --hashes writes one line per compared step (zoom, date,
 // a hash of the stepped picture, good or bad), so that two builds can be told apart step by step.
+// --hashes-only makes no full drawings: it writes a line for every step (zoom, date, a hash of the
+// stepped picture and one of the displayed map), which is quick enough to compare two builds over
+// the whole range.
 #include "tools/common/atlastool.h"
 #include "tools/stepwalk/stepdiff.h"
 
@@ -32,6 +35,7 @@
 #include "store/tokens.h"
 
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -56,6 +60,7 @@ struct Options {
     int maxPocket = 4; // seedless patch
     int maxPatch = 4;  // patch that is not seedless
     std::optional<std::string> dump, hashes;
+    bool hashesOnly = false;
 };
 
 using varntool::number;
@@ -65,6 +70,10 @@ bool parse(int argc, char **argv, Options &o) {
         const std::string_view a = argv[i];
         if (a == "--back") {
             o.back = true;
+            continue;
+        }
+        if (a == "--hashes-only") {
+            o.hashesOnly = true;
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -132,6 +141,20 @@ std::uint64_t pictureHash(const QImage &img) {
     return h;
 }
 
+// FNV-1a over the picture's pixels taken as whole words: four times quicker, for a hash of every
+// step.
+std::uint64_t quickHash(const QImage &img) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *row = reinterpret_cast<const std::uint32_t *>(img.constScanLine(y));
+        for (int i = 0; i < img.width(); ++i) {
+            h ^= row[i];
+            h *= 1099511628211ull;
+        }
+    }
+    return h;
+}
+
 void savePictures(const std::string &dir, int zoom, const QImage &before, const QImage &fresh) {
     const std::string stem =
         dir + "/z" + std::to_string(zoom) + "-" + std::to_string(dateCodeOf(maindate));
@@ -161,6 +184,13 @@ void walk(const Options &o, int zoom, Totals &t) {
             if (wholeMapRedraws() != whole)
                 std::printf("zoom %d, %s to %.1f: the map was drawn whole\n", zoom,
                             timeforward ? "forward" : "backward", maindate);
+            if (o.hashesOnly) {
+                ++t.steps;
+                std::fprintf(t.hashes, "%d %.1f %016llx %016llx\n", zoom, maindate,
+                             static_cast<unsigned long long>(quickHash(p1)),
+                             static_cast<unsigned long long>(quickHash(p)));
+                continue;
+            }
             if (++t.steps % o.every != 0) continue;
             ++t.compared;
             const QImage fresh = freshP1();
@@ -204,11 +234,15 @@ int main(int argc, char **argv) {
         std::cerr << "usage: varnholt-stepwalk [--resources DIR] [--from YEAR] [--to YEAR] [--back]\n"
                      "       [--zooms Z,Z,...] [--x0 X] [--y0 Y] [--size WxH] [--every N]\n"
                      "       [--max-pocket PIXELS] [--max-patch PIXELS] [--dump DIR]\n"
-                     "       [--hashes FILE]\n";
+                     "       [--hashes FILE] [--hashes-only]\n";
         return 2;
     }
     const varntool::ToolRun run("varnholt-stepwalk", argv[0], o.resources);
     Totals t;
+    if (o.hashesOnly && !o.hashes) {
+        std::cerr << "varnholt-stepwalk: --hashes-only needs --hashes FILE\n";
+        return 2;
+    }
     if (o.hashes && !(t.hashes = std::fopen(o.hashes->c_str(), "w"))) {
         std::cerr << "varnholt-stepwalk: cannot write " << *o.hashes << "\n";
         return 2;

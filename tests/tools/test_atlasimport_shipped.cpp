@@ -49,10 +49,10 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     }
     // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it
     // and draws thick strokes, and 1.5 at the wider zooms, whose lines are all thin; but for the
-    // cells too narrow for that at the opening zoom, whose one seed of size 1 is used from the
-    // opening zoom on, and the seeds that let cells and lakes too small for 2.5 pixels at the wider
-    // zooms fill there, which keep 1.5 pixels also at the closer zooms that use them (a seed on a
-    // stroke fills nothing, as no seed would).
+    // seeds that let cells, strips between rivers and lakes too small for 2.5 pixels fill where
+    // the drawn lines leave them 1.5 pixels, and for the cells too narrow even for that at the
+    // opening zoom, whose one seed of size 1 is used from the opening zoom on (a seed on a stroke
+    // fills nothing, as no seed would).
     atlasgen::CheckOptions o;
     o.areas = false;
     o.seedClearance = 2.5;
@@ -61,22 +61,26 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     const atlasgen::CheckResult r = atlasgen::checkAtlas(files, o);
     EXPECT_GT(r.leastClearance, 0.5);
     ASSERT_LT(r.problems.size(), std::size_t(o.maxProblems)) << "every seed nearer than 2.5 pixels is listed";
-    std::size_t narrow = 0;
+    std::size_t narrow = 0, nearLand = 0, nearWater = 0;
     for (const std::string &problem : r.problems) {
-        if (problem.find(",1 lies") != std::string::npos) {
+        const std::size_t at = problem.find(" lies ");
+        ASSERT_NE(at, std::string::npos) << problem;
+        const double pixels = std::stod(problem.substr(at + 6));
+        const bool water = problem.rfind("water seed", 0) == 0;
+        if (!water && problem.find(",1 lies") != std::string::npos && pixels < 1.5) {
             ++narrow;
             continue;
         }
-        const std::size_t at = problem.find(" lies ");
-        ASSERT_NE(at, std::string::npos) << problem;
-        EXPECT_GE(std::stod(problem.substr(at + 6)), 1.5) << problem;
+        EXPECT_GE(pixels, 1.5) << problem;
+        ++(water ? nearWater : nearLand);
     }
-    std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
-              << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
+    std::cout << narrow << " narrow cells' seeds of size 1 nearer than 1.5 pixels; nearer than 2.5: " << nearLand
+              << " other fill seeds, " << nearWater << " water seeds; the nearest " << r.leastClearance << " pixels\n";
     // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
     // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.
-    EXPECT_LE(narrow, 90u);
-    EXPECT_LE(r.problems.size() - narrow, 110u);
+    EXPECT_LE(narrow, 18u);
+    EXPECT_LE(nearLand, 120u);
+    EXPECT_LE(nearWater, 60u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");
@@ -1262,8 +1266,8 @@ BlankLand blankLandIn(int w, int h, int inside) {
 // Random views of the shipped atlas (sizes from 450 x 200 to 3840 x 2160, zooms 7..22, middles
 // over the frame, dates) show next to no blank land where a polity holds the cell; every view
 // that shows some is listed. What remains: parts of a cell that rivers close off and that border
-// another cell across a river (a delta's branches), too narrow for a seed that could not fill the
-// neighbour at the widest zoom that uses it, and a cell's lobe whose seeds all lie beyond a neck
+// another cell across a river (a delta's branches), too narrow for a seed a pixel and a half from
+// the drawn lines at the widest zoom that uses it, and a cell's lobe whose seeds all lie beyond a neck
 // that the lines close at that zoom, and slivers that the picture's edge cuts off narrower than the
 // seeds' spacing. The environment's VARNHOLT_RANDOM_VIEWS sets how many views (the longer run:
 // 400).
@@ -1303,9 +1307,46 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     }
     std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
               << " views; in held cells without a fill seed: " << seedless << "\n";
-    EXPECT_LE(double(blank), 0.00003 * double(shown));
-    EXPECT_LE(blankViews, views / 2);
+    EXPECT_LE(double(blank), 0.00001 * double(shown));
+    EXPECT_LE(blankViews, views * 3 / 10);
     EXPECT_EQ(seedless, 0);
+}
+
+// Lakes a few raster pixels wide show their water, not the blank grey, at the zooms at which they
+// are several screen pixels wide: about a point in the lake, no pixel is blank (Balaton on both
+// sides of the narrows at Tihany, which close at the wider of these zooms).
+TEST_F(RealAtlasMap, SmallLakesShowTheirWater) {
+    load("en");
+    struct Case {
+        const char *name;
+        double lon, lat;
+    } const cases[] = {{"Balaton, west", 17.42, 46.776}, {"Balaton, east", 18.0, 47.0}, {"Vättern", 14.55, 58.4}, {"Vänern", 13.3, 58.95}};
+    const std::uint32_t blank = blankgrey.value & 0xFFFFFFu, lake = lakecolor.value & 0xFFFFFFu;
+    for (const Case &c : cases)
+        for (const Integer zoom : {7, 8, 9, 10}) {
+            SCOPED_TRACE(std::string(c.name) + " at zoom " + std::to_string(zoom));
+            const atlasimport::MapPoint m = atlasimport::project({c.lon, c.lat});
+            scaleindex = zoom;
+            openMapView(400, 300, 400, 300);
+            x0 = m.x;
+            varn2a::y0 = m.y;
+            maindate = 1914.5;
+            useColorScheme(0);
+            jumptodate();
+            countrynameson = citieson = false;
+            displaymap(p, false);
+            const int cx = int(screenxR(m.x, m.y)), cy = int(screenyR(m.x, m.y));
+            int water = 0, blanks = 0;
+            for (int y = cy - 1; y <= cy + 1; ++y) {
+                const auto *row = reinterpret_cast<const std::uint32_t *>(p.constScanLine(y));
+                for (int x = cx - 1; x <= cx + 1; ++x) {
+                    water += (row[x] & 0xFFFFFFu) == lake;
+                    blanks += (row[x] & 0xFFFFFFu) == blank;
+                }
+            }
+            EXPECT_GT(water, 0);
+            EXPECT_EQ(blanks, 0);
+        }
 }
 
 // The grey scheme shows a region in the grey of its colour: every colour of the palette stays

@@ -162,9 +162,16 @@ int seedSize(int thirds, int pixel, double threshold, double clearance = kCleara
         return w;
     }();
     const auto &use = widest[threshold > 0.075 ? 1 : 0];
-    for (int s = kMaxSeedSize; s >= 1; --s)
-        if (clear >= clearance / use[std::size_t(s)]) return s;
-    return 0;
+    // A larger size is used from a zoom as wide or wider, so the sizes that keep the clearance are
+    // 1 up to the answer: halve the range.
+    auto keeps = [&](int s) { return clear >= clearance / use[std::size_t(s)]; };
+    int lo = 0, hi = kMaxSeedSize; // keeps(lo) (or lo == 0); the answer is at most hi
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (keeps(mid)) lo = mid;
+        else hi = mid - 1;
+    }
+    return lo;
 }
 
 // The map units a seed of this size needs between itself and the lines it must keep off to keep
@@ -353,7 +360,7 @@ private:
     void snapshots();
     void seeds();
     void lines();
-    void placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &water);
+    void placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &part, const std::vector<int> &water);
     bool riverBetween(std::size_t p, int dir) const; // dir 0 left, 1 right, 2 up, 3 down
     int lab(int i, int j) const { return i < 0 || j < 0 || i >= g_.W || j >= g_.H ? kVoid : lab_[g_.at(i, j)]; }
 
@@ -852,8 +859,8 @@ void Builder::seeds() {
     // keeps kClearance from every other cell and lake. A part too narrow for that gets its deepest
     // pixel if that keeps kWideClearance from every line, as a narrow cell does: unseeded, the
     // part would show blank land in every view.
+    std::vector<int> part;
     {
-        std::vector<int> part;
         const int parts = components(g_, part, [&](std::size_t p) { return lab_[p] >= 0; },
                                      [&](std::size_t p, std::size_t q, int dir) { return lab_[p] == lab_[q] && !riverBetween(p, dir); });
         std::vector<std::size_t> deepestOf(std::size_t(parts), n), narrowOf(std::size_t(parts), n);
@@ -922,7 +929,7 @@ void Builder::seeds() {
         }
         if (m_.water.size() <= 9500) break;
     }
-    placeNarrowSeeds(d, dry, water);
+    placeNarrowSeeds(d, dry, part, water);
 }
 
 // Seeds placed by the raster's distances lie at pixel centres, and up to kLineSlack nearer the
@@ -932,7 +939,7 @@ void Builder::seeds() {
 // deepest pixel), keeping as far from coasts and rivers as it was or a pixel. A lake or bay that
 // holds no water seed gets the point with the most room inside its shore, with the size that keeps
 // kWideClearance there, as a lake too small for kClearance does (Balaton).
-void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &water) {
+void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &part, const std::vector<int> &water) {
     LineIndex lines;
     for (const CellBorder &b : m_.borders) lines.add(b.points, LineIndex::Border);
     for (const GeoLineOut &l : m_.geo)
@@ -943,9 +950,6 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     const double pixel = g_.R;
     auto pixelOf = [&](double x, double y) { return std::pair<int, int>(int(std::floor(g_.px(x))), int(std::floor(g_.py(y)))); };
     auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i < g_.W && j < g_.H; };
-    std::vector<int> part;
-    components(g_, part, [&](std::size_t p) { return lab_[p] >= 0; },
-               [&](std::size_t p, std::size_t q, int dir) { return lab_[p] == lab_[q] && !riverBetween(p, dir); });
     for (Cell &cell : m_.cells)
         for (Seed &seed : cell.seeds) {
             const auto [i0, j0] = pixelOf(seed.x, seed.y);

@@ -146,6 +146,8 @@ constexpr double kClearance = 2.5;
 // a line's pixel fills nothing, so the worst it can do is what no seed does.
 constexpr double kWideClearance = 1.5;
 constexpr int kMaxSeedSize = 64;
+// Water seeds at most, well within the state's capacity for them.
+constexpr std::size_t kMostWaterSeeds = 9500;
 
 // The largest size that keeps a seed this deep (distance in thirds of a raster pixel) `clearance`
 // screen pixels from every line at every zoom that uses it; 0 when even size 1 would not.
@@ -927,7 +929,7 @@ void Builder::seeds() {
             if (lab_[p] == kLake) s.size = -s.size;
             m_.water.push_back(s);
         }
-        if (m_.water.size() <= 9500) break;
+        if (m_.water.size() <= kMostWaterSeeds) break;
     }
     placeNarrowSeeds(d, dry, part, water);
 }
@@ -1054,7 +1056,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
                     if (r > room && r >= need1 && wet(c.x + dx, c.y + dy, i, j)) bx = c.x + dx, by = c.y + dy, room = r;
                 }
         }
-        if (room < need1) continue;
+        if (room < need1 || m_.water.size() >= kMostWaterSeeds) continue;
         int size = 1;
         while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, 0.1) >= kWideClearance) ++size;
         m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});

@@ -1212,9 +1212,11 @@ const CellRaster &shippedCells() {
 // Blank land of a view as drawn at the current date: pixels of the blank grey whose cell a polity
 // holds (the region is active), at least `inside` pixels from every other cell, water and the
 // land outside the frame (the lines between them are drawn there, and the raster's steps lie
-// up to a pixel off the smoothed lines at the closest zoom).
+// up to a pixel off the smoothed lines at the closest zoom); and blank water, as far inside a
+// lake or the sea.
 struct BlankLand {
     long long pixels = 0, seedless = 0; // seedless: blank in a held cell without a fill seed
+    long long water = 0;                // blank in a lake or the sea
     long long nearEdge = 0;             // of the pixels, those within 12 pixels of the picture's edges
     int x = 0, y = 0;                   // one of them
     int region = 0;
@@ -1251,6 +1253,10 @@ BlankLand blankLandIn(int w, int h, int inside) {
             for (int dy = -inside; dy <= inside && interior; dy += inside)
                 for (int dx = -inside; dx <= inside && interior; dx += inside) interior = at(x + dx, y + dy) == id;
             if (!interior) continue;
+            if (id == atlasimport::kSeaHere || id == atlasimport::kLakeHere) {
+                ++r.water;
+                continue;
+            }
             if (id < 0) {
                 ++r.seedless;
                 continue;
@@ -1264,13 +1270,13 @@ BlankLand blankLandIn(int w, int h, int inside) {
 }
 
 // Random views of the shipped atlas (sizes from 450 x 200 to 3840 x 2160, zooms 7..22, middles
-// over the frame, dates) show next to no blank land where a polity holds the cell; every view
-// that shows some is listed. What remains: parts of a cell that rivers close off and that border
-// another cell across a river (a delta's branches), too narrow for a seed a pixel and a half from
-// the drawn lines at the widest zoom that uses it, and a cell's lobe whose seeds all lie beyond a neck
-// that the lines close at that zoom, and slivers that the picture's edge cuts off narrower than the
-// seeds' spacing. The environment's VARNHOLT_RANDOM_VIEWS sets how many views (the longer run:
-// 400).
+// over the frame, dates) show next to no blank land where a polity holds the cell, and next to no
+// blank water; every view that shows some is listed. What remains: parts of a cell that rivers
+// close off and that border another cell across a river (a delta's branches), too narrow for a
+// seed a pixel and a half from the drawn lines at the widest zoom that uses it, and a cell's lobe
+// whose seeds all lie beyond a neck that the lines close at that zoom, and slivers that the
+// picture's edge cuts off narrower than the seeds' spacing. The environment's
+// VARNHOLT_RANDOM_VIEWS sets how many views (the longer run: 400).
 TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     load("en");
     ASSERT_GT(shippedCells().w, 1000);
@@ -1279,7 +1285,7 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     const int views = count ? std::atoi(count) : 40;
     std::mt19937 rng(2003);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    long long seedless = 0, blank = 0, shown = 0;
+    long long seedless = 0, blank = 0, blankWater = 0, shown = 0;
     int blankViews = 0;
     for (int view = 0; view < views; ++view) {
         // Mostly window-sized canvases, one in eight up to the largest screen.
@@ -1295,19 +1301,25 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
         const BlankLand b = blankLandIn(w, h, 3);
         seedless += b.seedless;
         blank += b.pixels;
+        blankWater += b.water;
         shown += (long long)w * h;
         blankViews += b.pixels > 0;
         if (b.pixels)
             std::cout << b.pixels << " blank pixels in view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 "
                       << varn2a::y0 << " --zoom " << scaleindex << " --size " << w << "x" << h << ", e.g. at " << b.x << ","
-                      << b.y << " (region " << b.region << ")\n";
+                      << b.y << " (region " << b.region << "), " << b.nearEdge << " of them near the picture's edge\n";
+        if (b.water)
+            std::cout << b.water << " blank pixels of water in view " << view << "\n";
         // A sliver that the picture's edge cuts off a region holds a seed only when it is wider
         // than the seeds' spacing (a few pixels, about 10 at the closest zoom).
         EXPECT_LE(double(b.pixels - b.nearEdge), 0.001 * w * h) << "view " << view;
     }
     std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
-              << " views; in held cells without a fill seed: " << seedless << "\n";
+              << " views; in held cells without a fill seed: " << seedless << "; of water: " << blankWater << "\n";
     EXPECT_LE(double(blank), 0.00001 * double(shown));
+    // Water seeds lie farther apart (capacity allows fewer): a picture's edge may cut off more of
+    // a lake or bay from them.
+    EXPECT_LE(double(blankWater), 0.00002 * double(shown));
     EXPECT_LE(blankViews, views * 3 / 10);
     EXPECT_EQ(seedless, 0);
 }

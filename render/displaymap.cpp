@@ -1,6 +1,7 @@
 #include "displaymap.h"
 
 #include "geometry.h"
+#include "localrefresh.h"
 #include "names.h"
 #include "pixels.h"
 #include "view.h"
@@ -245,7 +246,10 @@ void displaymap(QImage &pic, bool cache) {
         if (cache) keep(pic, p2);
         drawBorders(s, v);
         drawRegions(s, v);
-        if (cache) keep(pic, p1);
+        if (cache) {
+            keep(pic, p1);
+            noteDrawnOrder();
+        }
     }
     displaymaptext(pic, true);
     handOverView();

@@ -5,6 +5,7 @@
 #include "render/pixels.h"
 #include "render/view.h"
 #include "render/zones.h"
+#include "store/text.h"
 
 #include <algorithm>
 #include <bit>
@@ -497,18 +498,233 @@ void markRegionsOnRestored(const PixelSurface &s, const PixelSurface &base) {
 // (not a line it was drawn over): there it can part an area from the seed that filled it.
 std::vector<std::pair<int, int>> cutPoints;
 
+// The box of a border in map units, as a step gives it to the border's slot.
+zonetype borderBox(Integer signedId) {
+    zonetype box;
+    double edge[4] = {0.0, 0.0, 0.0, 0.0};
+    int k = 0;
+    forEachPiece(bdrzone[signedId < 0 ? -signedId : signedId], ' ', [&](std::string_view piece) {
+        if (k < 4) edge[k++] = static_cast<double>(intval(piece));
+    });
+    box.x1 = edge[0];
+    box.y1 = edge[1];
+    box.x2 = edge[2];
+    box.y2 = edge[3];
+    return box;
+}
+
+// The ends of borders as a full drawing lengthens them. A full drawing draws the borders in slot
+// order on the base map, so when it probes an end of the border in slot j it finds the lines of the
+// base map (coast, rivers, water), of the borders in slots before j and of the border's own
+// segments drawn so far. Over the active borders, during the redraw, p1 is consulted: a pixel
+// without a line there has none in the full drawing either, and a line pixel that the base map
+// does not have is looked up among the borders before j (p1 also holds the lines of later borders
+// and a redrawn border's own old line, which must not keep an end short). Over another order (the
+// borders as the last picture drew them) only the borders' geometry counts.
+class FullDrawingEnds {
+public:
+    // order: the signed border ids by slot (slot 1 first); none: the active borders, with p1.
+    FullDrawingEnds(const PixelSurface &s, const PixelSurface &base,
+                    const std::vector<Integer> *order = nullptr)
+        : s_(s), base_(base), order_(order),
+          extend_(borderext && scale > kExtendScale),
+          e_(scale > kExtendScale ? kExtendFactor * scale : 0.0),
+          thick_(scale > kThickScale) {}
+
+    Integer count() const { return order_ ? Integer(order_->size()) : NActiveBdrs; }
+    Integer idAt(Integer k) const {
+        return order_ ? (*order_)[std::size_t(k - 1)] : std::as_const(ActiveBdr)[k];
+    }
+
+    // HitABorder(s, x1, y1, x2, y2) on the picture of the full drawing when it comes to the border
+    // in slot `slot` with its first `own` segments drawn.
+    bool hit(Integer slot, std::size_t own, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+             std::int64_t y2, int depth = 0) {
+        for (int k = 5; k <= 10; ++k) {
+            const double t = k / 10.0;
+            const std::int64_t x = truncPixel(t * double(x1) + (1 - t) * double(x2));
+            const std::int64_t y = truncPixel(t * double(y1) + (1 - t) * double(y2));
+            if (s_.contains(x, y) && lineAt(slot, own, int(x), int(y), depth)) return true;
+        }
+        return false;
+    }
+
+    // Segment i (1..n) of the border in slot k as the full drawing draws it: its picture ends,
+    // lengthened where the full drawing lengthens them. False when the polyline has no segment i.
+    bool segment(Integer k, std::size_t i, double &ax, double &ay, double &cx, double &cy,
+                 int depth = 0) {
+        const std::vector<MapPoint> &pts = pointsOf(k);
+        if (i < 1 || i >= pts.size()) return false;
+        const std::size_t n = pts.size() - 1;
+        ax = screenxR(double(pts[i - 1].x), double(pts[i - 1].y));
+        ay = screenyR(double(pts[i - 1].x), double(pts[i - 1].y));
+        cx = screenxR(double(pts[i].x), double(pts[i].y));
+        cy = screenyR(double(pts[i].x), double(pts[i].y));
+        if (!extend_) return true;
+        if (i == 1 && lengthened(k, true, depth)) {
+            const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
+            ax -= e_ * (cx - ax) / len;
+            ay -= e_ * (cy - ay) / len;
+        }
+        if (i == n && lengthened(k, false, depth)) {
+            const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
+            cx += e_ * (cx - ax) / len;
+            cy += e_ * (cy - ay) / len;
+        }
+        return true;
+    }
+
+    std::size_t segments(Integer k) {
+        const std::size_t n = pointsOf(k).size();
+        return n < 2 ? 0 : n - 1;
+    }
+
+    // Whether the full drawing draws the border in slot k at all (its box reaches the picture).
+    bool drawn(Integer k) {
+        boxes();
+        return k >= 1 && k <= Integer(boxes_.size()) && boxes_[std::size_t(k - 1)].drawn;
+    }
+
+    double reach() const { return e_ + 2.0; }
+
+private:
+    // Lookups nest (an earlier border's own ends decide where its line runs); beyond this depth
+    // the line p1 shows counts (without p1, an end counts as not lengthened).
+    static constexpr int kDeepest = 3;
+
+    const std::vector<MapPoint> &pointsOf(Integer k) const {
+        const Integer id = idAt(k);
+        return polylineOf(PolylineSource::border, id < 0 ? -id : id);
+    }
+
+public:
+    // Whether the full drawing lengthens the first (or last) end of the border in slot k; its
+    // probe looks `depth` lookups deep.
+    bool lengthened(Integer k, bool first, int depth = 0) {
+        if (order_ && depth >= kDeepest) return false;
+        const std::size_t at = std::size_t(k) * 2 + (first ? 0 : 1);
+        if (memo_.size() <= at) memo_.resize(std::size_t(count() + 1) * 2 + 2, -1);
+        if (memo_[at] >= 0) return memo_[at] != 0;
+        const std::vector<MapPoint> &pts = pointsOf(k);
+        const std::size_t n = pts.size() - 1;
+        double ax = 0, ay = 0, cx = 0, cy = 0;
+        bool longer = false;
+        if (first) {
+            ax = screenxR(double(pts[0].x), double(pts[0].y));
+            ay = screenyR(double(pts[0].x), double(pts[0].y));
+            cx = screenxR(double(pts[1].x), double(pts[1].y));
+            cy = screenyR(double(pts[1].x), double(pts[1].y));
+            longer = !hit(k, 0, truncPixel(ax), truncPixel(ay), truncPixel(cx), truncPixel(cy),
+                          depth);
+        } else {
+            // The last segment's start as drawn: lengthened too when it is also the first.
+            cx = screenxR(double(pts[n].x), double(pts[n].y));
+            cy = screenyR(double(pts[n].x), double(pts[n].y));
+            ax = screenxR(double(pts[n - 1].x), double(pts[n - 1].y));
+            ay = screenyR(double(pts[n - 1].x), double(pts[n - 1].y));
+            if (n == 1 && lengthened(k, true, depth)) {
+                const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
+                ax -= e_ * (cx - ax) / len;
+                ay -= e_ * (cy - ay) / len;
+            }
+            longer = !hit(k, n - 1, truncPixel(cx), truncPixel(cy), truncPixel(ax), truncPixel(ay),
+                          depth);
+        }
+        longer = longer && std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay)) > kShortest;
+        memo_[at] = longer ? 1 : 0;
+        return longer;
+    }
+
+private:
+    bool lineAt(Integer slot, std::size_t own, int x, int y, int depth) {
+        if (order_ && base_.contains(x, y)) {
+            if (isStopColor(base_.at(x, y))) return true;
+        } else {
+            if (!isStopColor(s_.at(x, y))) return false; // no line at all
+            if (!base_.contains(x, y) || isStopColor(base_.at(x, y))) return true;
+            if (depth >= kDeepest) return true;
+        }
+        if (own > 0 && covers(slot, own, x, y, depth)) return true;
+        boxes();
+        for (Integer k = 1; k < slot && k <= Integer(boxes_.size()); ++k) {
+            const Box &b = boxes_[std::size_t(k - 1)];
+            if (b.drawn && x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 &&
+                covers(k, SIZE_MAX, x, y, depth))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the first `segments` segments of the border in slot k, as a full drawing draws
+    // them, set pixel (x, y).
+    bool covers(Integer k, std::size_t upTo, int x, int y, int depth) {
+        const bool thick = idAt(k) < 0 && thick_;
+        const std::size_t n = std::min(segments(k), upTo);
+        const std::vector<MapPoint> &pts = pointsOf(k);
+        const double r = reach();
+        for (std::size_t i = 1; i <= n; ++i) {
+            const double px = screenxR(double(pts[i - 1].x), double(pts[i - 1].y));
+            const double py = screenyR(double(pts[i - 1].x), double(pts[i - 1].y));
+            const double qx = screenxR(double(pts[i].x), double(pts[i].y));
+            const double qy = screenyR(double(pts[i].x), double(pts[i].y));
+            if (std::min(px, qx) - r > x || std::max(px, qx) + r < x ||
+                std::min(py, qy) - r > y || std::max(py, qy) + r < y)
+                continue;
+            double ax = 0, ay = 0, cx = 0, cy = 0;
+            segment(k, i, ax, ay, cx, cy, depth + 1);
+            if (onLine(ax, ay, cx, cy, x, y)) return true;
+            if (thick && (onLine(ax - 1.0, ay, cx - 1.0, cy, x, y) ||
+                          onLine(ax, ay - 1.0, cx, cy - 1.0, x, y)))
+                return true;
+        }
+        return false;
+    }
+
+    bool onLine(double ax, double ay, double cx, double cy, int x, int y) const {
+        const std::int64_t x1 = truncPixel(ax), y1 = truncPixel(ay);
+        const std::int64_t x2 = truncPixel(cx), y2 = truncPixel(cy);
+        if (std::min(x1, x2) > x || std::max(x1, x2) < x || std::min(y1, y2) > y ||
+            std::max(y1, y2) < y)
+            return false;
+        bool on = false;
+        linePixels(s_, x1, y1, x2, y2, [&](int lx, int ly) { on = on || (lx == x && ly == y); });
+        return on;
+    }
+
+    // The picture boxes of the borders by slot, widened by what their ends and strokes can add;
+    // those a full drawing leaves out (off the picture) are not drawn.
+    struct Box {
+        double x1, y1, x2, y2;
+        bool drawn;
+    };
+    void boxes() {
+        if (!boxes_.empty() || count() < 1) return;
+        const double r = reach(), w = double(mapscreenwid), h = double(mapscreenht);
+        boxes_.reserve(std::size_t(count()));
+        for (Integer k = 1; k <= count(); ++k) {
+            const zonetype b = order_ ? borderBox(idAt(k)) : std::as_const(ActiveBzone)[k].get();
+            const double x1 = screenx(b.x1), y1 = screeny(b.y1);
+            const double x2 = screenx(b.x2), y2 = screeny(b.y2);
+            boxes_.push_back({std::min(x1, x2) - r, std::min(y1, y2) - r,
+                              std::max(x1, x2) + r, std::max(y1, y2) + r,
+                              x2 > 0.0 && y2 > 0.0 && x1 < w && y1 < h});
+        }
+    }
+
+    const PixelSurface &s_, &base_;
+    const std::vector<Integer> *order_;
+    bool extend_;
+    double e_;
+    bool thick_;
+    std::vector<Box> boxes_;
+    std::vector<std::int8_t> memo_; // by slot and end: -1 not known, 0 short, 1 lengthened
+};
+
 // Pass 4: one border, its loose ends lengthened unless they already meet a line. With newLine, the
 // pixels where its strokes cross land are kept in cutPoints.
-void drawBorder(const PixelSurface &s, Integer signedId, bool newLine) {
-    const Integer id = signedId < 0 ? -signedId : signedId;
-    const std::vector<MapPoint> &pts = polylineOf(PolylineSource::border, id);
-    if (pts.size() < 2) return;
-    const std::size_t n = pts.size() - 1;
-    const bool extend = borderext && scale > kExtendScale;
-    const double e = scale > kExtendScale ? kExtendFactor * scale : 0.0;
-    const bool thick = signedId < 0 && scale > kThickScale;
-    double px = screenxR(double(pts[0].x), double(pts[0].y));
-    double py = screenyR(double(pts[0].x), double(pts[0].y));
+void drawBorder(const PixelSurface &s, FullDrawingEnds &ends, Integer slot, bool newLine) {
+    const bool thick = std::as_const(ActiveBdr)[slot] < 0 && scale > kThickScale;
+    const std::size_t n = ends.segments(slot);
     PixelRect drawn;
     const auto cover = [&](std::int64_t x, std::int64_t y) {
         const int cx = int(std::clamp<std::int64_t>(x, -1, s.width()));
@@ -516,29 +732,8 @@ void drawBorder(const PixelSurface &s, Integer signedId, bool newLine) {
         drawn.add(cx - (thick ? 1 : 0), cy - (thick ? 1 : 0), cx, cy);
     };
     for (std::size_t i = 1; i <= n; ++i) {
-        double ax = px, ay = py;
-        double cx = screenxR(double(pts[i].x), double(pts[i].y));
-        double cy = screenyR(double(pts[i].x), double(pts[i].y));
-        px = cx;
-        py = cy;
-        if (extend) {
-            if (i == 1 && !HitABorder(s, truncPixel(ax), truncPixel(ay), truncPixel(cx),
-                                      truncPixel(cy))) {
-                const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
-                if (len > kShortest) {
-                    ax -= e * (cx - ax) / len;
-                    ay -= e * (cy - ay) / len;
-                }
-            }
-            if (i == n && !HitABorder(s, truncPixel(cx), truncPixel(cy), truncPixel(ax),
-                                      truncPixel(ay))) {
-                const double len = std::sqrt((cx - ax) * (cx - ax) + (cy - ay) * (cy - ay));
-                if (len > kShortest) {
-                    cx += e * (cx - ax) / len;
-                    cy += e * (cy - ay) / len;
-                }
-            }
-        }
+        double ax = 0, ay = 0, cx = 0, cy = 0;
+        ends.segment(slot, i, ax, ay, cx, cy);
         const auto stroke = [&](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
             if (!newLine) {
                 surfline(s, x1, y1, x2, y2, bordercolor);
@@ -613,7 +808,8 @@ void noteStepMarks() {
     forEachMarked(ActiveBdrawnow, NActiveBdrs, [](Integer k) { stepMarked.push_back(k); });
 }
 
-void drawMarkedBorders(const PixelSurface &s) {
+void drawMarkedBorders(const PixelSurface &s, const PixelSurface &base) {
+    FullDrawingEnds ends(s, base);
     const double w = double(mapscreenwid), h = double(mapscreenht);
     auto own = stepMarked.begin();
     forEachMarked(ActiveBdrawnow, NActiveBdrs, [&](Integer j) {
@@ -621,7 +817,7 @@ void drawMarkedBorders(const PixelSurface &s) {
         const bool newLine = own != stepMarked.end() && *own == j;
         const zonetype &b = std::as_const(ActiveBzone)[j].get();
         if (screenx(b.x2) > 0.0 && screeny(b.y2) > 0.0 && screenx(b.x1) < w && screeny(b.y1) < h)
-            drawBorder(s, std::as_const(ActiveBdr)[j], newLine);
+            drawBorder(s, ends, j, newLine);
         ActiveBdrawnow[j] = false;
     });
     somebdraw = false;
@@ -962,6 +1158,157 @@ void clearCutPieces(const PixelSurface &s, const PixelSurface &base) {
     cutPoints.clear();
 }
 
+// The borders by slot as p1 last drew them (the redraw of a step, or a full drawing), and the
+// date it showed.
+struct DrawnOrder {
+    std::vector<Integer> ids;
+    Integer dateCode = 0;
+    bool known = false;
+};
+DrawnOrder drawnOrder;
+
+void keepDrawnOrder() {
+    drawnOrder.ids.assign(std::as_const(ActiveBdr).data() + 1,
+                          std::as_const(ActiveBdr).data() + 1 + NActiveBdrs);
+    drawnOrder.dateCode = dateCodeOf(maindate);
+    drawnOrder.known = true;
+}
+
+// A step that removes a border moves the last slot into its place: the moved border is drawn
+// earlier than before by a full drawing, so the borders it passed may find it at their ends where
+// they did not (or no longer find it), and itself finds fewer lines at its own ends; a border made
+// thick or thin in its slot, or a new one moved into a removed one's slot, can do the same. Where
+// the full drawing now lengthens an end that p1 shows short, or the other way round, and no zone
+// of the step redraws it, the end's segment becomes a zone of its own.
+// More moved borders than this (and than a quarter of them all): the order is not that of the
+// last step (the map jumped to a date next to it).
+constexpr std::size_t kMostReordered = 64;
+
+void redrawReorderedEnds(const PixelSurface &s, const PixelSurface &base) {
+    if (!drawnOrder.known || std::llabs(dateCodeOf(maindate) - drawnOrder.dateCode) != 1 ||
+        !(borderext && scale > kExtendScale) || zonesCoverPicture())
+        return;
+    const Integer n = NActiveBdrs;
+    static std::vector<Integer> oldSlot(std::size_t(kMaxBorderId) + 1, 0);
+    const std::vector<Integer> &old = drawnOrder.ids;
+    const auto clearOld = [&] {
+        for (const Integer id : old)
+            if (id != 0 && std::llabs(id) <= kMaxBorderId) oldSlot[std::size_t(std::llabs(id))] = 0;
+    };
+    for (std::size_t k = 0; k < old.size(); ++k)
+        if (old[k] != 0 && std::llabs(old[k]) <= kMaxBorderId)
+            oldSlot[std::size_t(std::llabs(old[k]))] = Integer(k + 1);
+    // The slot a border had, 0 when it was not drawn as it is now (new, or of another stroke).
+    const auto before = [&](Integer id) -> Integer {
+        if (id == 0 || std::llabs(id) > kMaxBorderId) return 0;
+        const Integer o = oldSlot[std::size_t(std::llabs(id))];
+        return o > 0 && old[std::size_t(o - 1)] == id ? o : 0;
+    };
+    Integer lastKept = 0; // the last slot of a border drawn as before
+    for (Integer k = 1; k <= n; ++k)
+        if (before(std::as_const(ActiveBdr)[k]) > 0) lastKept = k;
+    struct Moved {
+        Integer slot, was; // was 0: a line p1 does not show as it is now
+    };
+    std::vector<Moved> moved;
+    const std::size_t most = std::max(kMostReordered, std::size_t(n) / 4);
+    for (Integer k = 1; k <= n && moved.size() <= most; ++k) {
+        const Integer o = before(std::as_const(ActiveBdr)[k]);
+        if (o != k && (o > 0 || k < lastKept)) moved.push_back({k, o});
+    }
+    if (moved.empty() || moved.size() > most) {
+        clearOld();
+        return;
+    }
+    FullDrawingEnds then(s, base, &old);
+    std::vector<Integer> current(std::as_const(ActiveBdr).data() + 1,
+                                 std::as_const(ActiveBdr).data() + 1 + n);
+    FullDrawingEnds fresh(s, base, &current);
+    // The borders' picture boxes, widened by what their ends and strokes can add.
+    const double r = fresh.reach();
+    struct Box {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Box> boxes(std::size_t(n) + 1, Box{0, 0, -1, -1});
+    for (Integer k = 1; k <= n; ++k) {
+        if (!fresh.drawn(k)) continue; // left empty: meets nothing
+        const zonetype &b = std::as_const(ActiveBzone)[k].get();
+        boxes[std::size_t(k)] = {std::min(screenx(b.x1), screenx(b.x2)) - r,
+                                 std::min(screeny(b.y1), screeny(b.y2)) - r,
+                                 std::max(screenx(b.x1), screenx(b.x2)) + r,
+                                 std::max(screeny(b.y1), screeny(b.y2)) + r};
+    }
+    std::vector<char> looked(std::size_t(n) + 1, 0);
+    const auto check = [&](Integer k) {
+        if (looked[std::size_t(k)]) return;
+        looked[std::size_t(k)] = 1;
+        const Integer o = before(std::as_const(ActiveBdr)[k]);
+        const std::size_t segs = fresh.segments(k);
+        if (o == 0 || segs == 0 || !fresh.drawn(k) || std::as_const(ActiveBdrawnow)[k]) return;
+        for (const bool first : {true, false}) {
+            if (fresh.lengthened(k, first) == then.lengthened(o, first)) continue;
+            // The end's segment, short and lengthened, with the strokes of a thick border.
+            double ax = 0, ay = 0, cx = 0, cy = 0;
+            const std::size_t i = first ? 1 : segs;
+            fresh.segment(k, i, ax, ay, cx, cy);
+            double bx = 0, by = 0, dx = 0, dy = 0;
+            then.segment(o, i, bx, by, dx, dy);
+            const double x1 = std::min({ax, cx, bx, dx}) - 2.0, x2 = std::max({ax, cx, bx, dx}) + 1.0;
+            const double y1 = std::min({ay, cy, by, dy}) - 2.0, y2 = std::max({ay, cy, by, dy}) + 1.0;
+            invalidaterect(truncPixel(x1), truncPixel(y1), truncPixel(x2), truncPixel(y2));
+        }
+    };
+    // The moved lines on the picture, in square cells of it, so that each border is tested only
+    // against those near it.
+    constexpr double kCell = 64.0;
+    const int cols = int(std::max<Integer>(mapscreenwid, 1) / Integer(kCell)) + 1;
+    const int rows = int(std::max<Integer>(mapscreenht, 1) / Integer(kCell)) + 1;
+    const auto cellRange = [&](const Box &b, int &q1, int &r1, int &q2, int &r2) {
+        const auto cell = [](double v, int count) {
+            return v <= 0.0 ? 0 : v >= double(count - 1) * kCell ? count - 1 : int(v / kCell);
+        };
+        q1 = cell(b.x1, cols);
+        q2 = cell(b.x2, cols);
+        r1 = cell(b.y1, rows);
+        r2 = cell(b.y2, rows);
+    };
+    std::vector<std::vector<std::uint32_t>> cells(std::size_t(cols) * std::size_t(rows));
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        const Box &b = boxes[std::size_t(moved[i].slot)];
+        if (b.x1 > b.x2) continue;
+        if (moved[i].was > 0) check(moved[i].slot);
+        int q1 = 0, r1 = 0, q2 = 0, r2 = 0;
+        cellRange(b, q1, r1, q2, r2);
+        for (int row = r1; row <= r2; ++row)
+            for (int q = q1; q <= q2; ++q)
+                cells[std::size_t(row) * std::size_t(cols) + std::size_t(q)].push_back(
+                    std::uint32_t(i));
+    }
+    for (Integer k = 1; k <= n; ++k) {
+        const Box &b = boxes[std::size_t(k)];
+        const Integer o = before(std::as_const(ActiveBdr)[k]);
+        if (b.x1 > b.x2 || o == 0 || looked[std::size_t(k)]) continue;
+        int q1 = 0, r1 = 0, q2 = 0, r2 = 0;
+        cellRange(b, q1, r1, q2, r2);
+        bool near = false;
+        for (int row = r1; row <= r2 && !near; ++row)
+            for (int q = q1; q <= q2 && !near; ++q)
+                for (const std::uint32_t i : cells[std::size_t(row) * std::size_t(cols) + std::size_t(q)]) {
+                    const Moved &m = moved[i];
+                    if (m.slot == k) continue;
+                    // Only a border whose order to the moved one changed.
+                    const bool after = m.slot < k;
+                    if (m.was > 0 ? after == (m.was < o) : !after) continue;
+                    const Box &mb = boxes[std::size_t(m.slot)];
+                    if (b.x2 < mb.x1 || b.x1 > mb.x2 || b.y2 < mb.y1 || b.y1 > mb.y2) continue;
+                    near = true;
+                    break;
+                }
+        if (near) check(k);
+    }
+    clearOld();
+}
+
 void clearMarks() {
     if (somebdraw)
         for (Integer k = 1; k <= NActiveBdrs; ++k) ActiveBdrawnow[k] = false;
@@ -997,6 +1344,7 @@ void localrefresh() {
         clearMarks();
         clearZones();
         restored = PixelRect{};
+        drawnOrder.known = false;
         return;
     }
     PixelSurface s(p1);
@@ -1005,13 +1353,14 @@ void localrefresh() {
     noteStepMarks();
     cutPoints.clear();
     seedGrid.newStep();
+    redrawReorderedEnds(s, PixelSurface(p2));
     if (Nzones > 0) {
         eraseZones();
         const ZoneSet zones;
         markBordersNearZones(zones);
         markRegionsNearZones(zones);
     }
-    if (somebdraw) drawMarkedBorders(s);
+    if (somebdraw) drawMarkedBorders(s, PixelSurface(p2));
     if (somepaint) refillMarkedRegions(s);
     const bool near = repairSeams(s);
     clearZones();
@@ -1024,6 +1373,9 @@ void localrefresh() {
         localrefchanges = true;
         ++wholeRedraws;
     }
+    keepDrawnOrder();
 }
+
+void noteDrawnOrder() { keepDrawnOrder(); }
 
 } // namespace varn2a

@@ -28,6 +28,10 @@ void blankRegion(Integer regionId, Color shown);
 // localrefresh and blankRegion changed since the last call; the list starts empty again.
 std::vector<PixelRect> takeChangedArea();
 
+// A full drawing into p1 notes the order of the active borders it drew: the next step's redraw
+// finds the borders that step moved to another slot by it.
+void noteDrawnOrder();
+
 // How often localrefresh drew the map whole since the start: it does when the repair of a seam
 // filled land far beyond its zone.
 std::int64_t wholeMapRedraws();

@@ -202,10 +202,12 @@ void clearZones() {
 void invalidatezone(Integer k) {
     if (zonesCoverPicture()) return;
     const zonetype &b = std::as_const(ActiveBzone)[k].get();
-    Integer x1 = roundPixel(screenx(b.x1)) - kZoneMargin;
-    Integer y1 = roundPixel(screeny(b.y1)) - kZoneMargin;
-    Integer x2 = roundPixel(screenx(b.x2)) + kZoneMargin;
-    Integer y2 = roundPixel(screeny(b.y2)) + kZoneMargin;
+    invalidaterect(roundPixel(screenx(b.x1)) - kZoneMargin, roundPixel(screeny(b.y1)) - kZoneMargin,
+                   roundPixel(screenx(b.x2)) + kZoneMargin, roundPixel(screeny(b.y2)) + kZoneMargin);
+}
+
+void invalidaterect(Integer x1, Integer y1, Integer x2, Integer y2) {
+    if (zonesCoverPicture()) return;
     if (x2 < 0 || y2 < 0 || x1 > mapscreenwid || y1 > mapscreenht) return;
     if (x1 < 0) x1 = 0;
     if (y1 < 0) y1 = 0;

@@ -16,6 +16,9 @@ namespace varn2a {
 // zone, and further calls of the step add nothing.
 void invalidatezone(Integer k);
 
+// The same for a picture rectangle x1..x2 x y1..y2 (both ends included), listed as it is.
+void invalidaterect(Integer x1, Integer y1, Integer x2, Integer y2);
+
 // Whether the zones of this step overflowed the list and stand for the whole picture.
 bool zonesCoverPicture();
 

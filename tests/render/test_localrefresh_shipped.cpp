@@ -1,7 +1,9 @@
 // One-tenth steps on the shipped atlas, at several zooms across the date range: after every step
 // p1 is the p1 a full drawing of the same date gives, apart from pockets that no seed reaches
 // (which the atlas's geometry decides), and p is p1 with the names. The first four runs are
-// single steps after a jump that once repainted a whole polity in another's colour.
+// single steps after a jump that once repainted a whole polity in another's colour; the last run
+// once left border ends lengthened (or short) where removals had moved other borders into earlier
+// slots.
 #include "tests/evolution/atlas_fixture.h"
 #include "tests/evolution/step_fixture.h"
 
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShippedRun{1100.0, 12, 7, 640, 400},
                       ShippedRun{1300.0, 12, 10, 640, 400}, ShippedRun{1450.0, 12, 13, 640, 400},
                       ShippedRun{1620.0, 12, 16, 640, 400}, ShippedRun{1790.0, 12, 10, 640, 400},
-                      ShippedRun{1914.0, 12, 13, 640, 400}, ShippedRun{1990.0, 12, 16, 640, 400}),
+                      ShippedRun{1914.0, 12, 13, 640, 400}, ShippedRun{1990.0, 12, 16, 640, 400},
+                      ShippedRun{1937.5, 10, 7, 1280, 800}),
     [](const ::testing::TestParamInfo<ShippedRun> &run) {
         return "From" + std::to_string(int(run.param.start * 10)) + "Zoom" +
                std::to_string(run.param.zoom) + (run.param.tenths > 0 ? "Forward" : "Backward");

@@ -348,4 +348,51 @@ TEST_F(StepPixelTest, PocketBesideAZoneDoesNotRecolourTheLandAround) {
     }
 }
 
+
+// At scale 1 a loose end is lengthened by 5 pixels unless the half of its segment next to it
+// already meets a line; a full drawing draws the borders in slot order, so only the lines of
+// earlier slots (and the base map's) can keep an end short. Border 5 (slot 1, y = 20 from x = 10
+// to 30) is crossed at x = 20 by border 6 (a later slot): the full drawing lengthens both of 5's
+// ends.
+class StepEndTest : public StepPixelTest {
+protected:
+    void SetUp() override {
+        StepPixelTest::SetUp();
+        NActiveBdrs = NActivePts = 0;
+        identityView(1.0);
+        border(5, "10,20 30,20");
+        border(6, "20,5 20,35");
+        border(7, "31,15 31,25");
+        border(8, "50,3 55,3");
+    }
+    void expectLengthened(bool lengthened) {
+        for (const int x : {7, 33})
+            EXPECT_EQ(at(p1, x, 20), lengthened ? kBlack : kGround) << "x = " << x;
+    }
+};
+
+// Border 7 ends beside 5's right end: its zone erases that end, which is drawn again. The line of
+// border 6, outside the zone, lies in the probed half of 5's segment, but it comes later in the
+// full drawing: the end is lengthened again, as the full drawing does.
+TEST_F(StepEndTest, RedrawnEndIsProbedAgainstEarlierBordersOnly) {
+    activeBorder(5);
+    activeBorder(6);
+    activeBorder(7);
+    thereAndBack("bo7", [&] { EXPECT_EQ(at(p1, 33, 20), kBlack); },
+                 [&] { EXPECT_EQ(at(p1, 33, 20), kBlack); });
+}
+
+// Border 8, far from the others, ends; border 6 moves from the last slot into its slot, before 5.
+// The full drawing now finds 6 in the probed halves of 5's segment and leaves both ends short; so
+// does the step, though no zone of its own reaches 5. Back again, 8 is new in the last slot and 6
+// stays first: the ends stay short.
+TEST_F(StepEndTest, BorderMovedToAnEarlierSlotShortensTheEndsItCrosses) {
+    activeBorder(8);
+    activeBorder(5);
+    activeBorder(6);
+    start();
+    expectLengthened(true);
+    thereAndBack("bo8", [&] { expectLengthened(false); }, [&] { expectLengthened(false); });
+}
+
 } // namespace

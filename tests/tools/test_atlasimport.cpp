@@ -388,6 +388,58 @@ TEST(AtlasImport, ACellThatARiverCrossesHoldsASeedOnEachSideOfIt) {
     EXPECT_GE(seedsSouth, 1);
 }
 
+// The distance from a map point to the nearest line drawn on the map (borders, coasts, lake
+// shores, rivers).
+double roomAt(const atlasimport::GeoMap &map, double x, double y) {
+    double best = 1e18;
+    auto add = [&](const std::vector<atlasimport::Pt> &pts) {
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const double ax = pts[k - 1].x, ay = pts[k - 1].y, dx = pts[k].x - ax, dy = pts[k].y - ay;
+            const double len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+            best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+        }
+    };
+    for (const atlasimport::CellBorder &b : map.borders) add(b.points);
+    for (const atlasimport::GeoLineOut &l : map.geo) add(l.points);
+    return best;
+}
+
+// Land between two rivers, one of them a border, about six raster pixels wide (narrower than the
+// pixels' distances tell room for a seed a pixel and a half from its lines at the opening zoom),
+// and a lake about three pixels wide: the drawn lines leave room for such a seed in the middle of
+// each, so the strip fills and the lake shows its water where they are used.
+TEST(AtlasImport, AStripBetweenRiversAndANarrowLakeGetSeedsWhereTheDrawnLinesLeaveRoom) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    varntest::writeFile(dir.path / "rivers.txt", ring({{1000, 4980}, {1000, 5120}}) + ring({{1026, 4980}, {1026, 5120}}));
+    varntest::writeFile(dir.path / "lakes.txt", box(920, 5021, 990, 5030));
+    for (const char *year : {"1000.txt", "1100.txt"})
+        varntest::writeFile(dir.path / "borders" / year,
+                            "F\tAlpha\tAlpha\n" + box(850, 4950, 1000, 5150) + "F\tBeta\tBeta\n" + box(1000, 4950, 1150, 5150));
+    const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+    auto at = [&](double lon, double lat) { return atlasimport::project({lon, lat}); };
+    const int strip = r.map.cellAt(at(10.13, 50.7).x, at(10.13, 50.7).y);
+    ASSERT_GE(strip, 0);
+    const double west = at(10.0, 50.7).x, east = at(10.26, 50.7).x;
+    int inStrip = 0;
+    for (const atlasimport::Seed &s : r.map.cells[std::size_t(strip)].seeds) {
+        if (s.x < west || s.x > east || s.y > at(10.13, 50.2).y || s.y < at(10.13, 50.9).y) continue;
+        ++inStrip;
+        EXPECT_GE(roomAt(r.map, s.x, s.y) * atlasgen::widestUse(s.size, 0.05), 1.5) << s.x << "," << s.y << "," << s.size;
+    }
+    EXPECT_GE(inStrip, 1) << "no seed between the rivers";
+    int inLake = 0;
+    for (const atlasimport::Seed &s : r.map.water) {
+        if (r.map.cellAt(s.x, s.y) != atlasimport::kLakeHere) continue;
+        ++inLake;
+        EXPECT_LT(s.size, 0);
+        EXPECT_GE(roomAt(r.map, s.x, s.y) * atlasgen::widestUse(-s.size, 0.1), 1.5) << s.x << "," << s.y << "," << s.size;
+    }
+    EXPECT_GE(inLake, 1) << "no water seed in the lake";
+}
+
 TEST(AtlasImport, SameSourcesGiveTheSameDataFiles) {
     atlasgentest::ensureGuiApp();
     varntest::TempDir dir;

@@ -354,34 +354,35 @@ TEST_F(RealAtlasNames, EachLanguageSizesItsOwnNames) {
 }
 
 // The home land on a small map: a large island (left, 600 x 300), a mainland a third its size
-// (below it) and a far islet (right, a twentieth of the island), all held by one polity.
+// (below it), a cape between a fifth and a quarter of it (to the right of the mainland) and a far
+// islet (right, a twentieth of the island), all held by one polity.
 TEST(PlaceNamesHomeLand, TheHomeLandIsThePieceWithTheMostCitiesAmongTheLargeOnes) {
     using atlasimport::Box;
     using atlasimport::Pt;
     atlasimport::GeoMap map;
-    const Box island{0, 0, 600, 300}, mainland{0, 400, 300, 600}, islet{500, 450, 560, 600};
-    for (const Box &b : {island, mainland, islet}) {
+    const Box island{0, 0, 600, 300}, mainland{0, 400, 300, 600}, cape{350, 400, 470, 730}, islet{500, 450, 560, 600};
+    for (const Box &b : {island, mainland, cape, islet}) {
         atlasimport::Cell c;
         c.box = b;
         c.pixels = (b.x2 - b.x1) * (b.y2 - b.y1) / 100;
         c.seeds.push_back({(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, 1});
         map.cells.push_back(c);
     }
-    map.extent = {0, 0, 600, 600};
+    map.extent = {0, 0, 600, 730};
     map.cellAt = [=](double x, double y) {
         int k = 0;
-        for (const Box &b : {island, mainland, islet}) {
+        for (const Box &b : {island, mainland, cape, islet}) {
             if (x >= b.x1 && x < b.x2 && y >= b.y1 && y < b.y2) return k;
             ++k;
         }
         return atlasimport::kSeaHere;
     };
-    const std::vector<atlasimport::Timeline> timeline(3, atlasimport::Timeline{{10000, 1}});
+    const std::vector<atlasimport::Timeline> timeline(4, atlasimport::Timeline{{10000, 1}});
     std::vector<atlasimport::NamePolity> polities(2);
     polities[1].held = {{10000, atlasimport::kOpenEnd}};
     polities[1].layouts = {{atlasimport::measureName("Land")}};
 
-    const atlasimport::NameCity onIsland{{300, 150}}, onMainland{{150, 500}}, onIslet{{530, 520}}, goneFromMainland{{150, 500}, 0, 10000};
+    const atlasimport::NameCity onIsland{{300, 150}}, onMainland{{150, 500}}, onIslet{{530, 520}}, onCape{{410, 560}}, goneFromMainland{{150, 500}, 0, 10000};
     struct Case {
         const char *what;
         std::vector<atlasimport::NameCity> cities;
@@ -394,6 +395,9 @@ TEST(PlaceNamesHomeLand, TheHomeLandIsThePieceWithTheMostCitiesAmongTheLargeOnes
         {"as many cities: the larger piece", {onIsland, onMainland}, island},
         {"more cities on the island", {onIsland, onIsland, onMainland}, island},
         {"the islet is too small to count", {onIslet, onIslet, onIslet}, island},
+        // Denmark without North Schleswig is not a quarter of Iceland, yet holds its towns.
+        {"a cape under a quarter of the island counts", {onIsland, onCape, onCape}, cape},
+        {"more cities on the mainland than the cape", {onCape, onMainland, onMainland}, mainland},
         {"a city that no longer stands", {goneFromMainland}, island},
     };
     for (const Case &c : cases) {
@@ -492,6 +496,10 @@ TEST_F(RealAtlasNames, ANameStandsOnItsHomeLand) {
     };
     const Case cases[] = {
         {1815.5, "Denmark", 7.5, 54.4, 13.0, 58.0},        {1930, "Denmark", 7.5, 54.4, 13.0, 58.0},
+        // North Schleswig Prussian and Iceland Danish: Jutland and the islands are less than a
+        // quarter of Iceland, and still the home land.
+        {1865, "Denmark", 7.5, 54.4, 13.0, 58.0},          {1890, "Denmark", 7.5, 54.4, 13.0, 58.0},
+        {1915, "Denmark", 7.5, 54.4, 13.0, 58.0},
         {1940, "Denmark", 7.5, 54.4, 13.0, 58.0},          {1815.5, "United Kingdom", -6.5, 50.0, 2.0, 59.0},
         {1900, "United Kingdom", -6.5, 50.0, 2.0, 59.0},   {1815.5, "Sweden-Norway", 5.0, 55.0, 31.0, 71.5},
         {1815.5, "Ottoman Empire", 26.0, 36.0, 45.0, 42.0}, {1815.5, "Russian Empire", 25.0, 50.0, 70.0, 70.0},

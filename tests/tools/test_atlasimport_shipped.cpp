@@ -49,10 +49,10 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     }
     // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it
     // and draws thick strokes, and 1.5 at the wider zooms, whose lines are all thin; but for the
-    // cells too narrow for that at the opening zoom, whose one seed of size 1 is used from the
-    // opening zoom on, and the seeds that let cells and lakes too small for 2.5 pixels at the wider
-    // zooms fill there, which keep 1.5 pixels also at the closer zooms that use them (a seed on a
-    // stroke fills nothing, as no seed would).
+    // seeds that let cells, strips between rivers and lakes too small for 2.5 pixels fill where
+    // the drawn lines leave them 1.5 pixels, and for the cells too narrow even for that at the
+    // opening zoom, whose one seed of size 1 is used from the opening zoom on (a seed on a stroke
+    // fills nothing, as no seed would).
     atlasgen::CheckOptions o;
     o.areas = false;
     o.seedClearance = 2.5;
@@ -61,22 +61,26 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     const atlasgen::CheckResult r = atlasgen::checkAtlas(files, o);
     EXPECT_GT(r.leastClearance, 0.5);
     ASSERT_LT(r.problems.size(), std::size_t(o.maxProblems)) << "every seed nearer than 2.5 pixels is listed";
-    std::size_t narrow = 0;
+    std::size_t narrow = 0, nearLand = 0, nearWater = 0;
     for (const std::string &problem : r.problems) {
-        if (problem.find(",1 lies") != std::string::npos) {
+        const std::size_t at = problem.find(" lies ");
+        ASSERT_NE(at, std::string::npos) << problem;
+        const double pixels = std::stod(problem.substr(at + 6));
+        const bool water = problem.rfind("water seed", 0) == 0;
+        if (!water && problem.find(",1 lies") != std::string::npos && pixels < 1.5) {
             ++narrow;
             continue;
         }
-        const std::size_t at = problem.find(" lies ");
-        ASSERT_NE(at, std::string::npos) << problem;
-        EXPECT_GE(std::stod(problem.substr(at + 6)), 1.5) << problem;
+        EXPECT_GE(pixels, 1.5) << problem;
+        ++(water ? nearWater : nearLand);
     }
-    std::cout << narrow << " narrow cells' seeds of size 1, " << r.problems.size() - narrow
-              << " other seeds nearer than 2.5 pixels, the nearest " << r.leastClearance << " pixels\n";
+    std::cout << narrow << " narrow cells' seeds of size 1 nearer than 1.5 pixels; nearer than 2.5: " << nearLand
+              << " other fill seeds, " << nearWater << " water seeds; the nearest " << r.leastClearance << " pixels\n";
     // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
     // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.
-    EXPECT_LE(narrow, 90u);
-    EXPECT_LE(r.problems.size() - narrow, 110u);
+    EXPECT_LE(narrow, 18u);
+    EXPECT_LE(nearLand, 120u);
+    EXPECT_LE(nearWater, 60u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");
@@ -1546,9 +1550,11 @@ const CellRaster &shippedCells() {
 // Blank land of a view as drawn at the current date: pixels of the blank grey whose cell a polity
 // holds (the region is active), at least `inside` pixels from every other cell, water and the
 // land outside the frame (the lines between them are drawn there, and the raster's steps lie
-// up to a pixel off the smoothed lines at the closest zoom).
+// up to a pixel off the smoothed lines at the closest zoom); and blank water, as far inside a
+// lake or the sea.
 struct BlankLand {
     long long pixels = 0, seedless = 0; // seedless: blank in a held cell without a fill seed
+    long long water = 0;                // blank in a lake or the sea
     long long nearEdge = 0;             // of the pixels, those within 12 pixels of the picture's edges
     int x = 0, y = 0;                   // one of them
     int region = 0;
@@ -1585,6 +1591,10 @@ BlankLand blankLandIn(int w, int h, int inside) {
             for (int dy = -inside; dy <= inside && interior; dy += inside)
                 for (int dx = -inside; dx <= inside && interior; dx += inside) interior = at(x + dx, y + dy) == id;
             if (!interior) continue;
+            if (id == atlasimport::kSeaHere || id == atlasimport::kLakeHere) {
+                ++r.water;
+                continue;
+            }
             if (id < 0) {
                 ++r.seedless;
                 continue;
@@ -1598,13 +1608,13 @@ BlankLand blankLandIn(int w, int h, int inside) {
 }
 
 // Random views of the shipped atlas (sizes from 450 x 200 to 3840 x 2160, zooms 7..22, middles
-// over the frame, dates) show next to no blank land where a polity holds the cell; every view
-// that shows some is listed. What remains: parts of a cell that rivers close off and that border
-// another cell across a river (a delta's branches), too narrow for a seed that could not fill the
-// neighbour at the widest zoom that uses it, and a cell's lobe whose seeds all lie beyond a neck
-// that the lines close at that zoom, and slivers that the picture's edge cuts off narrower than the
-// seeds' spacing. The environment's VARNHOLT_RANDOM_VIEWS sets how many views (the longer run:
-// 400).
+// over the frame, dates) show next to no blank land where a polity holds the cell, and next to no
+// blank water; every view that shows some is listed. What remains: parts of a cell that rivers
+// close off and that border another cell across a river (a delta's branches), too narrow for a
+// seed a pixel and a half from the drawn lines at the widest zoom that uses it, and a cell's lobe
+// whose seeds all lie beyond a neck that the lines close at that zoom, and slivers that the
+// picture's edge cuts off narrower than the seeds' spacing. The environment's
+// VARNHOLT_RANDOM_VIEWS sets how many views (the longer run: 400).
 TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     load("en");
     ASSERT_GT(shippedCells().w, 1000);
@@ -1613,7 +1623,7 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     const int views = count ? std::atoi(count) : 40;
     std::mt19937 rng(2003);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    long long seedless = 0, blank = 0, shown = 0;
+    long long seedless = 0, blank = 0, blankWater = 0, shown = 0;
     int blankViews = 0;
     for (int view = 0; view < views; ++view) {
         // Mostly window-sized canvases, one in eight up to the largest screen.
@@ -1629,21 +1639,64 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
         const BlankLand b = blankLandIn(w, h, 3);
         seedless += b.seedless;
         blank += b.pixels;
+        blankWater += b.water;
         shown += (long long)w * h;
         blankViews += b.pixels > 0;
         if (b.pixels)
             std::cout << b.pixels << " blank pixels in view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 "
                       << varn2a::y0 << " --zoom " << scaleindex << " --size " << w << "x" << h << ", e.g. at " << b.x << ","
-                      << b.y << " (region " << b.region << ")\n";
+                      << b.y << " (region " << b.region << "), " << b.nearEdge << " of them near the picture's edge\n";
+        if (b.water)
+            std::cout << b.water << " blank pixels of water in view " << view << "\n";
         // A sliver that the picture's edge cuts off a region holds a seed only when it is wider
         // than the seeds' spacing (a few pixels, about 10 at the closest zoom).
         EXPECT_LE(double(b.pixels - b.nearEdge), 0.001 * w * h) << "view " << view;
     }
     std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
-              << " views; in held cells without a fill seed: " << seedless << "\n";
-    EXPECT_LE(double(blank), 0.00003 * double(shown));
-    EXPECT_LE(blankViews, views / 2);
+              << " views; in held cells without a fill seed: " << seedless << "; of water: " << blankWater << "\n";
+    EXPECT_LE(double(blank), 0.00001 * double(shown));
+    // Water seeds lie farther apart (capacity allows fewer): a picture's edge may cut off more of
+    // a lake or bay from them.
+    EXPECT_LE(double(blankWater), 0.00002 * double(shown));
+    EXPECT_LE(blankViews, views * 3 / 10);
     EXPECT_EQ(seedless, 0);
+}
+
+// Lakes a few raster pixels wide show their water, not the blank grey, at the zooms at which they
+// are several screen pixels wide: about a point in the lake, no pixel is blank (Balaton on both
+// sides of the narrows at Tihany, which close at the wider of these zooms).
+TEST_F(RealAtlasMap, SmallLakesShowTheirWater) {
+    load("en");
+    struct Case {
+        const char *name;
+        double lon, lat;
+    } const cases[] = {{"Balaton, west", 17.42, 46.776}, {"Balaton, east", 18.0, 47.0}, {"Vättern", 14.55, 58.4}, {"Vänern", 13.3, 58.95}};
+    const std::uint32_t blank = blankgrey.value & 0xFFFFFFu, lake = lakecolor.value & 0xFFFFFFu;
+    for (const Case &c : cases)
+        for (const Integer zoom : {7, 8, 9, 10}) {
+            SCOPED_TRACE(std::string(c.name) + " at zoom " + std::to_string(zoom));
+            const atlasimport::MapPoint m = atlasimport::project({c.lon, c.lat});
+            scaleindex = zoom;
+            openMapView(400, 300, 400, 300);
+            x0 = m.x;
+            varn2a::y0 = m.y;
+            maindate = 1914.5;
+            useColorScheme(0);
+            jumptodate();
+            countrynameson = citieson = false;
+            displaymap(p, false);
+            const int cx = int(screenxR(m.x, m.y)), cy = int(screenyR(m.x, m.y));
+            int water = 0, blanks = 0;
+            for (int y = cy - 1; y <= cy + 1; ++y) {
+                const auto *row = reinterpret_cast<const std::uint32_t *>(p.constScanLine(y));
+                for (int x = cx - 1; x <= cx + 1; ++x) {
+                    water += (row[x] & 0xFFFFFFu) == lake;
+                    blanks += (row[x] & 0xFFFFFFu) == blank;
+                }
+            }
+            EXPECT_GT(water, 0);
+            EXPECT_EQ(blanks, 0);
+        }
 }
 
 // The grey scheme shows a region in the grey of its colour: every colour of the palette stays

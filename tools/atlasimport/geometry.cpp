@@ -146,6 +146,8 @@ constexpr double kClearance = 2.5;
 // a line's pixel fills nothing, so the worst it can do is what no seed does.
 constexpr double kWideClearance = 1.5;
 constexpr int kMaxSeedSize = 64;
+// Water seeds at most, well within the state's capacity for them.
+constexpr std::size_t kMostWaterSeeds = 9500;
 
 // The largest size that keeps a seed this deep (distance in thirds of a raster pixel) `clearance`
 // screen pixels from every line at every zoom that uses it; 0 when even size 1 would not.
@@ -162,10 +164,85 @@ int seedSize(int thirds, int pixel, double threshold, double clearance = kCleara
         return w;
     }();
     const auto &use = widest[threshold > 0.075 ? 1 : 0];
-    for (int s = kMaxSeedSize; s >= 1; --s)
-        if (clear >= clearance / use[std::size_t(s)]) return s;
-    return 0;
+    // A larger size is used from a zoom as wide or wider, so the sizes that keep the clearance are
+    // 1 up to the answer: halve the range.
+    auto keeps = [&](int s) { return clear >= clearance / use[std::size_t(s)]; };
+    int lo = 0, hi = kMaxSeedSize; // keeps(lo) (or lo == 0); the answer is at most hi
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (keeps(mid)) lo = mid;
+        else hi = mid - 1;
+    }
+    return lo;
 }
+
+// The map units a seed of this size needs between itself and the lines it must keep off to keep
+// kClearance from them at every zoom with thick strokes that uses it and kWideClearance at the
+// thinner ones.
+double neededRoom(int size, double threshold) {
+    const double widest = atlasgen::widestUse(size, threshold);
+    if (widest <= 0) return 0;
+    if (widest > atlasgen::kThickStrokesAbove) return kClearance / widest;
+    return std::max(kWideClearance / widest, kClearance / atlasgen::widestThickZoom());
+}
+
+// The drawn lines as segments in square buckets, for the true distance of a point from them and
+// whether a short step crosses one.
+class LineIndex {
+public:
+    enum Kind : std::uint8_t { Border = 1, Shore = 2, Coast = 4, River = 8 }; // Shore: of a lake
+    void add(const std::vector<Pt> &pts, Kind kind) {
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const Seg s{double(pts[k - 1].x), double(pts[k - 1].y), double(pts[k].x), double(pts[k].y), kind};
+            const auto id = std::uint32_t(segs_.size());
+            segs_.push_back(s);
+            for (int bx = bucket(std::min(s.x1, s.x2)); bx <= bucket(std::max(s.x1, s.x2)); ++bx)
+                for (int by = bucket(std::min(s.y1, s.y2)); by <= bucket(std::max(s.y1, s.y2)); ++by) buckets_[key(bx, by)].push_back(id);
+        }
+    }
+    // The distance from (x, y) to the nearest line of the given kinds, at most reach.
+    double nearest(double x, double y, double reach, unsigned kinds) const {
+        double best = reach;
+        forNear(x - reach, y - reach, x + reach, y + reach, [&](const Seg &s) {
+            if (!(s.kind & kinds)) return;
+            const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+            best = std::min(best, std::hypot(x - s.x1 - t * dx, y - s.y1 - t * dy));
+        });
+        return best;
+    }
+    // How many lines of the given kinds the step from a to b touches.
+    int crossings(double ax, double ay, double bx, double by, unsigned kinds) const {
+        int hits = 0;
+        forNear(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), [&](const Seg &s) {
+            auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+                const double v = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+                return v > 0 ? 1 : v < 0 ? -1 : 0;
+            };
+            const int s1 = side(ax, ay, bx, by, s.x1, s.y1), s2 = side(ax, ay, bx, by, s.x2, s.y2);
+            const int s3 = side(s.x1, s.y1, s.x2, s.y2, ax, ay), s4 = side(s.x1, s.y1, s.x2, s.y2, bx, by);
+            if ((s.kind & kinds) && s1 * s2 <= 0 && s3 * s4 <= 0) ++hits;
+        });
+        return hits;
+    }
+
+private:
+    struct Seg {
+        double x1, y1, x2, y2;
+        Kind kind;
+    };
+    static constexpr double kBucket = 50;
+    static int bucket(double v) { return int(std::floor(v / kBucket)); }
+    static std::int64_t key(int bx, int by) { return (std::int64_t(bx) << 32) ^ std::int64_t(std::uint32_t(by)); }
+    template <typename F> void forNear(double x1, double y1, double x2, double y2, F &&f) const {
+        for (int bx = bucket(x1); bx <= bucket(x2); ++bx)
+            for (int by = bucket(y1); by <= bucket(y2); ++by)
+                if (const auto it = buckets_.find(key(bx, by)); it != buckets_.end())
+                    for (const std::uint32_t id : it->second) f(segs_[id]);
+    }
+    std::vector<Seg> segs_;
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> buckets_;
+};
 
 // Douglas-Peucker with fixed end points.
 std::vector<Pt> simplify(const std::vector<Pt> &pts, double tol) {
@@ -285,6 +362,7 @@ private:
     void snapshots();
     void seeds();
     void lines();
+    void placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &part, const std::vector<int> &water);
     bool riverBetween(std::size_t p, int dir) const; // dir 0 left, 1 right, 2 up, 3 down
     int lab(int i, int j) const { return i < 0 || j < 0 || i >= g_.W || j >= g_.H ? kVoid : lab_[g_.at(i, j)]; }
 
@@ -783,8 +861,8 @@ void Builder::seeds() {
     // keeps kClearance from every other cell and lake. A part too narrow for that gets its deepest
     // pixel if that keeps kWideClearance from every line, as a narrow cell does: unseeded, the
     // part would show blank land in every view.
+    std::vector<int> part;
     {
-        std::vector<int> part;
         const int parts = components(g_, part, [&](std::size_t p) { return lab_[p] >= 0; },
                                      [&](std::size_t p, std::size_t q, int dir) { return lab_[p] == lab_[q] && !riverBetween(p, dir); });
         std::vector<std::size_t> deepestOf(std::size_t(parts), n), narrowOf(std::size_t(parts), n);
@@ -851,7 +929,137 @@ void Builder::seeds() {
             if (lab_[p] == kLake) s.size = -s.size;
             m_.water.push_back(s);
         }
-        if (m_.water.size() <= 9500) break;
+        if (m_.water.size() <= kMostWaterSeeds) break;
+    }
+    placeNarrowSeeds(d, dry, part, water);
+}
+
+// Seeds placed by the raster's distances lie at pixel centres, and up to kLineSlack nearer the
+// drawn lines than those distances tell. A fill seed that the drawn lines leave nearer than its
+// clearance where it is used moves to the point near it, in its part of the cell, with the most
+// room from the borders and lake shores (the middle of a narrow cell rather than the centre of its
+// deepest pixel), keeping as far from coasts and rivers as it was or a pixel. A lake or bay that
+// holds no water seed gets the point with the most room inside its shore, with the size that keeps
+// kWideClearance there, as a lake too small for kClearance does (Balaton).
+void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &part, const std::vector<int> &water) {
+    LineIndex lines;
+    for (const CellBorder &b : m_.borders) lines.add(b.points, LineIndex::Border);
+    for (const GeoLineOut &l : m_.geo)
+        lines.add(l.points, l.type == 'L' ? LineIndex::Shore : l.type == 'R' ? LineIndex::River : LineIndex::Coast);
+    constexpr unsigned keepOff = LineIndex::Border | LineIndex::Shore, others = LineIndex::Coast | LineIndex::River;
+    constexpr unsigned any = keepOff | others;
+    constexpr int kSearch = 8; // raster pixels about a seed
+    const double pixel = g_.R;
+    auto pixelOf = [&](double x, double y) { return std::pair<int, int>(int(std::floor(g_.px(x))), int(std::floor(g_.py(y)))); };
+    auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i < g_.W && j < g_.H; };
+    for (Cell &cell : m_.cells)
+        for (Seed &seed : cell.seeds) {
+            const auto [i0, j0] = pixelOf(seed.x, seed.y);
+            if (!inside(i0, j0) || part[g_.at(i0, j0)] < 0 || seed.size <= seedSize(dry[g_.at(i0, j0)], g_.R, 0.05)) continue;
+            const double need = neededRoom(seed.size, 0.05);
+            const double room0 = lines.nearest(seed.x, seed.y, need, keepOff);
+            if (room0 >= need) continue;
+            const int k = part[g_.at(i0, j0)];
+            const double floor = std::min(lines.nearest(seed.x, seed.y, pixel, others), pixel);
+            double bx = seed.x, by = seed.y, room = room0;
+            // The pixel centres of the part that lie inside its lines (a pixel from its edges)...
+            for (int j = j0 - kSearch; j <= j0 + kSearch; ++j)
+                for (int i = i0 - kSearch; i <= i0 + kSearch; ++i) {
+                    if (!inside(i, j) || part[g_.at(i, j)] != k || depthOf(d[g_.at(i, j)]) < 1.0) continue;
+                    const MapPoint c = g_.centre(i, j);
+                    const double r = lines.nearest(c.x, c.y, need, keepOff);
+                    if (r > room && lines.nearest(c.x, c.y, pixel, others) >= floor) bx = c.x, by = c.y, room = r;
+                }
+            // ...then whole map units about the best of them, a step that crosses no line away.
+            const double cx = bx, cy = by;
+            for (int dy = -4; dy <= 4; dy += 2)
+                for (int dx = -4; dx <= 4; dx += 2) {
+                    const double x = cx + dx, y = cy + dy;
+                    const double r = lines.nearest(x, y, need, keepOff);
+                    if (r > room && lines.nearest(x, y, pixel, others) >= floor && lines.crossings(cx, cy, x, y, any) == 0)
+                        bx = x, by = y, room = r;
+                }
+            if (room > room0) seed.x = int(bx), seed.y = int(by);
+        }
+    // A part of a cell that its rivers close off and that holds no seed yet (a strip between a
+    // river and a border beside it, too narrow for the raster's distances to tell room for a seed)
+    // gets, in each block of kSearch pixels, the point with the most room from every line if that
+    // keeps kWideClearance there, as the part would otherwise show blank land in every view.
+    {
+        std::vector<char> seededPart(part.empty() ? 0 : std::size_t(*std::max_element(part.begin(), part.end()) + 1), 0);
+        for (const Cell &cell : m_.cells)
+            for (const Seed &s : cell.seeds) {
+                const auto [i, j] = pixelOf(s.x, s.y);
+                if (inside(i, j) && part[g_.at(i, j)] >= 0) seededPart[std::size_t(part[g_.at(i, j)])] = 1;
+            }
+        std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> blocks;
+        for (std::size_t p = 0; p < part.size(); ++p)
+            if (const int k = part[p]; k >= 0 && !seededPart[std::size_t(k)] && !m_.cells[std::size_t(lab_[p])].seeds.empty() &&
+                                       depthOf(d[p]) >= 1.0) {
+                const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+                blocks[{k, (std::int64_t(j / kSearch) << 32) | std::int64_t(i / kSearch)}].push_back(p);
+            }
+        const double need1 = kWideClearance / atlasgen::widestUse(1, 0.05);
+        for (const auto &[block, pixels] : blocks) {
+            double bx = 0, by = 0, room = 0;
+            for (const std::size_t p : pixels) {
+                const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
+                for (int dy = -4; dy <= 4; dy += 2)
+                    for (int dx = -4; dx <= 4; dx += 2) {
+                        const double r = lines.nearest(c.x + dx, c.y + dy, 4 * need1, any);
+                        if (r > room && r >= need1 && lines.crossings(c.x, c.y, c.x + dx, c.y + dy, any) == 0)
+                            bx = c.x + dx, by = c.y + dy, room = r;
+                    }
+            }
+            if (room < need1) continue;
+            int size = 1;
+            while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, 0.05) >= kWideClearance) ++size;
+            m_.cells[std::size_t(lab_[pixels.front()])].seeds.push_back({int(bx), int(by), size});
+        }
+    }
+    // Lakes and bays without a water seed.
+    const int basins = water.empty() ? 0 : *std::max_element(water.begin(), water.end()) + 1;
+    std::vector<char> seeded(std::size_t(std::max(basins, 0)), 0);
+    for (const Seed &s : m_.water) {
+        const auto [i, j] = pixelOf(s.x, s.y);
+        if (inside(i, j) && water[g_.at(i, j)] >= 0) seeded[std::size_t(water[g_.at(i, j)])] = 1;
+    }
+    // Their pixels by blocks of kSearch, so that a lake that its shores pinch at a wide zoom fills
+    // on both sides of the neck.
+    std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> blocks;
+    for (std::size_t p = 0; p < water.size(); ++p)
+        if (const int w = water[p]; w >= 0 && !seeded[std::size_t(w)]) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            blocks[{w, (std::int64_t(j / kSearch) << 32) | std::int64_t(i / kSearch)}].push_back(p);
+        }
+    // Whether a point lies inside the shore or coast of basin w: a step from it to a pixel centre of
+    // the land beside it, a pixel inside its lines, crosses its shore once.
+    auto wet = [&](double x, double y, int i0, int j0) {
+        for (int r = 1; r <= kSearch; ++r)
+            for (int j = j0 - r; j <= j0 + r; ++j)
+                for (int i = i0 - r; i <= i0 + r; ++i) {
+                    if (!inside(i, j) || lab_[g_.at(i, j)] < 0 || depthOf(d[g_.at(i, j)]) < 1.0) continue;
+                    const MapPoint c = g_.centre(i, j);
+                    return lines.crossings(x, y, c.x, c.y, any) == 1;
+                }
+        return false;
+    };
+    const double need1 = kWideClearance / atlasgen::widestUse(1, 0.1);
+    for (const auto &[block, pixels] : blocks) {
+        double bx = 0, by = 0, room = 0;
+        for (const std::size_t p : pixels) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const MapPoint c = g_.centre(i, j);
+            for (int dy = -4; dy <= 4; dy += 2)
+                for (int dx = -4; dx <= 4; dx += 2) {
+                    const double r = lines.nearest(c.x + dx, c.y + dy, 4 * need1, any);
+                    if (r > room && r >= need1 && wet(c.x + dx, c.y + dy, i, j)) bx = c.x + dx, by = c.y + dy, room = r;
+                }
+        }
+        if (room < need1 || m_.water.size() >= kMostWaterSeeds) continue;
+        int size = 1;
+        while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, 0.1) >= kWideClearance) ++size;
+        m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
     }
 }
 
@@ -968,8 +1176,8 @@ GeoMap Builder::build() {
     rivers();
     cells();
     snapshots();
-    seeds();
     lines();
+    seeds();
     m_.extent = {g_.X0, g_.Y0, g_.X0 + g_.W * g_.R, g_.Y0 + g_.H * g_.R};
     auto labels = std::make_shared<std::vector<int>>(lab_);
     const Grid g = g_;

@@ -57,7 +57,7 @@ struct GeoParams {
     int claimReach = 30;     // pixels of land outside every polygon that take the nearest polity
     int islandReach = 80;    // pixels across water from which an unheld island takes a polity
     int regionBlock = 4;     // pixels of the finest blocks of fill seeds (then 8, 16, ...)
-    int waterBlock = 40;     // pixels between water seeds
+    int waterBlock = 20;     // pixels between water seeds
     double tolerance = 0.45; // simplification, in pixels
 };
 

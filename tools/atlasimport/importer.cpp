@@ -1250,7 +1250,7 @@ std::string cellRaster(const ImportResult &r, int pixel) {
         };
         for (int i = 0; i < w; ++i) {
             const int c = r.map.cellAt(e.x1 + (i + 0.5) * pixel, e.y1 + (j + 0.5) * pixel);
-            const int v = c >= 0 ? r.cellRegion[std::size_t(c)] : 0;
+            const int v = c >= 0 ? r.cellRegion[std::size_t(c)] : c == kSeaHere || c == kLakeHere ? c : 0;
             if (count && v == value) {
                 ++count;
                 continue;

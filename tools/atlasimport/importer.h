@@ -43,8 +43,8 @@ inline constexpr int kNeighbourReach = 330;
 
 // The cells on their raster, for checks of the drawn map: a first line "x0 y0 pixel width height"
 // (map units and pixels), then one line a raster row from the top, runs "value,count" separated by
-// blanks, the value being the region of the pixel's cell as cellRegion gives it (0 also for sea,
-// lakes and the land outside the frame).
+// blanks, the value being the region of the pixel's cell as cellRegion gives it, kSeaHere for the
+// sea, kLakeHere for lakes and 0 for the land outside the frame.
 std::string cellRaster(const ImportResult &r, int pixel);
 
 } // namespace atlasimport

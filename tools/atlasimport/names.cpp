@@ -49,7 +49,7 @@ constexpr int kRowStep = 2;
 // A stretch keeps the name of the one before while it loses at most this share of the size.
 constexpr double kKeepShare = 0.9;
 // An area counts as the home land against the largest only when it is this large a part of it.
-constexpr int kMainShare = 4;
+constexpr int kMainShare = 5;
 
 struct Hold {
     int cell, from, to;
@@ -234,10 +234,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             for (std::size_t t = 0; t < cities.size(); ++t)
                 if (cityCell[t] >= 0 && inSet[std::size_t(cityCell[t])] == stamp && cities[t].from <= from && from < cities[t].to)
                     ++partCities[std::size_t(partOf[std::size_t(cityCell[t])])];
-            // The main area is the home land: of the areas at least a quarter as large as the
+            // The main area is the home land: of the areas at least a fifth as large as the
             // largest, the one with the most cities, the larger when they have as many. A state
             // whose largest piece is a far island or colony thus keeps its name on the land that
-            // holds its towns.
+            // holds its towns (Denmark without North Schleswig is not a quarter of Iceland).
             const int largest = *std::max_element(partPixels.begin(), partPixels.end());
             std::size_t mainPart = 0;
             for (std::size_t q = 0; q < parts.size(); ++q) {

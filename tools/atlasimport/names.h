@@ -1,6 +1,6 @@
 // Where the map names of the polities stand and how large they are. A polity gets one name record
 // for each stretch of dates over which its main area (its home land: of its connected pieces of
-// land at least a quarter as large as the largest, the one holding the most cities) keeps
+// land at least a fifth as large as the largest, the one holding the most cities) keeps
 // room for the name at the same point: the record's label point lies deep inside that area at
 // every date of the stretch, and its size class in each language is the largest at which the box
 // of the name's text in that language, less a fifth, lies in the area about the point (each

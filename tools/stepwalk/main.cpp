@@ -5,7 +5,7 @@
 //   varnholt-stepwalk [--resources DIR] [--from 1000.0] [--to 2003.0] [--back]
 //                     [--zooms 7,10,13,16] [--x0 10500] [--y0 12000] [--size 1280x800]
 //                     [--every 1] [--max-pocket 4] [--max-patch 4] [--dump DIR]
-//                     [--hashes FILE] [--hashes-only]
+//                     [--hashes FILE] [--hashes-only] [--check FROM,TO]
 //
 // For each zoom the start date is drawn whole, then the map steps to the end date (and with
 // --back to the start date again). A step is bad when a four-neighbour patch of differing pixels
@@ -14,10 +14,14 @@
 // when there was one. With VARNHOLT_STEPWALK_TOKENS set, the change tokens of each listed step
 // are shown too. --dump writes the pictures of each bad step into DIR (before the step, after it,
 // the fresh drawing and the base map); --hashes writes one line per compared step (zoom, date,
-// a hash of the stepped picture, good or bad), so that two builds can be told apart step by step.
+// a hash of the stepped picture, good or bad, the number of pixels that differ), so that two
+// builds can be told apart step by step.
 // --hashes-only makes no full drawings: it writes a line for every step (zoom, date, a hash of the
 // stepped picture and one of the displayed map), which is quick enough to compare two builds over
 // the whole range.
+// --check compares only the steps onto dates from FROM to TO (both included; --every counts those
+// steps alone): the walk still starts at --from, since what a step leaves depends on the steps
+// before it.
 #include "tools/common/atlastool.h"
 #include "tools/stepwalk/stepdiff.h"
 
@@ -61,9 +65,22 @@ struct Options {
     int maxPatch = 4;  // patch that is not seedless
     std::optional<std::string> dump, hashes;
     bool hashesOnly = false;
+    Integer checkFrom = 0, checkTo = 99999; // date codes of the compared steps
 };
 
 using varntool::number;
+
+// "FROM,TO": two dates, FROM not after TO.
+bool checkRange(std::string_view v, Options &o) {
+    const std::size_t comma = v.find(',');
+    double from = 0, to = 0;
+    if (comma == std::string_view::npos || !number(v.substr(0, comma), from) ||
+        !number(v.substr(comma + 1), to) || !(from >= 1000.0 && from <= to && to <= 2003.0))
+        return false;
+    o.checkFrom = dateCodeOf(from);
+    o.checkTo = dateCodeOf(to);
+    return true;
+}
 
 bool parse(int argc, char **argv, Options &o) {
     for (int i = 1; i < argc; ++i) {
@@ -89,6 +106,7 @@ bool parse(int argc, char **argv, Options &o) {
         else if (a == "--max-patch") ok = number(v, o.maxPatch) && o.maxPatch >= 0;
         else if (a == "--dump") o.dump = std::string(v);
         else if (a == "--hashes") o.hashes = std::string(v);
+        else if (a == "--check") ok = checkRange(v, o);
         else if (a == "--size") ok = varntool::pictureSize(v, 8192, o.width, o.height);
         else if (a == "--zooms") {
             o.zooms.clear();
@@ -123,7 +141,7 @@ QImage freshP1() {
 }
 
 struct Totals {
-    long steps = 0, compared = 0, bad = 0;
+    long steps = 0, inRange = 0, compared = 0, bad = 0;
     int largestWrong = 0, largestSeedless = 0;
     FILE *hashes = nullptr;
 };
@@ -184,14 +202,15 @@ void walk(const Options &o, int zoom, Totals &t) {
             if (wholeMapRedraws() != whole)
                 std::printf("zoom %d, %s to %.1f: the map was drawn whole\n", zoom,
                             timeforward ? "forward" : "backward", maindate);
+            ++t.steps;
             if (o.hashesOnly) {
-                ++t.steps;
                 std::fprintf(t.hashes, "%d %.1f %016llx %016llx\n", zoom, maindate,
                              static_cast<unsigned long long>(quickHash(p1)),
                              static_cast<unsigned long long>(quickHash(p)));
                 continue;
             }
-            if (++t.steps % o.every != 0) continue;
+            const Integer code = dateCodeOf(maindate);
+            if (code < o.checkFrom || code > o.checkTo || ++t.inRange % o.every != 0) continue;
             ++t.compared;
             const QImage fresh = freshP1();
             const varntest::StepDifferences d(p1, fresh, p2);
@@ -207,8 +226,9 @@ void walk(const Options &o, int zoom, Totals &t) {
             const bool good =
                 d.largestWrong <= o.maxPatch && d.largestSeedless <= o.maxPocket && shown == 0;
             if (t.hashes)
-                std::fprintf(t.hashes, "%d %.1f %016llx %s\n", zoom, maindate,
-                             static_cast<unsigned long long>(pictureHash(p1)), good ? "good" : "bad");
+                std::fprintf(t.hashes, "%d %.1f %016llx %s %d\n", zoom, maindate,
+                             static_cast<unsigned long long>(pictureHash(p1)), good ? "good" : "bad",
+                             d.seedless + d.seam + d.other);
             if (good) continue;
             if (std::getenv("VARNHOLT_STEPWALK_TOKENS"))
                 std::printf("  tokens: %s\n", DChanges[slotOf(stepDateCode())].substr(0, 400).c_str());
@@ -234,7 +254,7 @@ int main(int argc, char **argv) {
         std::cerr << "usage: varnholt-stepwalk [--resources DIR] [--from YEAR] [--to YEAR] [--back]\n"
                      "       [--zooms Z,Z,...] [--x0 X] [--y0 Y] [--size WxH] [--every N]\n"
                      "       [--max-pocket PIXELS] [--max-patch PIXELS] [--dump DIR]\n"
-                     "       [--hashes FILE] [--hashes-only]\n";
+                     "       [--hashes FILE] [--hashes-only] [--check FROM,TO]\n";
         return 2;
     }
     const varntool::ToolRun run("varnholt-stepwalk", argv[0], o.resources);

@@ -436,7 +436,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 const int leastShown = c.shown, least = c.fit;
                 bool moved = false;
                 double near = 0.0;
-                const DepthGrid &g = room.grids.front();
+                // The samples of every grid are tried: each grid's lie as far apart across as its
+                // shape of text is wide, so the place where a short text or a broken one fits
+                // may lie between the samples of the one-line grid alone.
+                for (const DepthGrid &g : room.grids)
                 for (int gj = 0; gj < g.h; ++gj)
                     for (int gi = 0; gi < g.w; ++gi) {
                         if (!g.at(gi, gj)) continue;

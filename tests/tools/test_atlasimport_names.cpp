@@ -225,9 +225,13 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
             if (!c.name[l]) continue;
             bool found = false;
             std::string all;
-            const std::string wanted = "|" + std::string(c.name[l]) + "|";
+            // Built by appending: GCC 12 sees a false overlap in "|" + std::string(...) at -O3.
+            std::string wanted = "|";
+            wanted.append(c.name[l]).append("|");
             for (const Drawn &d : drawnAt(c.date)) {
-                found = found || wanted.find("|" + d.name + "|") != std::string::npos;
+                std::string key = "|";
+                key.append(d.name).append("|");
+                found = found || wanted.find(key) != std::string::npos;
                 all += " / " + d.name;
             }
             EXPECT_TRUE(found) << c.name[l] << " at " << c.date << ":" << all;

@@ -137,37 +137,6 @@ void rebuildMembership(Integer D) {
             clrlist[n] = EUmem[n]->status ? clrlist0[n] : clrlist2[n];
 }
 
-// The four edges of each border's box as numbers, read from its bdrzone text when first asked
-// for and kept while bdrzone is not written (a step takes in the same borders again and again).
-class BorderEdges {
-public:
-    const std::array<double, 4> &of(Integer id) {
-        if (!bdrzone.inRange(id)) (void)std::as_const(bdrzone)[id]; // fails, naming the index
-        const std::size_t n = std::size_t(bdrzone.capacity()) + 1;
-        if (seen_ != bdrzone.writeCount() || known_.size() != n) {
-            edges_.assign(n, {});
-            known_.assign(n, 0);
-            seen_ = bdrzone.writeCount();
-        }
-        std::array<double, 4> &e = edges_[std::size_t(id)];
-        if (!known_[std::size_t(id)]) {
-            std::array<double, 4> read{0.0, 0.0, 0.0, 0.0};
-            int k = 0;
-            forEachPiece(std::as_const(bdrzone)[id], ' ', [&](std::string_view piece) {
-                if (k < 4) read[std::size_t(k++)] = static_cast<double>(intval(piece));
-            });
-            e = read;
-            known_[std::size_t(id)] = 1;
-        }
-        return e;
-    }
-
-private:
-    std::vector<std::array<double, 4>> edges_;
-    std::vector<std::uint8_t> known_;
-    std::uint64_t seen_ = 0;
-};
-BorderEdges borderEdges;
 
 } // namespace
 
@@ -179,7 +148,7 @@ void showdate() {
 void setActiveB(Integer slot, Integer id) {
     const std::uint64_t writes = ActiveBzone.writeCount();
     zonetype &box = *ActiveBzone[slot];
-    const std::array<double, 4> &edge = borderEdges.of(std::llabs(id));
+    const std::array<double, 4> &edge = borderEdges(std::llabs(id));
     box.x1 = edge[0];
     box.y1 = edge[1];
     box.x2 = edge[2];

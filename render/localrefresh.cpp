@@ -500,12 +500,8 @@ std::vector<std::pair<int, int>> cutPoints;
 
 // The box of a border in map units, as a step gives it to the border's slot.
 zonetype borderBox(Integer signedId) {
+    const std::array<double, 4> &edge = borderEdges(signedId < 0 ? -signedId : signedId);
     zonetype box;
-    double edge[4] = {0.0, 0.0, 0.0, 0.0};
-    int k = 0;
-    forEachPiece(bdrzone[signedId < 0 ? -signedId : signedId], ' ', [&](std::string_view piece) {
-        if (k < 4) edge[k++] = static_cast<double>(intval(piece));
-    });
     box.x1 = edge[0];
     box.y1 = edge[1];
     box.x2 = edge[2];

@@ -2,8 +2,10 @@
 
 #include "render/pixels.h"
 #include "render/view.h"
+#include "store/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -224,6 +226,30 @@ void invalidaterect(Integer x1, Integer y1, Integer x2, Integer y2) {
     ++Nzones;
     setZone(Nzones, x1, y1, x2, y2);
     listed.appended(double(x1), double(y1), double(x2), double(y2));
+}
+
+const std::array<double, 4> &borderEdges(Integer id) {
+    static std::vector<std::array<double, 4>> edges;
+    static std::vector<std::uint8_t> known;
+    static std::uint64_t seen = 0;
+    if (!bdrzone.inRange(id)) (void)std::as_const(bdrzone)[id]; // fails, naming the index
+    const std::size_t n = std::size_t(bdrzone.capacity()) + 1;
+    if (seen != bdrzone.writeCount() || known.size() != n) {
+        edges.assign(n, {});
+        known.assign(n, 0);
+        seen = bdrzone.writeCount();
+    }
+    std::array<double, 4> &e = edges[std::size_t(id)];
+    if (!known[std::size_t(id)]) {
+        std::array<double, 4> read{0.0, 0.0, 0.0, 0.0};
+        int k = 0;
+        forEachPiece(std::as_const(bdrzone)[id], ' ', [&](std::string_view piece) {
+            if (k < 4) read[std::size_t(k++)] = static_cast<double>(intval(piece));
+        });
+        e = read;
+        known[std::size_t(id)] = 1;
+    }
+    return e;
 }
 
 } // namespace varn2a

@@ -4,6 +4,7 @@
 
 #include "store/state.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -35,6 +36,11 @@ struct BorderBox {
     bool null;
 };
 const std::vector<BorderBox> &activeBorderBoxes();
+
+// The four edges x1, y1, x2, y2 of border id's box in map units, as numbers read from its bdrzone
+// text when first asked for and kept while bdrzone is not written (a step takes in the same borders
+// again and again). An id outside bdrzone fails as reading it does.
+const std::array<double, 4> &borderEdges(Integer id);
 
 // To be called right after the records of the given slots were written through ActiveBzone, with
 // ActiveBzone.writeCount() as it was just before: the copies of those slots follow them. When

@@ -1421,6 +1421,14 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Corfu", 19.85, 39.6, 1815.0, "United States of the Ionian Islands"},
         {"Zakynthos", 20.8, 37.78, 1815.0, "United States of the Ionian Islands"},
         {"Euboea", 23.8, 38.6, 1945.5, "Greece"},
+        // Novaya Zemlya's south end inside the frame, which two snapshots leave half to no one.
+        {"Novaya Zemlya", 53.0, 71.0, 1815.0, "Russian Empire"},
+        {"Novaya Zemlya", 53.0, 71.0, 1938.5, "Soviet Union"},
+        // Cyprus whole, not only the ring around Nicosia: Venetian 1489-1571, British from 1878.
+        {"Limassol", 33.04, 34.68, 1500.0, "Republic of Venice"},
+        {"Paphos", 32.42, 34.77, 1530.0, "Republic of Venice"},
+        {"Paphos", 32.42, 34.77, 1572.0, "Ottoman Empire"},
+        {"Limassol", 33.04, 34.68, 1880.0, "United Kingdom"},
     };
     for (const Island &i : islands) {
         SCOPED_TRACE(std::string(i.where) + " " + std::to_string(i.date));

@@ -1429,6 +1429,11 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Paphos", 32.42, 34.77, 1530.0, "Republic of Venice"},
         {"Paphos", 32.42, 34.77, 1572.0, "Ottoman Empire"},
         {"Limassol", 33.04, 34.68, 1880.0, "United Kingdom"},
+        // Chios Genoese from 1346 to 1566, at the snapshots between too.
+        {"Chios", 26.1, 38.37, 1340.0, "Byzantine Empire"},
+        {"Chios", 26.1, 38.37, 1400.0, "Republic of Genoa"},
+        {"Chios", 26.1, 38.37, 1530.0, "Republic of Genoa"},
+        {"Chios", 26.1, 38.37, 1566.3, "Ottoman Empire"},
     };
     for (const Island &i : islands) {
         SCOPED_TRACE(std::string(i.where) + " " + std::to_string(i.date));

@@ -163,6 +163,9 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Bern", 7.45, 46.95, 2003.0, "Switzerland"},
         {"Brussels", 4.35, 50.85, 1815.0, "United Kingdom of the Netherlands"},
         {"London", -0.13, 51.51, 1600.0, "England"},
+        {"Brussels", 4.35, 50.85, 1650.0, "Spanish Netherlands"},
+        {"Brussels", 4.35, 50.85, 1713.0, "Spanish Netherlands"},
+        {"Brussels", 4.35, 50.85, 1714.2, "Austrian Netherlands"},
         {"Cairo", 31.24, 30.04, 1300.0, "Mamluk Sultanate"},
         // 1000-1300: the Normans, the crusader states, the Fourth Crusade, the Reconquista.
         {"Bari", 16.87, 41.12, 1100.0, "Duchy of Apulia"},
@@ -393,6 +396,12 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Milan", 9.19, 45.46, 1858.0, "Lombardy–Venetia"},
         {"Florence", 11.25, 43.77, 1860.5, "Kingdom of Sardinia"},
         {"Florence", 11.25, 43.77, 1859.0, "Grand Duchy of Tuscany"},
+        // Naples and Sicily two kingdoms under one king until the Two Sicilies of December 1816.
+        {"Naples", 14.25, 40.85, 1783.5, "Kingdom of Naples"},
+        {"Palermo", 13.36, 38.12, 1783.5, "Kingdom of Sicily"},
+        {"Palermo", 13.36, 38.12, 1810.0, "Kingdom of Sicily"},
+        {"Naples", 14.25, 40.85, 1816.8, "Kingdom of Naples"},
+        {"Palermo", 13.36, 38.12, 1817.0, "Kingdom of the Two Sicilies"},
         {"Naples", 14.25, 40.85, 1860.5, "Kingdom of the Two Sicilies"},
         {"Naples", 14.25, 40.85, 1861.5, "Italy"},
         {"Turin", 7.68, 45.07, 1861.5, "Italy"},

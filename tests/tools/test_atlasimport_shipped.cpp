@@ -169,6 +169,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Cairo", 31.24, 30.04, 1300.0, "Mamluk Sultanate"},
         // 1000-1300: the Normans, the crusader states, the Fourth Crusade, the Reconquista.
         {"Bari", 16.87, 41.12, 1100.0, "Duchy of Apulia"},
+        {"Iași", 27.6, 47.16, 1100.0, "Cumans"},
         {"Bari", 16.87, 41.12, 1150.0, "Kingdom of Sicily"},
         {"Palermo", 13.36, 38.12, 1200.0, "Kingdom of Sicily"},
         {"Prague", 14.42, 50.08, 1100.0, "Holy Roman Empire"},

@@ -557,8 +557,11 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     for (std::size_t pi = 1; pi < P; ++pi) placePolity(pi, {});
 
     // Settles the sizes of a set of records: names that would cover a fixed name or each other
-    // are made smaller.
+    // are made smaller. `crowded` gets the polities whose names were made smaller or made another
+    // smaller.
+    std::vector<char> crowded;
     auto settle = [&](std::vector<std::vector<NameRecord>> &set) {
+        crowded.assign(P, 0);
         // Names shown at one time whose texts would overlap in a language: over the dates they
         // share, the smaller one is made smaller in that language until they are apart, and when that
         // cannot part them, the larger one too. The record changed is cut at those dates, so that the
@@ -628,6 +631,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         // they are of different polities.
                         if (fl != l0) resize(large, from, to, l, fl);
                         if (fs != s0) resize(small, from, to, l, fs);
+                        if (fs != s0 || fl != l0) crowded[small.polity] = crowded[large.polity] = 1;
                         found = true;
                     }
                 }
@@ -643,41 +647,42 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     // A name that had to be made smaller to part it from another is placed again, keeping clear of
     // the other polities' names at the dates they share where its land has room. The new places
     // stay where no polity's name then shows from the opening zoom over fewer dates in any
-    // language, and more names show from it, or as many, larger.
+    // language, nor within the opening view, and more names show from it, or as many, larger.
     std::size_t langs = 0;
     int last = 0; // the last date of any record, and one more
     for (std::size_t pi = 1; pi < P; ++pi) {
         langs = std::max(langs, polities[pi].layouts.size());
         for (const NameRecord &r : out[pi]) last = std::max(last, r.to == kOpenEnd ? r.from + 1 : r.to);
     }
-    // The tenths over which each polity's name shows from the opening zoom, per language (into
-    // `opening`), and the sum of those tenths and of the sizes over all the tenths shown.
+    // The tenths over which each polity's name shows from the opening zoom, per language, anywhere
+    // and with its point within the frame (into `opening`), and the sum of those tenths and of the
+    // sizes over all the tenths shown.
     auto worth = [&](const std::vector<std::vector<NameRecord>> &set, std::vector<long> &opening) {
-        opening.assign(P * langs, 0);
+        opening.assign(2 * P * langs, 0);
         long all = 0, sizes = 0;
         for (std::size_t pi = 1; pi < P; ++pi)
-            for (const NameRecord &r : set[pi])
+            for (const NameRecord &r : set[pi]) {
+                const bool framed = !frame.empty() && r.label.x >= frame.x1 && r.label.x <= frame.x2 && r.label.y >= frame.y1 &&
+                                    r.label.y <= frame.y2;
                 for (std::size_t l = 0; r.shown && l < r.fonts.size(); ++l) {
                     const long tenths = std::max(0, std::min(r.to, last) - r.from);
-                    if (r.fonts[l] >= kOpeningFont) opening[pi * langs + l] += tenths, all += tenths;
+                    if (r.fonts[l] >= kOpeningFont) {
+                        opening[2 * (pi * langs + l)] += tenths, all += tenths;
+                        if (framed) opening[2 * (pi * langs + l) + 1] += tenths;
+                    }
                     sizes += tenths * r.fonts[l];
                 }
+            }
         return std::pair{all, sizes};
     };
-    auto madeSmaller = [&](std::size_t pi) {
-        for (const NameRecord &r : settled[pi])
-            for (const NameRecord &q : out[pi])
-                if (r.shown && q.from <= r.from && r.from < q.to)
-                    for (std::size_t l = 0; l < r.fonts.size() && l < q.fonts.size(); ++l)
-                        if (r.fonts[l] < q.fonts[l]) return true;
-        return false;
-    };
     std::vector<long> nowOpening, trialOpening;
+    std::vector<char> kept = crowded; // of the settled records
     auto now = worth(settled, nowOpening);
     for (int round = 0; round < 3; ++round) {
         bool changed = false;
+        const std::vector<char> tried = crowded;
         for (std::size_t pi = 1; pi < P; ++pi) {
-            if (!madeSmaller(pi)) continue;
+            if (!tried[pi]) continue;
             std::vector<Obstacle> others;
             for (std::size_t q = 1; q < P; ++q)
                 for (const NameRecord &r : out[q]) {
@@ -697,12 +702,13 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             bool keeps = then > now;
             for (std::size_t k = 0; keeps && k < nowOpening.size(); ++k) keeps = trialOpening[k] >= nowOpening[k];
             if (keeps) {
-                settled = std::move(trial), now = then, nowOpening = trialOpening;
+                settled = std::move(trial), now = then, nowOpening = trialOpening, kept = crowded;
                 changed = true;
             } else {
                 out[pi] = std::move(before);
             }
         }
+        crowded = kept;
         if (!changed) break;
     }
     return settled;

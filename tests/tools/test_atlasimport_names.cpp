@@ -210,6 +210,16 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {2003.0, {"Bosnia and Herzegovina", "Bosnien und Herzegowina", nullptr}},
         {2003.0, {"Slovenia", nullptr, "Σλοβενία"}},
         {2003.0, {nullptr, "Moldau", nullptr}},
+        // Names that a neighbour's name would make too small, standing clear of it on their land.
+        {1090.0, {"Duchy of Benevento", "Herzogtum Benevent", "Δουκάτο του Μπενεβέντο"}},
+        {1290.0, {"Kingdom of Tlemcen", "Königreich Tlemcen", "Βασίλειο της Τλεμσέν"}},
+        {1815.0, {"Grand Duchy of Tuscany", nullptr, nullptr}},
+        {1815.0, {"Beylik of Tunis", "Beylik Tunis", "Μπεηλίκι της Τύνιδας"}},
+        {1830.5, {"Regency of Algiers", "Regentschaft Algier", "Αντιβασιλεία του Αλγερίου"}},
+        {1912.2, {"French Morocco", "Französisch-Marokko", "Γαλλικό Μαρόκο"}},
+        {1912.9, {"Spanish Morocco", "Spanisch-Marokko", "Ισπανικό Μαρόκο"}},
+        {1946.0, {"Netherlands", "Niederlande", "Κάτω Χώρες"}},
+        {1946.0, {"Germany (French zone)|French zone", nullptr, nullptr}},
         // Mostly beyond the window.
         {1100.0, {"Almoravid Empire", "Almoravidenreich", "Αυτοκρατορία των Αλμοραβιδών"}},
         {2003.0, {"Algeria", "Algerien", "Αλγερία"}},
@@ -632,6 +642,50 @@ TEST(PlaceNamesFrame, AnAreaReachingIntoTheOpeningViewIsNamedWithinIt) {
             EXPECT_EQ(r.label, middle) << c.what;
             EXPECT_EQ(r.fontsize, plain[1][0].fontsize) << c.what;
         }
+    }
+}
+
+// A narrow state beside a wider one whose name reaches over their border: where the narrow state's
+// land has room for its name clear of the neighbour's (above or below it), the name stands there at
+// the size its land gives it; where the neighbour's name fills the border's whole length, the
+// narrow state's name is made smaller instead. The neighbour's name keeps its place and size.
+TEST(PlaceNamesNeighbours, ANameMovesOffANeighboursNameBeforeItIsMadeSmaller) {
+    constexpr int kNarrow = 1, kWide = 2;
+    struct Case {
+        const char *what;
+        const char *wideName;
+        bool opening; // the narrow state's name shows from the opening zoom
+    };
+    const Case cases[] = {
+        {"room above and below the neighbour's name", "Abcd", true},
+        {"the neighbour's name fills the border", "Abcd]Abcd]Abcd]Abcd]Abcd", false},
+    };
+    const Bands b({{170, kNarrow}, {400, kWide}});
+    for (const Case &c : cases) {
+        std::vector<atlasimport::NamePolity> polities(3);
+        polities[kNarrow].held = polities[kWide].held = {{10000, atlasimport::kOpenEnd}};
+        polities[kNarrow].layouts = {{atlasimport::measureName("Ab")}};
+        // Alone, the narrow state's name shows from the opening zoom in the middle of its land.
+        const auto alone = atlasimport::placeNames(b.map, b.timeline, polities, 10);
+        ASSERT_EQ(alone[kNarrow].size(), 1u) << c.what;
+        ASSERT_GE(alone[kNarrow][0].fontsize, atlasimport::kOpeningFont) << c.what;
+        polities[kWide].layouts = {{atlasimport::measureName(c.wideName)}};
+        const auto wideAlone = atlasimport::placeNames(b.map, b.timeline, {polities[0], {}, polities[kWide]}, 10);
+        const auto records = atlasimport::placeNames(b.map, b.timeline, polities, 10);
+        ASSERT_EQ(records[kNarrow].size(), 1u) << c.what;
+        ASSERT_EQ(records[kWide].size(), 1u) << c.what;
+        const atlasimport::NameRecord &n = records[kNarrow][0], &w = records[kWide][0];
+        EXPECT_EQ(w.label, wideAlone[kWide][0].label) << c.what;
+        EXPECT_EQ(w.fontsize, wideAlone[kWide][0].fontsize) << c.what;
+        EXPECT_EQ(n.fontsize >= atlasimport::kOpeningFont, c.opening) << c.what << ": size " << n.fontsize;
+        EXPECT_LE(n.fontsize, alone[kNarrow][0].fontsize) << c.what;
+        EXPECT_LT(n.label.x, 170) << c.what; // on its own land
+        // The two names apart.
+        const auto [nw, nh] = atlasimport::nameHalfSize(polities[kNarrow].layouts[0][0], n.fontsize);
+        const auto [ww, wh] = atlasimport::nameHalfSize(polities[kWide].layouts[0][0], w.fontsize);
+        EXPECT_TRUE(std::abs(n.label.x - w.label.x) >= nw + ww || std::abs(n.label.y - w.label.y) >= nh + wh)
+            << c.what << ": " << n.label.x << ", " << n.label.y << " at " << n.fontsize << " and " << w.label.x << ", " << w.label.y
+            << " at " << w.fontsize;
     }
 }
 

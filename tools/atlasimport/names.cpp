@@ -113,6 +113,20 @@ bool coversFixed(double x, double y, const NameText &t, int fontsize, const Fixe
     return std::abs(x - n.at.x) < w + wf && std::abs(y - n.at.y) < h + hf;
 }
 
+// A name of another polity that a name keeps clear of where its land has room: its point, the
+// dates it stands there and, per language, the half-sizes of its text (none where it has none).
+struct Obstacle {
+    Pt at;
+    int from = 0, to = 0;
+    std::vector<std::pair<double, double>> half;
+    double wide = 0.0; // the largest of the half-sizes
+    bool covers(double x, double y, const NameText &t, int fontsize, std::size_t l) const {
+        if (l >= half.size() || half[l].first <= 0.0) return false;
+        const auto [w, h] = nameHalfSize(t, fontsize);
+        return std::abs(x - at.x) < w + half[l].first && std::abs(y - at.y) < h + half[l].second;
+    }
+};
+
 } // namespace
 
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
@@ -151,9 +165,16 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
 
     std::vector<int> inSet(C, -1), inMain(C, -1), partOf(C, 0);
     int stamp = 0;
-    for (std::size_t pi = 1; pi < P; ++pi) {
+    // Places the names of one polity, keeping clear of the fixed names and of `others`, the names
+    // of other polities at the dates they stand (none in the first pass).
+    auto placePolity = [&](std::size_t pi, const std::vector<Obstacle> &others) {
+        std::vector<NameRecord> &records = out[pi];
+        records.clear();
         const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
-        if (layouts.empty()) continue;
+        if (layouts.empty()) return;
+        double reach = 0.0; // the half-width of the widest text of the name at the largest size
+        for (const std::vector<NameText> &ways : layouts)
+            for (const NameText &t : ways) reach = std::max(reach, nameHalfSize(t, kLargestFont).first);
         // Each language and way of setting its name has a grid whose samples lie as far apart
         // across as that text is wider than high, so that its deepest samples are where that text
         // fits largest: the places the name may go. Grids of like shapes are shared.
@@ -188,7 +209,6 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
         dates.erase(kOpenEnd);
         std::vector<int> cuts(dates.begin(), dates.end());
         cuts.push_back(kOpenEnd);
-        std::vector<NameRecord> &records = out[pi];
         int begun = 0; // the size class the last record began with
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
             const int from = cuts[k], to = cuts[k + 1];
@@ -348,9 +368,16 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             // gets its size.
             // Whether the name in a language, set in a way at a size about a raster pixel, would
             // cover a fixed name (a sea's).
+            // The names of other polities that stand at a date of the stretch about the main area.
+            std::vector<const Obstacle *> around;
+            for (const Obstacle &o : others)
+                if (o.from < to && from < o.to && o.at.x - o.wide < box.x2 + reach && box.x1 - reach < o.at.x + o.wide &&
+                    o.at.y - o.wide < box.y2 + reach && box.y1 - reach < o.at.y + o.wide)
+                    around.push_back(&o);
             auto coversAnyFixed = [&](int li, int lj, std::size_t l, const NameText &t, int f) {
                 const double x = ext.x1 + li * R + R / 2, y = ext.y1 + lj * R + R / 2;
-                return std::any_of(fixed.begin(), fixed.end(), [&](const FixedName &n) { return coversFixed(x, y, t, f, n, l); });
+                return std::any_of(fixed.begin(), fixed.end(), [&](const FixedName &n) { return coversFixed(x, y, t, f, n, l); }) ||
+                       std::any_of(around.begin(), around.end(), [&](const Obstacle *o) { return o->covers(x, y, t, f, l); });
             };
             auto fitAt = [&](const Room &room, int li, int lj, std::vector<int> &way, bool given, std::vector<int> &each) {
                 each.assign(layouts.size(), 0);
@@ -450,10 +477,13 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         if (shown < leastShown || (shown == leastShown && f <= least)) continue;
                         const Pt at{ext.x1 + li * R + R / 2, ext.y1 + lj * R + R / 2};
                         const double d = std::hypot(double(at.x - deepest.x), double(at.y - deepest.y));
-                        if (moved && (shown < c.shown || (shown == c.shown && (f < c.fit || (f == c.fit && d >= near))))) continue;
+                        int sum = 0;
+                        for (const int e : each) sum += e;
+                        if (moved && (shown < c.shown ||
+                                      (shown == c.shown && (f < c.fit || (f == c.fit && (sum < c.sum || (sum == c.sum && d >= near)))))))
+                            continue;
                         moved = true;
-                        c.shown = shown, c.fit = f, c.way = w, c.fits = each, c.sum = 0, near = d;
-                        for (const int e : each) c.sum += e;
+                        c.shown = shown, c.fit = f, c.way = w, c.fits = each, c.sum = sum, near = d;
                         c.point = at;
                     }
                 return c;
@@ -523,87 +553,165 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             r.layout = pick.way;
             records.push_back(r);
         }
-    }
+    };
+    for (std::size_t pi = 1; pi < P; ++pi) placePolity(pi, {});
 
-    // Names shown at one time whose texts would overlap in a language: over the dates they
-    // share, the smaller one is made smaller in that language until they are apart, and when that
-    // cannot part them, the larger one too. The record changed is cut at those dates, so that the
-    // name keeps its size at the others.
-    struct Ref {
-        std::size_t polity, k;
-    };
-    auto rec = [&](const Ref &r) -> NameRecord & { return out[r.polity][r.k]; };
-    auto overlapIn = [&](std::size_t l, const Ref &a, int fa, const Ref &b, int fb) {
-        const NameRecord &ra = rec(a), &rb = rec(b);
-        const auto &ta = polities[a.polity].layouts, &tb = polities[b.polity].layouts;
-        if (l >= ta.size() || l >= tb.size()) return false;
-        const auto [wa, ha] = nameHalfSize(ta[l][std::size_t(ra.layout[l])], fa);
-        const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
-        return std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb;
-    };
-    // Sets the size of a record in a language over the dates from `from` to `to`, cutting it there.
-    auto resize = [&](const Ref &r, int from, int to, std::size_t l, int font) {
-        std::vector<NameRecord> &v = out[r.polity];
-        std::size_t k = r.k;
-        if (v[k].from < from) {
-            NameRecord head = v[k];
-            head.to = from;
-            v[k].from = from;
-            v.insert(v.begin() + long(k), head);
-            ++k;
-        }
-        if (to < v[k].to) {
-            NameRecord tail = v[k];
-            tail.from = to;
-            v[k].to = to;
-            v.insert(v.begin() + long(k) + 1, tail);
-        }
-        v[k].fonts[l] = font;
-    };
-    // A name that would still cover a fixed one (where its main area has no room clear of it) is
-    // made smaller in that language over all its dates.
-    for (std::size_t pi = 1; pi < P; ++pi)
-        for (NameRecord &r : out[pi])
-            for (std::size_t l = 0; r.shown && l < r.fonts.size(); ++l)
-                for (const FixedName &f : fixed)
-                    while (r.fonts[l] > kSmallestFont &&
-                           coversFixed(r.label.x, r.label.y, polities[pi].layouts[l][std::size_t(r.layout[l])], r.fonts[l], f, l))
-                        --r.fonts[l];
-    for (int guard = 0; guard < 100000; ++guard) {
-        std::vector<Ref> refs;
+    // Settles the sizes of a set of records: names that would cover a fixed name or each other
+    // are made smaller. `crowded` gets the polities whose names were made smaller or made another
+    // smaller.
+    std::vector<char> crowded;
+    auto settle = [&](std::vector<std::vector<NameRecord>> &set) {
+        crowded.assign(P, 0);
+        // Names shown at one time whose texts would overlap in a language: over the dates they
+        // share, the smaller one is made smaller in that language until they are apart, and when that
+        // cannot part them, the larger one too. The record changed is cut at those dates, so that the
+        // name keeps its size at the others.
+        struct Ref {
+            std::size_t polity, k;
+        };
+        auto rec = [&](const Ref &r) -> NameRecord & { return set[r.polity][r.k]; };
+        auto overlapIn = [&](std::size_t l, const Ref &a, int fa, const Ref &b, int fb) {
+            const NameRecord &ra = rec(a), &rb = rec(b);
+            const auto &ta = polities[a.polity].layouts, &tb = polities[b.polity].layouts;
+            if (l >= ta.size() || l >= tb.size()) return false;
+            const auto [wa, ha] = nameHalfSize(ta[l][std::size_t(ra.layout[l])], fa);
+            const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
+            return std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb;
+        };
+        // Sets the size of a record in a language over the dates from `from` to `to`, cutting it there.
+        auto resize = [&](const Ref &r, int from, int to, std::size_t l, int font) {
+            std::vector<NameRecord> &v = set[r.polity];
+            std::size_t k = r.k;
+            if (v[k].from < from) {
+                NameRecord head = v[k];
+                head.to = from;
+                v[k].from = from;
+                v.insert(v.begin() + long(k), head);
+                ++k;
+            }
+            if (to < v[k].to) {
+                NameRecord tail = v[k];
+                tail.from = to;
+                v[k].to = to;
+                v.insert(v.begin() + long(k) + 1, tail);
+            }
+            v[k].fonts[l] = font;
+        };
+        // A name that would still cover a fixed one (where its main area has no room clear of it) is
+        // made smaller in that language over all its dates.
         for (std::size_t pi = 1; pi < P; ++pi)
-            for (std::size_t k = 0; k < out[pi].size(); ++k)
-                if (out[pi][k].shown) refs.push_back({pi, k});
-        std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
-        bool found = false;
-        for (std::size_t a = 0; a < refs.size() && !found; ++a)
-            for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
-                if (refs[a].polity == refs[b].polity || rec(refs[b]).to <= rec(refs[a]).from) continue;
-                for (std::size_t l = 0; l < rec(refs[a]).fonts.size() && l < rec(refs[b]).fonts.size() && !found; ++l) {
-                    const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
-                    const int fa = ra.fonts[l], fb = rb.fonts[l];
-                    if ((fa == kSmallestFont && fb == kSmallestFont) || !overlapIn(l, refs[a], fa, refs[b], fb)) continue;
-                    const bool aSmaller = fa < fb || (fa == fb && ra.pixels < rb.pixels);
-                    const Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
-                    const int s0 = aSmaller ? fa : fb, l0 = aSmaller ? fb : fa;
-                    int fs = s0, fl = l0;
-                    while (fs > kSmallestFont && overlapIn(l, small, fs, large, fl)) --fs;
-                    while (fl > kSmallestFont && overlapIn(l, small, fs, large, fl)) --fl;
-                    const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
-                    // The larger first: cutting it leaves the index of the smaller as it is when
-                    // they are of different polities.
-                    if (fl != l0) resize(large, from, to, l, fl);
-                    if (fs != s0) resize(small, from, to, l, fs);
-                    found = true;
+            for (NameRecord &r : set[pi])
+                for (std::size_t l = 0; r.shown && l < r.fonts.size(); ++l)
+                    for (const FixedName &f : fixed)
+                        while (r.fonts[l] > kSmallestFont &&
+                               coversFixed(r.label.x, r.label.y, polities[pi].layouts[l][std::size_t(r.layout[l])], r.fonts[l], f, l))
+                            --r.fonts[l];
+        for (int guard = 0; guard < 100000; ++guard) {
+            std::vector<Ref> refs;
+            for (std::size_t pi = 1; pi < P; ++pi)
+                for (std::size_t k = 0; k < set[pi].size(); ++k)
+                    if (set[pi][k].shown) refs.push_back({pi, k});
+            std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+            bool found = false;
+            for (std::size_t a = 0; a < refs.size() && !found; ++a)
+                for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
+                    if (refs[a].polity == refs[b].polity || rec(refs[b]).to <= rec(refs[a]).from) continue;
+                    for (std::size_t l = 0; l < rec(refs[a]).fonts.size() && l < rec(refs[b]).fonts.size() && !found; ++l) {
+                        const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
+                        const int fa = ra.fonts[l], fb = rb.fonts[l];
+                        if ((fa == kSmallestFont && fb == kSmallestFont) || !overlapIn(l, refs[a], fa, refs[b], fb)) continue;
+                        const bool aSmaller = fa < fb || (fa == fb && ra.pixels < rb.pixels);
+                        const Ref small = aSmaller ? refs[a] : refs[b], large = aSmaller ? refs[b] : refs[a];
+                        const int s0 = aSmaller ? fa : fb, l0 = aSmaller ? fb : fa;
+                        int fs = s0, fl = l0;
+                        while (fs > kSmallestFont && overlapIn(l, small, fs, large, fl)) --fs;
+                        while (fl > kSmallestFont && overlapIn(l, small, fs, large, fl)) --fl;
+                        const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
+                        // The larger first: cutting it leaves the index of the smaller as it is when
+                        // they are of different polities.
+                        if (fl != l0) resize(large, from, to, l, fl);
+                        if (fs != s0) resize(small, from, to, l, fs);
+                        if (fs != s0 || fl != l0) crowded[small.polity] = crowded[large.polity] = 1;
+                        found = true;
+                    }
+                }
+            if (!found) break;
+        }
+        // The size shared by the languages: the smallest of theirs.
+        for (std::vector<NameRecord> &records : set)
+            for (NameRecord &r : records)
+                if (!r.fonts.empty()) r.fontsize = *std::min_element(r.fonts.begin(), r.fonts.end());
+    };
+    std::vector<std::vector<NameRecord>> settled = out;
+    settle(settled);
+    // A name that had to be made smaller to part it from another is placed again, keeping clear of
+    // the other polities' names at the dates they share where its land has room. The new places
+    // stay where no polity's name then shows from the opening zoom over fewer dates in any
+    // language, nor within the opening view, and more names show from it, or as many, larger.
+    std::size_t langs = 0;
+    int last = 0; // the last date of any record, and one more
+    for (std::size_t pi = 1; pi < P; ++pi) {
+        langs = std::max(langs, polities[pi].layouts.size());
+        for (const NameRecord &r : out[pi]) last = std::max(last, r.to == kOpenEnd ? r.from + 1 : r.to);
+    }
+    // The tenths over which each polity's name shows from the opening zoom, per language, anywhere
+    // and with its point within the frame (into `opening`), and the sum of those tenths and of the
+    // sizes over all the tenths shown.
+    auto worth = [&](const std::vector<std::vector<NameRecord>> &set, std::vector<long> &opening) {
+        opening.assign(2 * P * langs, 0);
+        long all = 0, sizes = 0;
+        for (std::size_t pi = 1; pi < P; ++pi)
+            for (const NameRecord &r : set[pi]) {
+                const bool framed = !frame.empty() && r.label.x >= frame.x1 && r.label.x <= frame.x2 && r.label.y >= frame.y1 &&
+                                    r.label.y <= frame.y2;
+                for (std::size_t l = 0; r.shown && l < r.fonts.size(); ++l) {
+                    const long tenths = std::max(0, std::min(r.to, last) - r.from);
+                    if (r.fonts[l] >= kOpeningFont) {
+                        opening[2 * (pi * langs + l)] += tenths, all += tenths;
+                        if (framed) opening[2 * (pi * langs + l) + 1] += tenths;
+                    }
+                    sizes += tenths * r.fonts[l];
                 }
             }
-        if (!found) break;
+        return std::pair{all, sizes};
+    };
+    std::vector<long> nowOpening, trialOpening;
+    std::vector<char> kept = crowded; // of the settled records
+    auto now = worth(settled, nowOpening);
+    for (int round = 0; round < 3; ++round) {
+        bool changed = false;
+        const std::vector<char> tried = crowded;
+        for (std::size_t pi = 1; pi < P; ++pi) {
+            if (!tried[pi]) continue;
+            std::vector<Obstacle> others;
+            for (std::size_t q = 1; q < P; ++q)
+                for (const NameRecord &r : out[q]) {
+                    if (q == pi || !r.shown) continue;
+                    Obstacle o{r.label, r.from, r.to, {}, 0.0};
+                    for (std::size_t l = 0; l < r.fonts.size() && l < polities[q].layouts.size(); ++l) {
+                        o.half.push_back(nameHalfSize(polities[q].layouts[l][std::size_t(r.layout[l])], r.fonts[l]));
+                        o.wide = std::max({o.wide, o.half.back().first, o.half.back().second});
+                    }
+                    others.push_back(std::move(o));
+                }
+            std::vector<NameRecord> before = std::move(out[pi]);
+            placePolity(pi, others);
+            std::vector<std::vector<NameRecord>> trial = out;
+            settle(trial);
+            const auto then = worth(trial, trialOpening);
+            bool keeps = then > now;
+            for (std::size_t k = 0; keeps && k < nowOpening.size(); ++k) keeps = trialOpening[k] >= nowOpening[k];
+            if (keeps) {
+                settled = std::move(trial), now = then, nowOpening = trialOpening, kept = crowded;
+                changed = true;
+            } else {
+                out[pi] = std::move(before);
+            }
+        }
+        crowded = kept;
+        if (!changed) break;
     }
-    // The size shared by the languages: the smallest of theirs.
-    for (std::vector<NameRecord> &records : out)
-        for (NameRecord &r : records)
-            if (!r.fonts.empty()) r.fontsize = *std::min_element(r.fonts.begin(), r.fonts.end());
-    return out;
+    return settled;
 }
 
 } // namespace atlasimport

@@ -17,7 +17,9 @@
 // so the text of a name covers about 18 x fontsize map units in height whatever the zoom: a name
 // that fits its area shows from the zoom at which it is large enough to read, and names that fit
 // their own areas stay apart. Names that would still overlap in a language while both are shown
-// are made smaller in that language, the smaller name first.
+// are made smaller in that language, the smaller name first; before that, such names are placed
+// again clear of the other polities' names where their land has room, and keep the new places
+// where no name then shows from the opening zoom over fewer dates, in any language.
 #pragma once
 
 #include "geometry.h"

@@ -445,6 +445,76 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Tripoli", 13.19, 32.89, 1912.0, "Italian Libya"},
         {"Fez", -5.00, 34.03, 1912.5, "French Morocco"},
         {"Reykjavík", -21.94, 64.15, 1900.0, "Denmark"},
+        // 1530-2003, sixth pass
+        // Mesopotamia, Palestine and Syria under military occupation until the mandates of San Remo
+        // (April 1920); Faisal's Arab Kingdom of Syria from March 1920 until Maysalun (July 1920),
+        // Transjordan under the British mandate until Abdullah's emirate (April 1921).
+        {"Basra", 47.78, 30.51, 1914.7, "Ottoman Empire"},
+        {"Basra", 47.78, 30.51, 1914.8, "Mesopotamia (British occupation)"},
+        {"Baghdad", 44.36, 33.31, 1917.0, "Ottoman Empire"},
+        {"Baghdad", 44.36, 33.31, 1920.2, "Mesopotamia (British occupation)"},
+        {"Baghdad", 44.36, 33.31, 1920.3, "Iraq (British mandate)"},
+        {"Mosul", 43.13, 36.34, 1920.0, "Mesopotamia (British occupation)"},
+        {"Jerusalem", 35.21, 31.77, 1917.8, "Ottoman Empire"},
+        {"Jerusalem", 35.21, 31.77, 1917.9, "Palestine (British occupation)"},
+        {"Haifa", 34.99, 32.79, 1919.0, "Palestine (British occupation)"},
+        {"Jerusalem", 35.21, 31.77, 1920.2, "Palestine (British occupation)"},
+        {"Jerusalem", 35.21, 31.77, 1920.3, "Mandatory Palestine"},
+        {"Damascus", 36.29, 33.51, 1918.7, "Ottoman Empire"},
+        {"Damascus", 36.29, 33.51, 1920.0, "Syria (Allied occupation)"},
+        {"Damascus", 36.29, 33.51, 1920.1, "Arab Kingdom of Syria"},
+        {"Aleppo", 37.16, 36.20, 1920.4, "Arab Kingdom of Syria"},
+        {"Damascus", 36.29, 33.51, 1920.4, "Arab Kingdom of Syria"},
+        {"Damascus", 36.29, 33.51, 1920.5, "Syria (French mandate)"},
+        {"Beirut", 35.50, 33.89, 1920.2, "Syria (Allied occupation)"},
+        {"Beirut", 35.50, 33.89, 1920.3, "Syria (French mandate)"},
+        {"Amman", 35.93, 31.95, 1920.1, "Arab Kingdom of Syria"},
+        {"Amman", 35.93, 31.95, 1920.5, "Mandatory Palestine"},
+        {"Amman", 35.93, 31.95, 1921.1, "Mandatory Palestine"},
+        {"Amman", 35.93, 31.95, 1921.2, "Transjordan"},
+        // The Caucasus north of the Aras Russian from Gulistan (1813) and Turkmenchay (1828); the province
+        // of Kars Russian from 1878 to 1918, Van and Mush Ottoman; Lake Sevan Armenian in 1918-1920.
+        {"Shusha", 46.75, 39.76, 1880.0, "Russian Empire"},
+        {"Nakhchivan", 45.41, 39.21, 1900.0, "Russian Empire"},
+        {"Derbent", 47.90, 42.00, 1900.0, "Russian Empire"},
+        {"Kutaisi", 42.70, 42.27, 1900.0, "Russian Empire"},
+        {"Van", 43.38, 38.50, 1880.0, "Ottoman Empire"},
+        {"Van", 43.38, 38.50, 1914.0, "Ottoman Empire"},
+        {"Van", 43.38, 38.50, 1919.5, "Ottoman Empire"},
+        {"Van", 43.38, 38.50, 1920.5, "Ottoman Empire"},
+        {"Mush", 41.49, 38.75, 1900.0, "Ottoman Empire"},
+        {"Sevan", 45.00, 40.50, 1919.5, "Armenia"},
+        // Italy's armistice (September 1943): Dalmatia to the Independent State of Croatia, Montenegro
+        // and Albania under German occupation; the Partisans free the Bačka, Skopje, Dalmatia and
+        // Montenegro in the autumn of 1944.
+        {"Split", 16.44, 43.51, 1943.5, "Italy"},
+        {"Split", 16.44, 43.51, 1943.6, "Independent State of Croatia"},
+        {"Split", 16.44, 43.51, 1944.8, "Yugoslavia"},
+        {"Cetinje", 18.92, 42.39, 1943.5, "Italy"},
+        {"Cetinje", 18.92, 42.39, 1943.6, "Montenegro (German occupation)"},
+        {"Cetinje", 18.92, 42.39, 1944.8, "Montenegro (German occupation)"},
+        {"Cetinje", 18.92, 42.39, 1944.9, "Yugoslavia"},
+        {"Tirana", 19.82, 41.33, 1943.5, "Italy"},
+        {"Tirana", 19.82, 41.33, 1943.6, "Albania (German occupation)"},
+        {"Tirana", 19.82, 41.33, 1944.8, "Albania"},
+        {"Novi Sad", 19.84, 45.25, 1944.7, "Hungary"},
+        {"Novi Sad", 19.84, 45.25, 1944.8, "Yugoslavia"},
+        {"Skopje", 21.43, 42.00, 1944.7, "Bulgaria"},
+        {"Skopje", 21.43, 42.00, 1944.8, "Yugoslavia"},
+        // Persia takes the name Iran in March 1935.
+        {"Tehran", 51.39, 35.69, 1925.0, "Persia"},
+        {"Tehran", 51.39, 35.69, 1935.1, "Persia"},
+        {"Tehran", 51.39, 35.69, 1935.2, "Iran"},
+        // The Republic of Macedonia from its independence (September 1991) to its admission to the
+        // United Nations under a provisional name (April 1993).
+        {"Skopje", 21.43, 42.00, 1991.5, "Yugoslavia"},
+        {"Skopje", 21.43, 42.00, 1993.1, "Republic of Macedonia"},
+        {"Skopje", 21.43, 42.00, 1993.2, "Macedonia (FYROM)"},
+        // Bahrain: Persian from 1602 to 1717, the Al Khalifa's from 1783.
+        {"Bahrain", 50.55, 26.15, 1700.0, "Safavid Empire"},
+        {"Bahrain", 50.55, 26.15, 1850.0, "Bahrain"},
+        {"Bahrain", 50.55, 26.15, 1935.0, "Bahrain"},
+        {"Bahrain", 50.55, 26.15, 1990.0, "Bahrain"},
         // 1530-2003, fifth pass.
         // Wallachia and Moldavia autonomous from the Treaty of Adrianople, united in 1859, Romania
         // from 1862; Dobruja Ottoman until the Congress of Berlin, Transylvania Austrian.
@@ -1260,7 +1330,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Athens", 23.73, 37.98, 1944.7, "Greece"},
         {"Belgrade", 20.46, 44.82, 1944.7, "Serbia (German occupation)"},
         {"Belgrade", 20.46, 44.82, 1944.8, "Yugoslavia"},
-        {"Tirana", 19.82, 41.33, 1944.7, "Italy"},
+        {"Tirana", 19.82, 41.33, 1944.7, "Albania (German occupation)"},
         {"Tirana", 19.82, 41.33, 1944.8, "Albania"},
         {"Klaipėda", 21.13, 55.71, 1944.9, "Germany"},
         {"Klaipėda", 21.13, 55.71, 1945.0, "Soviet Union"},

@@ -501,6 +501,25 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Novi Sad", 19.84, 45.25, 1944.8, "Yugoslavia"},
         {"Skopje", 21.43, 42.00, 1944.7, "Bulgaria"},
         {"Skopje", 21.43, 42.00, 1944.8, "Yugoslavia"},
+        // The Burgenland, German Western Hungary, Hungarian until Austria takes it over at the end of
+        // 1921; Sopron stays Hungarian after its plebiscite.
+        {"Eisenstadt", 16.52, 47.85, 1919.0, "Hungary"},
+        {"Eisenstadt", 16.52, 47.85, 1921.8, "Hungary"},
+        {"Eisenstadt", 16.52, 47.85, 1921.9, "Austria"},
+        {"Oberwart", 16.20, 47.29, 1920.5, "Hungary"},
+        {"Oberwart", 16.20, 47.29, 1922.0, "Austria"},
+        {"Güssing", 16.32, 47.06, 1921.8, "Hungary"},
+        {"Güssing", 16.32, 47.06, 1930.0, "Austria"},
+        {"Sopron", 16.65, 47.68, 1922.0, "Hungary"},
+        // The Hatay State from September 1938 until Turkey annexes it in 1939; Cyrenaica British from
+        // the last fall of Benghazi (November 1942).
+        {"Antioch", 36.16, 36.20, 1938.5, "Syria (French mandate)"},
+        {"Antioch", 36.16, 36.20, 1938.6, "Hatay State"},
+        {"Antioch", 36.16, 36.20, 1939.5, "Turkey"},
+        {"Aleppo", 37.16, 36.20, 1939.0, "Syria (French mandate)"},
+        {"Benghazi", 20.07, 32.12, 1942.7, "Italian Libya"},
+        {"Benghazi", 20.07, 32.12, 1942.8, "Cyrenaica (British administration)"},
+        {"Tripoli", 13.19, 32.89, 1942.8, "Italian Libya"},
         // Persia takes the name Iran in March 1935.
         {"Tehran", 51.39, 35.69, 1925.0, "Persia"},
         {"Tehran", 51.39, 35.69, 1935.1, "Persia"},
@@ -1119,7 +1138,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Kuwait", 47.98, 29.37, 1990.5, "Iraq"},
         {"Kuwait", 47.98, 29.37, 1991.0, "Iraq"},
         {"Kuwait", 47.98, 29.37, 1991.1, "Kuwait"},
-        {"Antioch", 36.16, 36.20, 1939.3, "Syria (French mandate)"},
+        {"Antioch", 36.16, 36.20, 1939.3, "Hatay State"},
         {"Vyborg", 28.73, 60.71, 1940.0, "Finland"},
         {"Vyborg", 28.73, 60.71, 1940.3, "Soviet Union"},
         {"Chernivtsi", 25.94, 48.29, 1940.4, "Romania"},

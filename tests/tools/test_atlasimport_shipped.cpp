@@ -472,6 +472,25 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Amman", 35.93, 31.95, 1920.5, "Mandatory Palestine"},
         {"Amman", 35.93, 31.95, 1921.1, "Mandatory Palestine"},
         {"Amman", 35.93, 31.95, 1921.2, "Transjordan"},
+        // Kartli-Kakheti a Georgian kingdom until Russia annexes it (1801); the khanates of the eastern
+        // Caucasus the Shah's vassals until the Treaty of Gulistan (1813), Ganja taken in 1804, Erivan and Nakhchivan until
+        // the Treaty of Turkmenchay (1828).
+        {"Tbilisi", 44.79, 41.72, 1800.0, "Georgia"},
+        {"Tbilisi", 44.79, 41.72, 1801.7, "Russian Empire"},
+        {"Ganja", 46.36, 40.68, 1800.0, "Persia"},
+        {"Ganja", 46.36, 40.68, 1803.9, "Persia"},
+        {"Ganja", 46.36, 40.68, 1804.0, "Russian Empire"},
+        {"Shusha", 46.75, 39.76, 1800.0, "Persia"},
+        {"Shusha", 46.75, 39.76, 1813.7, "Persia"},
+        {"Shusha", 46.75, 39.76, 1813.8, "Russian Empire"},
+        {"Shusha", 46.75, 39.76, 1815.0, "Russian Empire"},
+        {"Baku", 49.87, 40.41, 1800.0, "Persia"},
+        {"Baku", 49.87, 40.41, 1806.8, "Russian Empire"},
+        {"Yerevan", 44.51, 40.18, 1800.0, "Persia"},
+        {"Yerevan", 44.51, 40.18, 1815.0, "Persia"},
+        {"Nakhchivan", 45.41, 39.21, 1827.0, "Persia"},
+        {"Nakhchivan", 45.41, 39.21, 1828.1, "Russian Empire"},
+        {"Sevan", 45.00, 40.50, 1850.0, "Russian Empire"},
         // The Caucasus north of the Aras Russian from Gulistan (1813) and Turkmenchay (1828); the province
         // of Kars Russian from 1878 to 1918, Van and Mush Ottoman; Lake Sevan Armenian in 1918-1920.
         {"Shusha", 46.75, 39.76, 1880.0, "Russian Empire"},

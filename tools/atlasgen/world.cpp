@@ -1,5 +1,7 @@
 #include "world.h"
 
+#include "tools/common/segment.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -33,23 +35,11 @@ std::vector<Pt> Edge::drawn() const {
     return std::vector<Pt>(line.rbegin(), line.rend());
 }
 
-namespace {
-
-double distanceToSegment(double x, double y, Pt a, Pt b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double len2 = dx * dx + dy * dy;
-    double t = len2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / len2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
-}
-
-} // namespace
-
 double distanceToLine(double x, double y, const std::vector<Pt> &line) {
     if (line.size() == 1) return std::hypot(x - line[0].x, y - line[0].y);
     double best = std::numeric_limits<double>::max();
     for (std::size_t k = 1; k < line.size(); ++k)
-        best = std::min(best, distanceToSegment(x, y, line[k - 1], line[k]));
+        best = std::min(best, varntool::distanceToSegment(x, y, line[k - 1].x, line[k - 1].y, line[k].x, line[k].y));
     return best;
 }
 

@@ -1,6 +1,7 @@
 #include "geometry.h"
 
 #include "tools/atlasgen/checker.h"
+#include "tools/common/segment.h"
 
 #include <algorithm>
 #include <array>
@@ -205,9 +206,7 @@ public:
         double best = reach;
         forNear(x - reach, y - reach, x + reach, y + reach, [&](const Seg &s) {
             if (!(s.kind & kinds)) return;
-            const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
-            const double t = len2 > 0 ? std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / len2, 0.0, 1.0) : 0.0;
-            best = std::min(best, std::hypot(x - s.x1 - t * dx, y - s.y1 - t * dy));
+            best = std::min(best, varntool::distanceToSegment(x, y, s.x1, s.y1, s.x2, s.y2));
         });
         return best;
     }

@@ -824,6 +824,10 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Aswan", 32.90, 24.10, 1250.3, "Mamluk Sultanate"},
         {"Cyrenaica", 22.00, 30.00, 1516.9, "Mamluk Sultanate"},
         {"Cyrenaica", 22.00, 30.00, 1517.0, "Unclaimed land"},
+        {"Tunis", 10.18, 36.80, 1159.9, "Fatimid Caliphate"},
+        {"Tunis", 10.18, 36.80, 1160.0, "Almohad Caliphate"},
+        {"Tunis", 10.18, 36.80, 1172.0, "Almohad Caliphate"},
+        {"Béjaïa", 5.08, 36.75, 1172.0, "Almohad Caliphate"},
         // 1000-1530, fifth pass
         {"Danzig", 18.65, 54.35, 1250.0, "Duchy of Pomerelia"},
         {"Danzig", 18.65, 54.35, 1294.8, "Duchy of Pomerelia"},

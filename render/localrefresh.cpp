@@ -786,13 +786,26 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
 // The border slots the step itself marked (before the zones add theirs), ascending.
 std::vector<Integer> stepMarked;
 
+// The first flag set in [at, end), or end: runs of clear flags are passed over 32 at a time (a
+// step marks a few slots among thousands).
+const bool *nextMarked(const bool *at, const bool *end) {
+    static_assert(sizeof(bool) == 1);
+    while (end - at >= 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, at, sizeof w);
+        if ((w[0] | w[1] | w[2] | w[3]) != 0) break;
+        at += 32;
+    }
+    return std::find(at, end, true);
+}
+
 // f(k) for every marked slot k = 1..count, ascending: the flags are scanned for the next mark
 // (slots beyond the array's capacity are read one by one, which fails).
 template <typename F> void forEachMarked(const CheckedArray<bool> &marks, Integer count, F &&f) {
     const Integer n = std::min(count, marks.capacity());
     const bool *flags = marks.data();
     if (n >= 1)
-        for (const bool *at = flags + 1, *end = flags + n + 1; (at = std::find(at, end, true)) != end; ++at)
+        for (const bool *at = flags + 1, *end = flags + n + 1; (at = nextMarked(at, end)) != end; ++at)
             f(Integer(at - flags));
     for (Integer k = std::max<Integer>(n + 1, 1); k <= count; ++k)
         if (marks[k]) f(k);

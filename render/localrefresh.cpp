@@ -169,6 +169,23 @@ public:
         return false;
     }
 
+    // The zones widened by the margin in map units, each one pixel wider on every side (as
+    // mapBounds gives the box of them all); false when the view gives no such boxes.
+    bool mapBoxes(std::vector<std::array<double, 4>> &out) const {
+        out.clear();
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (!mapBounds(left, top, right, bottom)) return false;
+        for (const Box &b : boxes_) {
+            const std::array<double, 4> m{mapx(b.x1 - 1.0), mapy(b.y1 - 1.0), mapx(b.x2 + 1.0),
+                                          mapy(b.y2 + 1.0)};
+            if (!(std::isfinite(m[0]) && std::isfinite(m[1]) && std::isfinite(m[2]) &&
+                  std::isfinite(m[3])))
+                return false;
+            out.push_back(m);
+        }
+        return true;
+    }
+
     // f(left, top, right, bottom) for every zone widened by the margin.
     template <typename F> void forEachBox(F &&f) const {
         for (const Box &b : boxes_) f(b.x1, b.y1, b.x2, b.y2);
@@ -425,8 +442,35 @@ bool useSeedGrid() {
     return true;
 }
 
-// Pass 2.
+// Pass 2, through the cells of the border boxes where there are few zones.
+constexpr std::size_t kMostZonesLookedUp = 256;
+
+bool markBordersInCells(const ZoneSet &zones) {
+    static std::vector<std::array<double, 4>> rects;
+    if (Nzones > Integer(kMostZonesLookedUp) || NActiveBdrs > ActiveBzone.capacity() ||
+        NActiveBdrs > ActiveBdrawnow.capacity() || !zones.mapBoxes(rects))
+        return false;
+    const std::vector<std::uint32_t> *near = activeBorderSlotsNear(rects);
+    if (!near) return false;
+    const BorderBox *boxes = activeBorderBoxes().data();
+    const bool *marked = std::as_const(ActiveBdrawnow).data();
+    // A slot without its record fails as reading it in slot order does: at the first of them.
+    static std::vector<Integer> nulls;
+    nulls.clear();
+    for (const std::uint32_t k : *near)
+        if (boxes[k].null && Integer(k) <= NActiveBdrs && !marked[k]) nulls.push_back(Integer(k));
+    if (!nulls.empty()) std::as_const(ActiveBzone)[*std::min_element(nulls.begin(), nulls.end())].get();
+    for (const std::uint32_t k : *near) {
+        if (Integer(k) > NActiveBdrs || marked[k]) continue;
+        const BorderBox &b = boxes[k];
+        if (zones.touches(screenx(b.x1), screeny(b.y1), screenx(b.x2), screeny(b.y2)))
+            markBorder(Integer(k));
+    }
+    return true;
+}
+
 void markBordersNearZones(const ZoneSet &zones) {
+    if (markBordersInCells(zones)) return;
     const BorderBox *boxes = activeBorderBoxes().data();
     const bool *marked = std::as_const(ActiveBdrawnow).data();
     const Integer n = std::min({NActiveBdrs, ActiveBzone.capacity(), ActiveBdrawnow.capacity()});

@@ -274,12 +274,13 @@ public:
     void unmarkAll() {
         mark_.clear();
     }
-    // A new step: the active regions may have changed since the last look.
-    void newStep() { activeKnown_ = false; }
     // Whether f(id) holds for an active region that is marked, or that the grid does not hold
-    // (those are always asked). The active regions are gathered once a step.
+    // (those are always asked). The active regions are gathered again when the active set was
+    // written to or its count changed, or the grid took in more regions, since the last gathering.
     template <typename F> bool anyActiveMarked(F &&f) {
-        if (!activeKnown_) gatherActive();
+        if (!activeKnown_ || activeWrites_ != ActivePt.writeCount() || activeCount_ != NActivePts ||
+            activeHeld_ != held_)
+            gatherActive();
         for (const std::uint32_t w : mark_.used)
             for (std::uint64_t bits = mark_.words[w]; bits != 0; bits &= bits - 1) {
                 const Integer id = Integer(w) * 64 + std::countr_zero(bits);
@@ -325,6 +326,9 @@ private:
             if (!heldIn_.has(std::size_t(id))) notHeldActive_.push_back(id);
         }
         activeKnown_ = true;
+        activeWrites_ = ActivePt.writeCount();
+        activeCount_ = NActivePts;
+        activeHeld_ = held_;
     }
 
     void build() {
@@ -429,6 +433,8 @@ private:
     };
     IdBits mark_, heldIn_, active_;
     bool activeKnown_ = false;
+    std::uint64_t activeWrites_ = 0; // what the active regions were gathered from
+    Integer activeCount_ = 0, activeHeld_ = 0;
     std::vector<Integer> notHeldActive_;
 };
 SeedGrid seedGrid;
@@ -1405,7 +1411,6 @@ void localrefresh() {
     restored = PixelRect{};
     noteStepMarks();
     cutPoints.clear();
-    seedGrid.newStep();
     redrawReorderedEnds(s, PixelSurface(p2));
     if (Nzones > 0) {
         eraseZones();

@@ -804,19 +804,12 @@ void drawBorder(const PixelSurface &s, FullDrawingEnds &ends, Integer slot, bool
     changedArea.add(drawn);
 }
 
-// Whether a usable seed of an active region lies in an area: its pixels, and a test of whether a
-// pixel is one of them. Only the regions with a seed near the area's box are read, where the seed
-// grid serves.
-template <typename In>
-bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &area, In in) {
+// Whether a usable seed of an active region lies in an area: the box of its pixels, and a test of
+// whether a pixel is one of them. Only the regions with a seed near the box are read, where the
+// seed grid serves.
+template <typename In> bool seedInArea(const PixelSurface &s, const PixelRect &area, In in) {
     if (area.empty()) return false;
-    int x1 = area[0].first, y1 = area[0].second, x2 = x1, y2 = y1;
-    for (const auto &[px, py] : area) {
-        x1 = std::min(x1, px);
-        y1 = std::min(y1, py);
-        x2 = std::max(x2, px);
-        y2 = std::max(y2, py);
-    }
+    const int x1 = area.x1, y1 = area.y1, x2 = area.x2, y2 = area.y2;
     const auto seededBy = [&](Integer id) {
         bool found = false;
         forEachUsableSeed(s, id, [&](int sx, int sy) {
@@ -978,7 +971,8 @@ private:
         const auto edge = [&](std::uint32_t n) {
             a.closed = a.closed && (isStopColor(n) || n == kPureRed.value || n == lakecolor.value);
         };
-        area_.clear();
+        std::size_t count = 0;
+        PixelRect box;
         runs_.clear();
         runs_.push_back({x, y});
         while (!runs_.empty()) {
@@ -1002,11 +996,10 @@ private:
                 ++rx;
             }
             if (rx + 1 < w && row[rx + 1] != c) edge(row[rx + 1]);
-            for (int i = lx; i <= rx; ++i) {
-                stamps[i] = generation_;
-                area_.push_back({i, sy});
-            }
-            if (area_.size() > small_) return a;
+            std::fill(stamps + lx, stamps + rx + 1, generation_);
+            count += std::size_t(rx - lx + 1);
+            box.add(lx, sy, rx, sy);
+            if (count > small_) return a;
             for (const int ny : {sy - 1, sy + 1}) {
                 if (ny < 0 || ny >= h) continue;
                 const std::uint32_t *next = s.row(ny);
@@ -1025,7 +1018,7 @@ private:
             }
         }
         a.small = true;
-        a.seeded = seedInArea(s, area_, [&](int sx, int sy) {
+        a.seeded = seedInArea(s, box, [&](int sx, int sy) {
             return stamp_[index(s, sx, sy)] == generation_;
         });
         return a;
@@ -1035,7 +1028,7 @@ private:
     using Stamp = std::uint16_t;
     static constexpr Stamp kLastGeneration = 0xFFFF;
 
-    std::vector<std::pair<int, int>> area_, runs_;
+    std::vector<std::pair<int, int>> runs_;
     std::vector<Stamp> stamp_;
     Stamp generation_ = 0, first_ = 1; // areas stamped first_.. are known
     std::vector<Piece> pieces_;                 // by generation - first_

@@ -169,6 +169,23 @@ public:
         return false;
     }
 
+    // The zones widened by the margin in map units, each one pixel wider on every side (as
+    // mapBounds gives the box of them all); false when the view gives no such boxes.
+    bool mapBoxes(std::vector<std::array<double, 4>> &out) const {
+        out.clear();
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (!mapBounds(left, top, right, bottom)) return false;
+        for (const Box &b : boxes_) {
+            const std::array<double, 4> m{mapx(b.x1 - 1.0), mapy(b.y1 - 1.0), mapx(b.x2 + 1.0),
+                                          mapy(b.y2 + 1.0)};
+            if (!(std::isfinite(m[0]) && std::isfinite(m[1]) && std::isfinite(m[2]) &&
+                  std::isfinite(m[3])))
+                return false;
+            out.push_back(m);
+        }
+        return true;
+    }
+
     // f(left, top, right, bottom) for every zone widened by the margin.
     template <typename F> void forEachBox(F &&f) const {
         for (const Box &b : boxes_) f(b.x1, b.y1, b.x2, b.y2);
@@ -257,12 +274,13 @@ public:
     void unmarkAll() {
         mark_.clear();
     }
-    // A new step: the active regions may have changed since the last look.
-    void newStep() { activeKnown_ = false; }
     // Whether f(id) holds for an active region that is marked, or that the grid does not hold
-    // (those are always asked). The active regions are gathered once a step.
+    // (those are always asked). The active regions are gathered again when the active set was
+    // written to or its count changed, or the grid took in more regions, since the last gathering.
     template <typename F> bool anyActiveMarked(F &&f) {
-        if (!activeKnown_) gatherActive();
+        if (!activeKnown_ || activeWrites_ != ActivePt.writeCount() || activeCount_ != NActivePts ||
+            activeHeld_ != held_)
+            gatherActive();
         for (const std::uint32_t w : mark_.used)
             for (std::uint64_t bits = mark_.words[w]; bits != 0; bits &= bits - 1) {
                 const Integer id = Integer(w) * 64 + std::countr_zero(bits);
@@ -308,6 +326,9 @@ private:
             if (!heldIn_.has(std::size_t(id))) notHeldActive_.push_back(id);
         }
         activeKnown_ = true;
+        activeWrites_ = ActivePt.writeCount();
+        activeCount_ = NActivePts;
+        activeHeld_ = held_;
     }
 
     void build() {
@@ -412,6 +433,8 @@ private:
     };
     IdBits mark_, heldIn_, active_;
     bool activeKnown_ = false;
+    std::uint64_t activeWrites_ = 0; // what the active regions were gathered from
+    Integer activeCount_ = 0, activeHeld_ = 0;
     std::vector<Integer> notHeldActive_;
 };
 SeedGrid seedGrid;
@@ -425,8 +448,35 @@ bool useSeedGrid() {
     return true;
 }
 
-// Pass 2.
+// Pass 2, through the cells of the border boxes where there are few zones.
+constexpr std::size_t kMostZonesLookedUp = 256;
+
+bool markBordersInCells(const ZoneSet &zones) {
+    static std::vector<std::array<double, 4>> rects;
+    if (Nzones > Integer(kMostZonesLookedUp) || NActiveBdrs > ActiveBzone.capacity() ||
+        NActiveBdrs > ActiveBdrawnow.capacity() || !zones.mapBoxes(rects))
+        return false;
+    const std::vector<std::uint32_t> *near = activeBorderSlotsNear(rects);
+    if (!near) return false;
+    const BorderBox *boxes = activeBorderBoxes().data();
+    const bool *marked = std::as_const(ActiveBdrawnow).data();
+    // A slot without its record fails as reading it in slot order does: at the first of them.
+    static std::vector<Integer> nulls;
+    nulls.clear();
+    for (const std::uint32_t k : *near)
+        if (boxes[k].null && Integer(k) <= NActiveBdrs && !marked[k]) nulls.push_back(Integer(k));
+    if (!nulls.empty()) std::as_const(ActiveBzone)[*std::min_element(nulls.begin(), nulls.end())].get();
+    for (const std::uint32_t k : *near) {
+        if (Integer(k) > NActiveBdrs || marked[k]) continue;
+        const BorderBox &b = boxes[k];
+        if (zones.touches(screenx(b.x1), screeny(b.y1), screenx(b.x2), screeny(b.y2)))
+            markBorder(Integer(k));
+    }
+    return true;
+}
+
 void markBordersNearZones(const ZoneSet &zones) {
+    if (markBordersInCells(zones)) return;
     const BorderBox *boxes = activeBorderBoxes().data();
     const bool *marked = std::as_const(ActiveBdrawnow).data();
     const Integer n = std::min({NActiveBdrs, ActiveBzone.capacity(), ActiveBdrawnow.capacity()});
@@ -754,19 +804,12 @@ void drawBorder(const PixelSurface &s, FullDrawingEnds &ends, Integer slot, bool
     changedArea.add(drawn);
 }
 
-// Whether a usable seed of an active region lies in an area: its pixels, and a test of whether a
-// pixel is one of them. Only the regions with a seed near the area's box are read, where the seed
-// grid serves.
-template <typename In>
-bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &area, In in) {
+// Whether a usable seed of an active region lies in an area: the box of its pixels, and a test of
+// whether a pixel is one of them. Only the regions with a seed near the box are read, where the
+// seed grid serves.
+template <typename In> bool seedInArea(const PixelSurface &s, const PixelRect &area, In in) {
     if (area.empty()) return false;
-    int x1 = area[0].first, y1 = area[0].second, x2 = x1, y2 = y1;
-    for (const auto &[px, py] : area) {
-        x1 = std::min(x1, px);
-        y1 = std::min(y1, py);
-        x2 = std::max(x2, px);
-        y2 = std::max(y2, py);
-    }
+    const int x1 = area.x1, y1 = area.y1, x2 = area.x2, y2 = area.y2;
     const auto seededBy = [&](Integer id) {
         bool found = false;
         forEachUsableSeed(s, id, [&](int sx, int sy) {
@@ -786,13 +829,26 @@ bool seedInArea(const PixelSurface &s, const std::vector<std::pair<int, int>> &a
 // The border slots the step itself marked (before the zones add theirs), ascending.
 std::vector<Integer> stepMarked;
 
+// The first flag set in [at, end), or end: runs of clear flags are passed over 32 at a time (a
+// step marks a few slots among thousands).
+const bool *nextMarked(const bool *at, const bool *end) {
+    static_assert(sizeof(bool) == 1);
+    while (end - at >= 32) {
+        std::uint64_t w[4];
+        std::memcpy(w, at, sizeof w);
+        if ((w[0] | w[1] | w[2] | w[3]) != 0) break;
+        at += 32;
+    }
+    return std::find(at, end, true);
+}
+
 // f(k) for every marked slot k = 1..count, ascending: the flags are scanned for the next mark
 // (slots beyond the array's capacity are read one by one, which fails).
 template <typename F> void forEachMarked(const CheckedArray<bool> &marks, Integer count, F &&f) {
     const Integer n = std::min(count, marks.capacity());
     const bool *flags = marks.data();
     if (n >= 1)
-        for (const bool *at = flags + 1, *end = flags + n + 1; (at = std::find(at, end, true)) != end; ++at)
+        for (const bool *at = flags + 1, *end = flags + n + 1; (at = nextMarked(at, end)) != end; ++at)
             f(Integer(at - flags));
     for (Integer k = std::max<Integer>(n + 1, 1); k <= count; ++k)
         if (marks[k]) f(k);
@@ -915,7 +971,8 @@ private:
         const auto edge = [&](std::uint32_t n) {
             a.closed = a.closed && (isStopColor(n) || n == kPureRed.value || n == lakecolor.value);
         };
-        area_.clear();
+        std::size_t count = 0;
+        PixelRect box;
         runs_.clear();
         runs_.push_back({x, y});
         while (!runs_.empty()) {
@@ -939,11 +996,10 @@ private:
                 ++rx;
             }
             if (rx + 1 < w && row[rx + 1] != c) edge(row[rx + 1]);
-            for (int i = lx; i <= rx; ++i) {
-                stamps[i] = generation_;
-                area_.push_back({i, sy});
-            }
-            if (area_.size() > small_) return a;
+            std::fill(stamps + lx, stamps + rx + 1, generation_);
+            count += std::size_t(rx - lx + 1);
+            box.add(lx, sy, rx, sy);
+            if (count > small_) return a;
             for (const int ny : {sy - 1, sy + 1}) {
                 if (ny < 0 || ny >= h) continue;
                 const std::uint32_t *next = s.row(ny);
@@ -962,7 +1018,7 @@ private:
             }
         }
         a.small = true;
-        a.seeded = seedInArea(s, area_, [&](int sx, int sy) {
+        a.seeded = seedInArea(s, box, [&](int sx, int sy) {
             return stamp_[index(s, sx, sy)] == generation_;
         });
         return a;
@@ -972,7 +1028,7 @@ private:
     using Stamp = std::uint16_t;
     static constexpr Stamp kLastGeneration = 0xFFFF;
 
-    std::vector<std::pair<int, int>> area_, runs_;
+    std::vector<std::pair<int, int>> runs_;
     std::vector<Stamp> stamp_;
     Stamp generation_ = 0, first_ = 1; // areas stamped first_.. are known
     std::vector<Piece> pieces_;                 // by generation - first_
@@ -1348,7 +1404,6 @@ void localrefresh() {
     restored = PixelRect{};
     noteStepMarks();
     cutPoints.clear();
-    seedGrid.newStep();
     redrawReorderedEnds(s, PixelSurface(p2));
     if (Nzones > 0) {
         eraseZones();

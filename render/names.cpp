@@ -211,8 +211,13 @@ void drawPlaceNames(Layer &layer) {
     if (!layer.hasText()) return;
     int size = -1;
     std::optional<QFontMetricsF> fm;
-    for (Integer k = 1; k <= place.capacity() && place[k]; ++k) {
-        const placetype &pl = *place[k];
+    // Most places are not shown at a date: the records ahead are fetched while this one is read.
+    const Ref<placetype> *records = std::as_const(place).data();
+    constexpr Integer kAhead = 16;
+    for (Integer k = 1; k <= place.capacity() && std::as_const(place)[k]; ++k) {
+        if (k + kAhead <= place.capacity())
+            if (const placetype *ahead = records[k + kAhead].ptr()) __builtin_prefetch(&ahead->active);
+        const placetype &pl = *std::as_const(place)[k];
         if (!pl.active) continue;
         const int c = placeTextSize(scale, pl.fontsize);
         if (c < 9) continue;

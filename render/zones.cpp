@@ -139,6 +139,103 @@ void setZone(Integer slot, Integer x1, Integer y1, Integer x2, Integer y2) {
 
 namespace {
 
+// The slots' boxes in square cells of the map, so that the slots whose box may meet a map
+// rectangle are found without reading every box. A box sits in one cell: that of its top-left
+// corner in the finest of the grids whose cells are at least as wide and as high as the box (so a
+// box that meets a rectangle has its corner at most one cell left of and above it); a box larger
+// than the coarsest cells, without a record, or with an edge that is not a plain number is
+// handed out always. Coordinates beyond the map's extent fall in the edge cells.
+class SlotGrid {
+    static constexpr int kAlways = -1;
+    struct Where {
+        int level = kAlways;
+        std::uint32_t cell = 0, at = 0;
+    };
+
+public:
+    void clear(std::size_t count) {
+        for (int level = 0; level < kLevels; ++level)
+            cells_[std::size_t(level)].assign(std::size_t(dim(level)) * std::size_t(dim(level)), {});
+        always_.clear();
+        where_.assign(count, Where{});
+    }
+    void put(std::uint32_t k, const BorderBox &b) {
+        Where &w = where_[k];
+        std::vector<std::uint32_t> &list = placeOf(b, w.level, w.cell);
+        w.at = std::uint32_t(list.size());
+        list.push_back(k);
+    }
+    void take(std::uint32_t k) {
+        const Where w = where_[k];
+        std::vector<std::uint32_t> &list = listOf(w.level, w.cell);
+        const std::uint32_t last = list.back();
+        list[w.at] = last;
+        where_[last].at = w.at;
+        list.pop_back();
+    }
+    // Every held slot whose box may meet one of the map rectangles (left, top, right, bottom),
+    // each once, into out; then those handed out always.
+    void near(const std::vector<std::array<double, 4>> &rects, std::vector<std::uint32_t> &out) {
+        out.clear();
+        for (int level = 0; level < kLevels; ++level) {
+            const double size = cellSize(level);
+            const int n = dim(level);
+            std::vector<std::uint8_t> &wanted = wanted_[std::size_t(level)];
+            wanted.assign(std::size_t(n) * std::size_t(n), 0);
+            const std::vector<std::vector<std::uint32_t>> &cells = cells_[std::size_t(level)];
+            for (const std::array<double, 4> &r : rects) {
+                const int q1 = cellOf(r[0] - size - 1.0, size, n), q2 = cellOf(r[2], size, n);
+                const int r1 = cellOf(r[1] - size - 1.0, size, n), r2 = cellOf(r[3], size, n);
+                for (int row = r1; row <= r2; ++row)
+                    for (int q = q1; q <= q2; ++q) {
+                        const std::size_t cell = std::size_t(row) * std::size_t(n) + std::size_t(q);
+                        if (wanted[cell]) continue;
+                        wanted[cell] = 1;
+                        out.insert(out.end(), cells[cell].begin(), cells[cell].end());
+                    }
+            }
+        }
+        out.insert(out.end(), always_.begin(), always_.end());
+    }
+
+private:
+    static constexpr int kLevels = 4;
+    static constexpr double kFinest = 256.0; // map units; each grid's cells are 4 times wider
+    static constexpr double kFrom = -5000.0, kTo = 45000.0; // the map's extent, with room around
+    static double cellSize(int level) { return kFinest * double(1 << (2 * level)); }
+    static int dim(int level) { return int((kTo - kFrom) / cellSize(level)) + 1; }
+    // Monotonic in v (a coordinate further right or down never falls in an earlier cell).
+    static int cellOf(double v, double size, int n) {
+        if (!(v > kFrom)) return 0;
+        const double c = (v - kFrom) / size;
+        return c >= double(n - 1) ? n - 1 : int(c);
+    }
+    std::vector<std::uint32_t> &placeOf(const BorderBox &b, int &level, std::uint32_t &cell) {
+        level = kAlways;
+        cell = 0;
+        if (!b.null && std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) &&
+            std::isfinite(b.y2)) {
+            const double extent = std::max(b.x2 - b.x1, b.y2 - b.y1);
+            for (int l = 0; l < kLevels; ++l)
+                if (extent <= cellSize(l)) {
+                    level = l;
+                    const int n = dim(l);
+                    cell = std::uint32_t(cellOf(b.y1, cellSize(l), n) * n + cellOf(b.x1, cellSize(l), n));
+                    break;
+                }
+        }
+        return listOf(level, cell);
+    }
+    std::vector<std::uint32_t> &listOf(int level, std::uint32_t cell) {
+        return level == kAlways ? always_ : cells_[std::size_t(level)][cell];
+    }
+
+    std::array<std::vector<std::vector<std::uint32_t>>, kLevels> cells_;
+    std::array<std::vector<std::uint8_t>, kLevels> wanted_;
+    std::vector<std::uint32_t> always_;
+    std::vector<Where> where_; // by slot
+};
+
 class BorderBoxes {
 public:
     const std::vector<BorderBox> &get() {
@@ -153,8 +250,27 @@ public:
             return;
         }
         for (const Integer k : changed)
-            if (ActiveBzone.inRange(k)) boxes_[std::size_t(k)] = copy(std::as_const(ActiveBzone)[k]);
+            if (ActiveBzone.inRange(k)) {
+                boxes_[std::size_t(k)] = copy(std::as_const(ActiveBzone)[k]);
+                if (gridBuilt_ && k >= 1) {
+                    grid_.take(std::uint32_t(k));
+                    grid_.put(std::uint32_t(k), boxes_[std::size_t(k)]);
+                }
+            }
         seen_ = ActiveBzone.writeCount();
+    }
+    // The slots 1..capacity whose box may meet one of the map rectangles, or null when the boxes
+    // are copied again at every look (the grid would be too).
+    const std::vector<std::uint32_t> *near(const std::vector<std::array<double, 4>> &rects) {
+        get();
+        if (!kept_) return nullptr;
+        if (!gridBuilt_) {
+            grid_.clear(boxes_.size());
+            for (std::size_t k = 1; k < boxes_.size(); ++k) grid_.put(std::uint32_t(k), boxes_[k]);
+            gridBuilt_ = true;
+        }
+        grid_.near(rects, found_);
+        return &found_;
     }
 
 private:
@@ -172,6 +288,7 @@ private:
             if (refs[k]) records_.push_back(refs[k].ptr());
         }
         seen_ = ActiveBzone.writeCount();
+        gridBuilt_ = false;
         // Two slots sharing one record: a write through one slot changes the other's box too,
         // which the copies would not follow, so they are then made again at every look.
         std::sort(records_.begin(), records_.end());
@@ -182,12 +299,19 @@ private:
     std::vector<const zonetype *> records_;
     std::uint64_t seen_ = 0;
     bool kept_ = false;
+    SlotGrid grid_;
+    bool gridBuilt_ = false;
+    std::vector<std::uint32_t> found_;
 };
 BorderBoxes borderBoxes;
 
 } // namespace
 
 const std::vector<BorderBox> &activeBorderBoxes() { return borderBoxes.get(); }
+
+const std::vector<std::uint32_t> *activeBorderSlotsNear(const std::vector<std::array<double, 4>> &rects) {
+    return borderBoxes.near(rects);
+}
 
 void borderBoxesWritten(std::uint64_t writesBefore, std::initializer_list<Integer> changed) {
     borderBoxes.written(writesBefore, changed);

@@ -37,6 +37,13 @@ struct BorderBox {
 };
 const std::vector<BorderBox> &activeBorderBoxes();
 
+// The slots 1..ActiveBzone.capacity() whose box in activeBorderBoxes() may meet one of the map
+// rectangles (left, top, right, bottom: a box meets one when its x2 >= left, y2 >= top,
+// x1 <= right and y1 <= bottom), each once and in no particular order, together with every slot
+// whose box has no record, an edge that is not a plain number or a very large extent; the caller
+// tests each box itself. Null when the slots are to be read one by one instead.
+const std::vector<std::uint32_t> *activeBorderSlotsNear(const std::vector<std::array<double, 4>> &rects);
+
 // The four edges x1, y1, x2, y2 of border id's box in map units, as numbers read from its bdrzone
 // text when first asked for and kept while bdrzone is not written (a step takes in the same borders
 // again and again). An id outside bdrzone fails as reading it does.

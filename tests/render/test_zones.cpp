@@ -5,8 +5,11 @@
 #include "render/zones.h"
 #include "store/state.h"
 
+#include <array>
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -146,6 +149,74 @@ TEST_F(ZoneTest, LongListsFollowTheRuleAlsoWhenWrittenDirectly) {
         if (expected) {
             ASSERT_EQ(listed(Nzones), r) << n;
         }
+    }
+}
+
+TEST_F(ZoneTest, SlotsNearMapRectanglesHoldEveryBoxThatMeetsThem) {
+    // Boxes from a point to most of the map, some beyond the map's extent, some the wrong way
+    // round, some not plain numbers, some slots without a record; written through the records with
+    // the copies told, directly, and whole again; each look against the rule itself.
+    std::mt19937 random(11);
+    const auto number = [&](double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(random);
+    };
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    constexpr Integer kSlots = 3000;
+    const auto randomBox = [&](zonetype &b) {
+        const double sizes[] = {0.0, 40.0, 300.0, 1500.0, 6000.0, 30000.0, 80000.0};
+        const double w = std::round(number(0, sizes[pick(7)])), h = std::round(number(0, sizes[pick(7)]));
+        b.x1 = std::round(number(-9000, 50000));
+        b.y1 = std::round(number(-9000, 50000));
+        b.x2 = b.x1 + w;
+        b.y2 = b.y1 + h;
+        if (pick(20) == 0) std::swap(b.x1, b.x2);
+        if (pick(50) == 0) b.y2 = std::nan("");
+        if (pick(80) == 0) b.x1 = -INFINITY;
+    };
+    for (Integer k = 1; k <= kSlots; ++k)
+        if (pick(100) != 0) {
+            ActiveBzone[k] = Ref<zonetype>::make();
+            randomBox(*ActiveBzone[k]);
+        }
+    const auto meets = [](const zonetype &b, const std::array<double, 4> &r) {
+        return b.x2 >= r[0] && b.y2 >= r[1] && b.x1 <= r[2] && b.y1 <= r[3];
+    };
+    for (int look = 0; look < 60; ++look) {
+        SCOPED_TRACE(look);
+        std::vector<std::array<double, 4>> rects;
+        for (int i = 0, n = 1 + pick(look % 3 == 0 ? 40 : 4); i < n; ++i) {
+            const double x = number(-12000, 52000), y = number(-12000, 52000);
+            const double w = number(0, pick(4) == 0 ? 20000 : 600), h = number(0, 600);
+            rects.push_back({x, y, x + w, y + h});
+        }
+        const std::vector<std::uint32_t> *near = activeBorderSlotsNear(rects);
+        ASSERT_NE(near, nullptr);
+        std::vector<int> times(std::size_t(ActiveBzone.capacity()) + 1, 0);
+        for (const std::uint32_t k : *near) {
+            ASSERT_GE(k, 1u);
+            ASSERT_LE(Integer(k), ActiveBzone.capacity());
+            ++times[k];
+        }
+        for (Integer k = 1; k <= ActiveBzone.capacity(); ++k) {
+            EXPECT_LE(times[std::size_t(k)], 1) << k;
+            const zonetype *b = std::as_const(ActiveBzone)[k].ptr();
+            bool wanted = b == nullptr || !std::isfinite(b->x1) || !std::isfinite(b->y1) ||
+                          !std::isfinite(b->x2) || !std::isfinite(b->y2);
+            for (const auto &r : rects) wanted = wanted || (b != nullptr && meets(*b, r));
+            if (wanted) {
+                EXPECT_EQ(times[std::size_t(k)], 1) << k;
+            }
+        }
+        // Between looks: boxes written as a step writes them, or directly, or a slot emptied.
+        const int how = look % 4;
+        for (int i = 0; i < 200; ++i) {
+            const Integer k = 1 + pick(int(kSlots));
+            if (!std::as_const(ActiveBzone)[k]) continue;
+            const std::uint64_t writes = ActiveBzone.writeCount();
+            randomBox(*ActiveBzone[k]);
+            if (how != 3) borderBoxesWritten(writes, {k});
+        }
+        if (how == 2) ActiveBzone[1 + pick(int(kSlots))] = Ref<zonetype>{};
     }
 }
 

@@ -3,7 +3,8 @@
 // (which the atlas's geometry decides), and p is p1 with the names. The first four runs are
 // single steps after a jump that once repainted a whole polity in another's colour; the last run
 // once left border ends lengthened (or short) where removals had moved other borders into earlier
-// slots.
+// slots. On the generated atlas, a step whose new border once left a strip of 720 pixels along
+// the picture's top edge in the colour of a region whose seeds lie off the picture.
 #include "tests/evolution/atlas_fixture.h"
 #include "tests/evolution/step_fixture.h"
 
@@ -16,13 +17,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
 
 using namespace varn2a;
 
-struct ShippedRun {
+struct SampleRun {
     double start; // drawn whole first
     int tenths;   // steps: forward when positive, backward when negative; then as many back
     int zoom;     // zoom table entry
@@ -30,14 +32,17 @@ struct ShippedRun {
 };
 
 class StepsOnShippedAtlas : public varntest::ShippedAtlasTest,
-                            public ::testing::WithParamInterface<ShippedRun> {};
+                            public ::testing::WithParamInterface<SampleRun> {};
+class StepsOnGeneratedAtlas : public varntest::GeneratedAtlasTest,
+                              public ::testing::WithParamInterface<SampleRun> {};
 
 // A differing patch of at most this many pixels where a seed reaches is a seam the repair does
 // not compare (a zone's top corners); a recoloured area is far larger.
 constexpr int kMostPatch = 4;
 
-TEST_P(StepsOnShippedAtlas, StepsKeepTheFullDrawing) {
-    const ShippedRun r = GetParam();
+// The run's steps, each compared with a full drawing of its date; with mostPocket set, a differing
+// patch that no seed reaches may not be larger either.
+void stepsKeepTheFullDrawing(const SampleRun &r, std::optional<int> mostPocket) {
     scaleindex = r.zoom;
     openMapView(r.width + 40, r.height + 40, r.width, r.height);
     NarrWinOpen = false;
@@ -64,11 +69,13 @@ TEST_P(StepsOnShippedAtlas, StepsKeepTheFullDrawing) {
             displaymaptext(composed, false);
             shownOff = varntest::pictureDiff(p, composed).count;
         }
-        if (d.largestWrong <= kMostPatch && shownOff == 0) return;
+        const bool pocket = mostPocket && d.largestSeedless > *mostPocket;
+        if (d.largestWrong <= kMostPatch && !pocket && shownOff == 0) return;
         if (++bad <= 3)
             ADD_FAILURE() << (forward ? "forward" : "backward") << " to " << dateText(maindate)
                           << ": a patch of " << d.largestWrong << " pixels at (" << d.wrongX
-                          << ", " << d.wrongY << ") differs from the full drawing; p is "
+                          << ", " << d.wrongY << ") differs from the full drawing, the largest "
+                          << "that no seed reaches has " << d.largestSeedless << "; p is "
                           << shownOff << " pixels off";
     };
     const bool forward = r.tenths > 0;
@@ -76,21 +83,30 @@ TEST_P(StepsOnShippedAtlas, StepsKeepTheFullDrawing) {
     for (int i = 0; i < n; ++i) step(forward);
     for (int i = 0; i < n; ++i) step(!forward);
     EXPECT_EQ(bad, 0);
-    RecordProperty("largest_pocket", largestPocket);
+    ::testing::Test::RecordProperty("largest_pocket", largestPocket);
+}
+
+TEST_P(StepsOnShippedAtlas, StepsKeepTheFullDrawing) { stepsKeepTheFullDrawing(GetParam(), {}); }
+
+TEST_P(StepsOnGeneratedAtlas, StepsKeepTheFullDrawing) { stepsKeepTheFullDrawing(GetParam(), 4); }
+
+std::string runName(const ::testing::TestParamInfo<SampleRun> &run) {
+    return "From" + std::to_string(int(run.param.start * 10)) + "Zoom" +
+           std::to_string(run.param.zoom) + (run.param.tenths > 0 ? "Forward" : "Backward");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sample, StepsOnShippedAtlas,
-    ::testing::Values(ShippedRun{1530.0, -1, 13, 1280, 800}, ShippedRun{1879.9, 1, 16, 1280, 800},
-                      ShippedRun{1815.0, -1, 16, 1280, 800}, ShippedRun{1529.9, 1, 7, 1280, 800},
-                      ShippedRun{1100.0, 12, 7, 640, 400},
-                      ShippedRun{1300.0, 12, 10, 640, 400}, ShippedRun{1450.0, 12, 13, 640, 400},
-                      ShippedRun{1620.0, 12, 16, 640, 400}, ShippedRun{1790.0, 12, 10, 640, 400},
-                      ShippedRun{1914.0, 12, 13, 640, 400}, ShippedRun{1990.0, 12, 16, 640, 400},
-                      ShippedRun{1937.5, 10, 7, 1280, 800}),
-    [](const ::testing::TestParamInfo<ShippedRun> &run) {
-        return "From" + std::to_string(int(run.param.start * 10)) + "Zoom" +
-               std::to_string(run.param.zoom) + (run.param.tenths > 0 ? "Forward" : "Backward");
-    });
+    ::testing::Values(SampleRun{1530.0, -1, 13, 1280, 800}, SampleRun{1879.9, 1, 16, 1280, 800},
+                      SampleRun{1815.0, -1, 16, 1280, 800}, SampleRun{1529.9, 1, 7, 1280, 800},
+                      SampleRun{1100.0, 12, 7, 640, 400},
+                      SampleRun{1300.0, 12, 10, 640, 400}, SampleRun{1450.0, 12, 13, 640, 400},
+                      SampleRun{1620.0, 12, 16, 640, 400}, SampleRun{1790.0, 12, 10, 640, 400},
+                      SampleRun{1914.0, 12, 13, 640, 400}, SampleRun{1990.0, 12, 16, 640, 400},
+                      SampleRun{1937.5, 10, 7, 1280, 800}),
+    runName);
+
+INSTANTIATE_TEST_SUITE_P(Sample, StepsOnGeneratedAtlas,
+                         ::testing::Values(SampleRun{1077.5, 1, 7, 1280, 800}), runName);
 
 } // namespace

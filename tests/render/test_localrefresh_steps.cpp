@@ -188,15 +188,29 @@ TEST_F(StepPixelTest, RunOfStepsKeepsTheFullDrawing) {
 
 // A new border is drawn over the picture as it is. When it cuts a piece off a filled area and no
 // seed lies in that piece, the piece goes blank, as a full drawing leaves it; the part with the
-// seed keeps its colour.
+// seed keeps its colour. The piece may be large: a border near the picture's edge parts a strip
+// of hundreds of pixels from a region whose seeds lie elsewhere.
 TEST_F(StepPixelTest, PieceCutOffWithoutASeedGoesBlank) {
-    border(4, at16("50,0 59,9"));
-    activeRegion(10, 1);
-    const QImage fresh = stepOnto("bi4");
-    EXPECT_EQ(at(fresh, 57, 1), kGround);
-    EXPECT_EQ(at(p1, 57, 1), kGround);
-    EXPECT_EQ(at(p1, 40, 20), political(1));
-    EXPECT_EQ(varntest::pictureDiff(p1, fresh).count, 0);
+    struct Case {
+        const char *what;
+        const char *line; // border 4, in picture pixels
+        int pieceX, pieceY;
+    };
+    for (const Case &c : {Case{"a corner of 45 pixels", "50,0 59,9", 57, 1},
+                          Case{"a strip of 840 pixels along the bottom edge", "0,25 59,25", 30, 35},
+                          Case{"the right part, 760 pixels", "40,0 40,39", 50, 20}}) {
+        SCOPED_TRACE(c.what);
+        NActiveBdrs = NActivePts = 0;
+        DChanges[slotOf(15001)].clear();
+        maindate = 1500.0;
+        border(4, at16(c.line));
+        activeRegion(10, 1);
+        const QImage fresh = stepOnto("bi4");
+        EXPECT_EQ(at(fresh, c.pieceX, c.pieceY), kGround);
+        EXPECT_EQ(at(p1, c.pieceX, c.pieceY), kGround);
+        EXPECT_EQ(at(p1, 10, 10), political(1));
+        EXPECT_EQ(varntest::pictureDiff(p1, fresh).count, 0);
+    }
 }
 
 // A piece that a new border cuts off but that is still open to land of another colour (no line

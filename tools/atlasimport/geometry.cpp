@@ -833,11 +833,13 @@ void Builder::seeds() {
             // may lie nearer than kClearance to them at the widest zooms that use it. When that
             // pixel lies nearer its coast, a block's seed or the cell's deepest pixel takes its
             // place, if that keeps kWideClearance, or lies far from other cells and a pixel and a
-            // half inside its coast (a small island such as Malta); else the cell stays unfilled.
+            // half inside its coast (a small island such as Malta), or lies kShallowestSeed inside
+            // its lines as a narrow cell's does (a strip that a cut parts off, whose pixel nearest the
+            // sea would lie on the coast); else the cell stays unfilled.
             if (best[c] != n && seedSize(d[best[c]], g_.R, 0.05) == 0 && depthOf(d[best[c]]) < kShallowestSeed) {
                 const std::size_t f = farthest[c];
                 const bool coastal = seedSize(inland[f], g_.R, 0.05) > 0 && depthOf(d[f]) >= 1.5;
-                if (v.empty() && seedSize(d[f], g_.R, 0.05, kWideClearance) == 0 && !coastal) continue;
+                if (v.empty() && seedSize(d[f], g_.R, 0.05, kWideClearance) == 0 && !coastal && depthOf(d[f]) < kShallowestSeed) continue;
                 best[c] = v.empty() ? f : v.front();
             }
             if (best[c] == n) best[c] = deepest[c];

@@ -1064,6 +1064,44 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, 0.1) >= kWideClearance) ++size;
         m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
     }
+    // Fjords, straits and narrow bays of a basin with seeds elsewhere: the blocks of waterBlock
+    // pixels lie farther apart than such water is wide, so a picture's edge cuts pieces of it off
+    // from them. A block of half that side whose water lies within half a block of its shore
+    // (depth) and holds no seed gets the point inside its drawn shore with the most room from every
+    // line if that keeps kClearance where it is used.
+    std::set<std::pair<int, std::int64_t>> held;
+    const int wb = p_.waterBlock / 2;
+    auto waterBlockOf = [&](int w, int i, int j) { return std::pair<int, std::int64_t>(w, (std::int64_t(j / wb) << 32) | std::int64_t(i / wb)); };
+    for (const Seed &s : m_.water) {
+        const auto [i, j] = pixelOf(s.x, s.y);
+        if (inside(i, j) && water[g_.at(i, j)] >= 0) held.insert(waterBlockOf(water[g_.at(i, j)], i, j));
+    }
+    std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> bays;
+    for (std::size_t p = 0; p < water.size(); ++p)
+        if (const int w = water[p]; w >= 0 && seeded[std::size_t(w)] && depthOf(d[p]) >= 1.0) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            if (const auto key = waterBlockOf(w, i, j); !held.count(key)) bays[key].push_back(p);
+        }
+    const double needBay = neededRoom(1, 0.1);
+    for (const auto &[block, pixels] : bays) {
+        int deepestHere = 0;
+        for (const std::size_t p : pixels) deepestHere = std::max(deepestHere, d[p]);
+        if (depthOf(deepestHere) > wb) continue;
+        double bx = 0, by = 0, room = 0;
+        for (const std::size_t p : pixels) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const MapPoint c = g_.centre(i, j);
+            for (int dy = -4; dy <= 4; dy += 2)
+                for (int dx = -4; dx <= 4; dx += 2) {
+                    const double r = lines.nearest(c.x + dx, c.y + dy, 4 * needBay, any);
+                    if (r > room && r >= needBay && wet(c.x + dx, c.y + dy, i, j)) bx = c.x + dx, by = c.y + dy, room = r;
+                }
+        }
+        if (room < needBay || m_.water.size() >= kMostWaterSeeds) continue;
+        int size = 1;
+        while (size < kMaxSeedSize && neededRoom(size + 1, 0.1) <= room) ++size;
+        m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
+    }
 }
 
 // Seeds along the lines. A block's seed keeps kClearance from its lines where it is used, so a band

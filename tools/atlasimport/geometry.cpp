@@ -1047,18 +1047,24 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
                 }
         return false;
     };
-    const double need1 = kWideClearance / atlasgen::widestUse(1, 0.1);
-    for (const auto &[block, pixels] : blocks) {
-        double bx = 0, by = 0, room = 0;
+    // The point about these pixels' centres inside their shore with the most room from every line,
+    // if that is at least need: x, y and the room (0 when none).
+    auto wettest = [&](const std::vector<std::size_t> &pixels, double need) {
+        std::array<double, 3> best{0, 0, 0};
         for (const std::size_t p : pixels) {
             const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
             const MapPoint c = g_.centre(i, j);
             for (int dy = -4; dy <= 4; dy += 2)
                 for (int dx = -4; dx <= 4; dx += 2) {
-                    const double r = lines.nearest(c.x + dx, c.y + dy, 4 * need1, any);
-                    if (r > room && r >= need1 && wet(c.x + dx, c.y + dy, i, j)) bx = c.x + dx, by = c.y + dy, room = r;
+                    const double r = lines.nearest(c.x + dx, c.y + dy, 4 * need, any);
+                    if (r > best[2] && r >= need && wet(c.x + dx, c.y + dy, i, j)) best = {c.x + dx, c.y + dy, r};
                 }
         }
+        return best;
+    };
+    const double need1 = kWideClearance / atlasgen::widestUse(1, 0.1);
+    for (const auto &[block, pixels] : blocks) {
+        const auto [bx, by, room] = wettest(pixels, need1);
         if (room < need1 || m_.water.size() >= kMostWaterSeeds) continue;
         int size = 1;
         while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, 0.1) >= kWideClearance) ++size;
@@ -1087,16 +1093,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         int deepestHere = 0;
         for (const std::size_t p : pixels) deepestHere = std::max(deepestHere, d[p]);
         if (depthOf(deepestHere) > wb) continue;
-        double bx = 0, by = 0, room = 0;
-        for (const std::size_t p : pixels) {
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
-            const MapPoint c = g_.centre(i, j);
-            for (int dy = -4; dy <= 4; dy += 2)
-                for (int dx = -4; dx <= 4; dx += 2) {
-                    const double r = lines.nearest(c.x + dx, c.y + dy, 4 * needBay, any);
-                    if (r > room && r >= needBay && wet(c.x + dx, c.y + dy, i, j)) bx = c.x + dx, by = c.y + dy, room = r;
-                }
-        }
+        const auto [bx, by, room] = wettest(pixels, needBay);
         if (room < needBay || m_.water.size() >= kMostWaterSeeds) continue;
         int size = 1;
         while (size < kMaxSeedSize && neededRoom(size + 1, 0.1) <= room) ++size;

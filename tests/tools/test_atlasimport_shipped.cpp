@@ -51,10 +51,10 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it
     // and draws thick strokes, and 1.5 at the wider zooms, whose lines are all thin; but for the
     // seeds that let cells, strips between rivers and lakes too small for 2.5 pixels fill where
-    // the drawn lines leave them 1.5 pixels, for the seeds of size 1 along the lines, which keep
-    // 1.5 pixels at the opening zoom and fill the band next to the lines closer in, and for the
-    // cells too narrow even for that at the opening zoom, whose one seed of size 1 is used from
-    // the opening zoom on (a seed on a stroke fills nothing, as no seed would).
+    // the drawn lines leave them 1.5 pixels, for the seeds of sizes 1 and 2 along the lines, which
+    // keep 1.5 pixels at the widest zoom that uses them and fill the band next to the lines closer
+    // in, and for the cells too narrow even for that at the opening zoom, whose one seed of size 1
+    // is used from the opening zoom on (a seed on a stroke fills nothing, as no seed would).
     atlasgen::CheckOptions o;
     o.areas = false;
     o.seedClearance = 2.5;
@@ -74,11 +74,11 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
             continue;
         }
         EXPECT_GE(pixels, 1.5) << problem;
-        if (!water && problem.find(",1 lies") != std::string::npos) ++alongLines;
+        if (!water && (problem.find(",1 lies") != std::string::npos || problem.find(",2 lies") != std::string::npos)) ++alongLines;
         else ++(water ? nearWater : nearLand);
     }
     std::cout << narrow << " narrow cells' seeds of size 1 nearer than 1.5 pixels; nearer than 2.5: " << alongLines
-              << " seeds of size 1, " << nearLand << " other fill seeds, " << nearWater << " water seeds; the nearest "
+              << " seeds of sizes 1 and 2, " << nearLand << " other fill seeds, " << nearWater << " water seeds; the nearest "
               << r.leastClearance << " pixels\n";
     // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
     // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.

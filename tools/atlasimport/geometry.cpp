@@ -362,7 +362,7 @@ private:
     void seeds();
     void lines();
     void placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &part, const std::vector<int> &water);
-    void placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, const std::vector<int> &part);
+    void placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, const std::vector<int> &part, int size);
     bool riverBetween(std::size_t p, int dir) const; // dir 0 left, 1 right, 2 up, 3 down
     int lab(int i, int j) const { return i < 0 || j < 0 || i >= g_.W || j >= g_.H ? kVoid : lab_[g_.at(i, j)]; }
 
@@ -1019,7 +1019,8 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
             m_.cells[std::size_t(lab_[pixels.front()])].seeds.push_back({int(bx), int(by), size});
         }
     }
-    placeLineSeeds(lines, d, part);
+    placeLineSeeds(lines, d, part, 1);
+    placeLineSeeds(lines, d, part, 2);
     // Lakes and bays without a water seed.
     const int basins = water.empty() ? 0 : *std::max_element(water.begin(), water.end()) + 1;
     std::vector<char> seeded(std::size_t(std::max(basins, 0)), 0);
@@ -1104,21 +1105,22 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
 // Seeds along the lines. A block's seed keeps kClearance from its lines where it is used, so a band
 // about four raster pixels wide along every border, coast and lake shore holds none. Closer in than
 // the opening zoom that band is several screen pixels wide, and where the picture's edge cuts a
-// sliver of it off from the rest of its cell, the sliver shows blank land. Each finest block of a
-// part of a cell that holds no seed gets the point nearest its lines that keeps kWideClearance from
-// every line but the part's own rivers at the opening zoom, the widest that uses size 1: there it
-// may lie on a thick border's stroke, where it fills nothing, but never beyond a line; closer in it
-// lies several pixels inside them.
-void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, const std::vector<int> &part) {
+// sliver of it off from the rest of its cell, the sliver shows blank land. Each block of `size`
+// finest blocks of a part of a cell that holds no seed of that size or larger gets a seed of that
+// size at the point nearest its lines that keeps kWideClearance from every line but the part's own
+// rivers at the widest zoom that uses the size (size 1 from the opening zoom, size 2 from 0.026
+// for the zooms that size 1 does not reach): at a zoom with thick strokes it may lie on a stroke,
+// where it fills nothing, but never beyond a line; closer in it lies several pixels inside them.
+void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, const std::vector<int> &part, int size) {
     constexpr unsigned keepOff = LineIndex::Border | LineIndex::Shore | LineIndex::Coast;
-    const int block = p_.regionBlock;
-    const double need = kWideClearance / atlasgen::widestUse(1, 0.05) + 1.0;
+    const int block = p_.regionBlock * size;
+    const double need = kWideClearance / atlasgen::widestUse(size, 0.05) + 1.0;
     auto blockOf = [&](int k, int i, int j) { return std::pair<int, std::int64_t>(k, (std::int64_t(j / block) << 32) | std::int64_t(i / block)); };
     std::set<std::pair<int, std::int64_t>> held;
     for (const Cell &cell : m_.cells)
         for (const Seed &s : cell.seeds) {
             const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
-            if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && part[g_.at(i, j)] >= 0) held.insert(blockOf(part[g_.at(i, j)], i, j));
+            if (s.size >= size && i >= 0 && j >= 0 && i < g_.W && j < g_.H && part[g_.at(i, j)] >= 0) held.insert(blockOf(part[g_.at(i, j)], i, j));
         }
     std::map<std::pair<int, std::int64_t>, std::pair<std::size_t, double>> best; // the pixel and its room
     for (std::size_t p = 0; p < part.size(); ++p) {
@@ -1135,7 +1137,7 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     }
     for (const auto &[key, pick] : best) {
         const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
-        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
+        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), size});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support.h"
 #include "tools/atlasimport/history.h"
 #include "tools/atlasimport/importer.h"
+#include "tools/common/segment.h"
 
 #include <gtest/gtest.h>
 
@@ -389,26 +390,25 @@ TEST(AtlasImport, ACellThatARiverCrossesHoldsASeedOnEachSideOfIt) {
 }
 
 // The distance from a map point to the nearest line drawn on the map (borders, coasts, lake
-// shores, rivers).
-double roomAt(const atlasimport::GeoMap &map, double x, double y) {
+// shores and, unless left out, rivers).
+double roomAt(const atlasimport::GeoMap &map, double x, double y, bool rivers = true) {
     double best = 1e18;
     auto add = [&](const std::vector<atlasimport::Pt> &pts) {
-        for (std::size_t k = 1; k < pts.size(); ++k) {
-            const double ax = pts[k - 1].x, ay = pts[k - 1].y, dx = pts[k].x - ax, dy = pts[k].y - ay;
-            const double len2 = dx * dx + dy * dy;
-            const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
-            best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
-        }
+        for (std::size_t k = 1; k < pts.size(); ++k)
+            best = std::min(best, varntool::distanceToSegment(x, y, pts[k - 1].x, pts[k - 1].y, pts[k].x, pts[k].y));
     };
     for (const atlasimport::CellBorder &b : map.borders) add(b.points);
-    for (const atlasimport::GeoLineOut &l : map.geo) add(l.points);
+    for (const atlasimport::GeoLineOut &l : map.geo)
+        if (rivers || l.type != 'R') add(l.points);
     return best;
 }
 
 // Land between two rivers, one of them a border, about six raster pixels wide (narrower than the
 // pixels' distances tell room for a seed a pixel and a half from its lines at the opening zoom),
 // and a lake about three pixels wide: the drawn lines leave room for such a seed in the middle of
-// each, so the strip fills and the lake shows its water where they are used.
+// each, so the strip fills and the lake shows its water where they are used. Every seed of the
+// strip keeps that room from the lines a fill must not cross (a seed of size 1 along the lines may
+// lie nearer the river inside the cell, beyond which it fills the cell's other side, or nothing).
 TEST(AtlasImport, AStripBetweenRiversAndANarrowLakeGetSeedsWhereTheDrawnLinesLeaveRoom) {
     atlasgentest::ensureGuiApp();
     varntest::TempDir dir;
@@ -426,8 +426,8 @@ TEST(AtlasImport, AStripBetweenRiversAndANarrowLakeGetSeedsWhereTheDrawnLinesLea
     int inStrip = 0;
     for (const atlasimport::Seed &s : r.map.cells[std::size_t(strip)].seeds) {
         if (s.x < west || s.x > east || s.y > at(10.13, 50.2).y || s.y < at(10.13, 50.9).y) continue;
-        ++inStrip;
-        EXPECT_GE(roomAt(r.map, s.x, s.y) * atlasgen::widestUse(s.size, 0.05), 1.5) << s.x << "," << s.y << "," << s.size;
+        EXPECT_GE(roomAt(r.map, s.x, s.y, false) * atlasgen::widestUse(s.size, 0.05), 1.5) << s.x << "," << s.y << "," << s.size;
+        inStrip += roomAt(r.map, s.x, s.y) * atlasgen::widestUse(s.size, 0.05) >= 1.5;
     }
     EXPECT_GE(inStrip, 1) << "no seed between the rivers";
     int inLake = 0;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -50,18 +51,19 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     // Every seed keeps 2.5 pixels from the lines a fill must not cross at every zoom that uses it
     // and draws thick strokes, and 1.5 at the wider zooms, whose lines are all thin; but for the
     // seeds that let cells, strips between rivers and lakes too small for 2.5 pixels fill where
-    // the drawn lines leave them 1.5 pixels, and for the cells too narrow even for that at the
-    // opening zoom, whose one seed of size 1 is used from the opening zoom on (a seed on a stroke
-    // fills nothing, as no seed would).
+    // the drawn lines leave them 1.5 pixels, for the seeds of sizes 1 and 2 along the lines, which
+    // keep 1.5 pixels at the widest zoom that uses them and fill the band next to the lines closer
+    // in, and for the cells too narrow even for that at the opening zoom, whose one seed of size 1
+    // is used from the opening zoom on (a seed on a stroke fills nothing, as no seed would).
     atlasgen::CheckOptions o;
     o.areas = false;
     o.seedClearance = 2.5;
     o.thinClearance = 1.5;
-    o.maxProblems = 3000;
+    o.maxProblems = 100000;
     const atlasgen::CheckResult r = atlasgen::checkAtlas(files, o);
     EXPECT_GT(r.leastClearance, 0.5);
     ASSERT_LT(r.problems.size(), std::size_t(o.maxProblems)) << "every seed nearer than 2.5 pixels is listed";
-    std::size_t narrow = 0, nearLand = 0, nearWater = 0;
+    std::size_t narrow = 0, alongLines = 0, nearLand = 0, nearWater = 0;
     for (const std::string &problem : r.problems) {
         const std::size_t at = problem.find(" lies ");
         ASSERT_NE(at, std::string::npos) << problem;
@@ -72,14 +74,16 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
             continue;
         }
         EXPECT_GE(pixels, 1.5) << problem;
-        ++(water ? nearWater : nearLand);
+        if (!water && (problem.find(",1 lies") != std::string::npos || problem.find(",2 lies") != std::string::npos)) ++alongLines;
+        else ++(water ? nearWater : nearLand);
     }
-    std::cout << narrow << " narrow cells' seeds of size 1 nearer than 1.5 pixels; nearer than 2.5: " << nearLand
-              << " other fill seeds, " << nearWater << " water seeds; the nearest " << r.leastClearance << " pixels\n";
+    std::cout << narrow << " narrow cells' seeds of size 1 nearer than 1.5 pixels; nearer than 2.5: " << alongLines
+              << " seeds of sizes 1 and 2, " << nearLand << " other fill seeds, " << nearWater << " water seeds; the nearest "
+              << r.leastClearance << " pixels\n";
     // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
     // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.
     EXPECT_LE(narrow, 18u);
-    EXPECT_LE(nearLand, 120u);
+    EXPECT_LE(nearLand, 60u);
     EXPECT_LE(nearWater, 60u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
@@ -1812,6 +1816,11 @@ struct BlankLand {
     long long nearEdge = 0;             // of the pixels, those within 12 pixels of the picture's edges
     int x = 0, y = 0;                   // one of them
     int region = 0;
+    // The region with the most of them: region, pixels, one of them.
+    struct Worst {
+        int region = 0, pixels = 0, x = 0, y = 0;
+    };
+    std::vector<Worst> worst;
 };
 
 BlankLand blankLandIn(int w, int h, int inside) {
@@ -1855,9 +1864,14 @@ BlankLand blankLandIn(int w, int h, int inside) {
             }
             if (!r.pixels) r.x = x, r.y = y, r.region = id;
             ++r.pixels;
+            auto most = std::find_if(r.worst.begin(), r.worst.end(), [&](const BlankLand::Worst &b) { return b.region == id; });
+            if (most == r.worst.end()) most = r.worst.insert(r.worst.end(), {id, 0, x, y});
+            ++most->pixels;
             r.nearEdge += std::min({x, y, w - 1 - x, h - 1 - y}) < 12;
         }
     }
+    std::sort(r.worst.begin(), r.worst.end(), [](const BlankLand::Worst &a, const BlankLand::Worst &b) { return a.pixels > b.pixels; });
+    if (r.worst.size() > 1) r.worst.resize(1);
     return r;
 }
 
@@ -1899,7 +1913,9 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
         if (b.pixels)
             std::cout << b.pixels << " blank pixels in view " << view << ": --date " << maindate << " --x0 " << x0 << " --y0 "
                       << varn2a::y0 << " --zoom " << scaleindex << " --size " << w << "x" << h << ", e.g. at " << b.x << ","
-                      << b.y << " (region " << b.region << "), " << b.nearEdge << " of them near the picture's edge\n";
+                      << b.y << " (region " << b.region << "), " << b.nearEdge << " of them near the picture's edge; most in region "
+                      << b.worst.front().region << " (" << b.worst.front().pixels << " at " << b.worst.front().x << ","
+                      << b.worst.front().y << ")\n";
         if (b.water)
             std::cout << b.water << " blank pixels of water in view " << view << "\n";
         // A sliver that the picture's edge cuts off a region holds a seed only when it is wider
@@ -1908,7 +1924,7 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     }
     std::cout << blank << " blank pixels of " << shown << " in " << blankViews << " of " << views
               << " views; in held cells without a fill seed: " << seedless << "; of water: " << blankWater << "\n";
-    EXPECT_LE(double(blank), 0.00001 * double(shown));
+    EXPECT_LE(double(blank), 0.000004 * double(shown));
     // Water seeds lie farther apart (capacity allows fewer): a picture's edge may cut off more of
     // a lake or bay from them.
     EXPECT_LE(double(blankWater), 0.00002 * double(shown));

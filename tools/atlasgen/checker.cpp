@@ -2,6 +2,7 @@
 
 #include "palette.h"
 #include "tools/atlastexts/texts.h"
+#include "tools/common/segment.h"
 
 #include "store/resources.h"
 #include "store/scramble_mask.h"
@@ -895,9 +896,7 @@ void Checker::clearance() {
                 if (it == grid.end()) continue;
                 for (const auto &[s, anyOnly] : it->second) {
                     if (anyOnly && !water) continue;
-                    const double dx = s[2] - s[0], dy = s[3] - s[1], len2 = dx * dx + dy * dy;
-                    const double t = len2 > 0 ? std::clamp(((x - s[0]) * dx + (y - s[1]) * dy) / len2, 0.0, 1.0) : 0.0;
-                    best = std::min(best, std::hypot(x - s[0] - t * dx, y - s[1] - t * dy));
+                    best = std::min(best, varntool::distanceToSegment(x, y, s[0], s[1], s[2], s[3]));
                 }
             }
         return best;

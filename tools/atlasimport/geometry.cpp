@@ -362,6 +362,7 @@ private:
     void seeds();
     void lines();
     void placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &part, const std::vector<int> &water);
+    void placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, const std::vector<int> &part, int size);
     bool riverBetween(std::size_t p, int dir) const; // dir 0 left, 1 right, 2 up, 3 down
     int lab(int i, int j) const { return i < 0 || j < 0 || i >= g_.W || j >= g_.H ? kVoid : lab_[g_.at(i, j)]; }
 
@@ -833,11 +834,13 @@ void Builder::seeds() {
             // may lie nearer than kClearance to them at the widest zooms that use it. When that
             // pixel lies nearer its coast, a block's seed or the cell's deepest pixel takes its
             // place, if that keeps kWideClearance, or lies far from other cells and a pixel and a
-            // half inside its coast (a small island such as Malta); else the cell stays unfilled.
+            // half inside its coast (a small island such as Malta), or lies kShallowestSeed inside
+            // its lines as a narrow cell's does (a strip that a cut parts off, whose pixel nearest the
+            // sea would lie on the coast); else the cell stays unfilled.
             if (best[c] != n && seedSize(d[best[c]], g_.R, 0.05) == 0 && depthOf(d[best[c]]) < kShallowestSeed) {
                 const std::size_t f = farthest[c];
                 const bool coastal = seedSize(inland[f], g_.R, 0.05) > 0 && depthOf(d[f]) >= 1.5;
-                if (v.empty() && seedSize(d[f], g_.R, 0.05, kWideClearance) == 0 && !coastal) continue;
+                if (v.empty() && seedSize(d[f], g_.R, 0.05, kWideClearance) == 0 && !coastal && depthOf(d[f]) < kShallowestSeed) continue;
                 best[c] = v.empty() ? f : v.front();
             }
             if (best[c] == n) best[c] = deepest[c];
@@ -1016,6 +1019,8 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
             m_.cells[std::size_t(lab_[pixels.front()])].seeds.push_back({int(bx), int(by), size});
         }
     }
+    placeLineSeeds(lines, d, part, 1);
+    placeLineSeeds(lines, d, part, 2);
     // Lakes and bays without a water seed.
     const int basins = water.empty() ? 0 : *std::max_element(water.begin(), water.end()) + 1;
     std::vector<char> seeded(std::size_t(std::max(basins, 0)), 0);
@@ -1043,22 +1048,96 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
                 }
         return false;
     };
-    const double need1 = kWideClearance / atlasgen::widestUse(1, 0.1);
-    for (const auto &[block, pixels] : blocks) {
-        double bx = 0, by = 0, room = 0;
+    // The point about these pixels' centres inside their shore with the most room from every line,
+    // if that is at least need: x, y and the room (0 when none).
+    auto wettest = [&](const std::vector<std::size_t> &pixels, double need) {
+        std::array<double, 3> best{0, 0, 0};
         for (const std::size_t p : pixels) {
             const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
             const MapPoint c = g_.centre(i, j);
             for (int dy = -4; dy <= 4; dy += 2)
                 for (int dx = -4; dx <= 4; dx += 2) {
-                    const double r = lines.nearest(c.x + dx, c.y + dy, 4 * need1, any);
-                    if (r > room && r >= need1 && wet(c.x + dx, c.y + dy, i, j)) bx = c.x + dx, by = c.y + dy, room = r;
+                    const double r = lines.nearest(c.x + dx, c.y + dy, 4 * need, any);
+                    if (r > best[2] && r >= need && wet(c.x + dx, c.y + dy, i, j)) best = {c.x + dx, c.y + dy, r};
                 }
         }
+        return best;
+    };
+    const double need1 = kWideClearance / atlasgen::widestUse(1, 0.1);
+    for (const auto &[block, pixels] : blocks) {
+        const auto [bx, by, room] = wettest(pixels, need1);
         if (room < need1 || m_.water.size() >= kMostWaterSeeds) continue;
         int size = 1;
         while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, 0.1) >= kWideClearance) ++size;
         m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
+    }
+    // Fjords, straits and narrow bays of a basin with seeds elsewhere: the blocks of waterBlock
+    // pixels lie farther apart than such water is wide, so a picture's edge cuts pieces of it off
+    // from them. A block of half that side whose water lies within half a block of its shore
+    // (depth) and holds no seed gets the point inside its drawn shore with the most room from every
+    // line if that keeps kClearance where it is used.
+    std::set<std::pair<int, std::int64_t>> held;
+    const int wb = p_.waterBlock / 2;
+    auto waterBlockOf = [&](int w, int i, int j) { return std::pair<int, std::int64_t>(w, (std::int64_t(j / wb) << 32) | std::int64_t(i / wb)); };
+    for (const Seed &s : m_.water) {
+        const auto [i, j] = pixelOf(s.x, s.y);
+        if (inside(i, j) && water[g_.at(i, j)] >= 0) held.insert(waterBlockOf(water[g_.at(i, j)], i, j));
+    }
+    std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> bays;
+    for (std::size_t p = 0; p < water.size(); ++p)
+        if (const int w = water[p]; w >= 0 && seeded[std::size_t(w)] && depthOf(d[p]) >= 1.0) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            if (const auto key = waterBlockOf(w, i, j); !held.count(key)) bays[key].push_back(p);
+        }
+    const double needBay = neededRoom(1, 0.1);
+    for (const auto &[block, pixels] : bays) {
+        int deepestHere = 0;
+        for (const std::size_t p : pixels) deepestHere = std::max(deepestHere, d[p]);
+        if (depthOf(deepestHere) > wb) continue;
+        const auto [bx, by, room] = wettest(pixels, needBay);
+        if (room < needBay || m_.water.size() >= kMostWaterSeeds) continue;
+        int size = 1;
+        while (size < kMaxSeedSize && neededRoom(size + 1, 0.1) <= room) ++size;
+        m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
+    }
+}
+
+// Seeds along the lines. A block's seed keeps kClearance from its lines where it is used, so a band
+// about four raster pixels wide along every border, coast and lake shore holds none. Closer in than
+// the opening zoom that band is several screen pixels wide, and where the picture's edge cuts a
+// sliver of it off from the rest of its cell, the sliver shows blank land. Each block of `size`
+// finest blocks of a part of a cell that holds no seed of that size or larger gets a seed of that
+// size at the point nearest its lines that keeps kWideClearance from every line but the part's own
+// rivers at the widest zoom that uses the size (size 1 from the opening zoom, size 2 from 0.026
+// for the zooms that size 1 does not reach): at a zoom with thick strokes it may lie on a stroke,
+// where it fills nothing, but never beyond a line; closer in it lies several pixels inside them.
+void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, const std::vector<int> &part, int size) {
+    constexpr unsigned keepOff = LineIndex::Border | LineIndex::Shore | LineIndex::Coast;
+    const int block = p_.regionBlock * size;
+    const double need = kWideClearance / atlasgen::widestUse(size, 0.05) + 1.0;
+    auto blockOf = [&](int k, int i, int j) { return std::pair<int, std::int64_t>(k, (std::int64_t(j / block) << 32) | std::int64_t(i / block)); };
+    std::set<std::pair<int, std::int64_t>> held;
+    for (const Cell &cell : m_.cells)
+        for (const Seed &s : cell.seeds) {
+            const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
+            if (s.size >= size && i >= 0 && j >= 0 && i < g_.W && j < g_.H && part[g_.at(i, j)] >= 0) held.insert(blockOf(part[g_.at(i, j)], i, j));
+        }
+    std::map<std::pair<int, std::int64_t>, std::pair<std::size_t, double>> best; // the pixel and its room
+    for (std::size_t p = 0; p < part.size(); ++p) {
+        const int k = part[p];
+        if (k < 0 || m_.cells[std::size_t(lab_[p])].seeds.empty() || depthOf(d[p]) < 1.0) continue;
+        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const auto key = blockOf(k, i, j);
+        if (held.count(key)) continue;
+        const MapPoint c = g_.centre(i, j);
+        const double room = lines.nearest(c.x, c.y, 2 * need, keepOff);
+        if (room < need) continue;
+        const auto [it, fresh] = best.try_emplace(key, p, room);
+        if (!fresh && room < it->second.second) it->second = {p, room};
+    }
+    for (const auto &[key, pick] : best) {
+        const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
+        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), size});
     }
 }
 

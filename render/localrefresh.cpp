@@ -897,6 +897,7 @@ void refillMarkedRegions(const PixelSurface &s) {
 // whether a usable seed of an active region lies in it, and whether lines (and the picture's
 // edges) alone bound it. What is found serves until the picture changes (forget).
 constexpr std::size_t kStalePiece = 2048; // a leftover the seam repair must not spread
+constexpr std::size_t kCutPiece = 4096;   // a piece a new line parts from its seed
 
 class Pieces {
 public:
@@ -1173,12 +1174,14 @@ AreaRestore areaRestore;
 
 // A piece of colour that a new line parted from the seed that filled it: bounded by lines alone and
 // holding no usable seed, it is blank land in a full drawing, so it goes back to the base map.
-// Only the pieces beside the points where new lines crossed land are looked at, whatever their
-// size: a line near the picture's edge can part hundreds of pixels from a region whose seeds lie
-// off the picture. A piece that shows the base map already (a lake) is left alone.
+// Only the pieces beside the points where new lines crossed land are looked at, up to kCutPiece
+// pixels: a line near the picture's edge can part hundreds of pixels from a region whose seeds lie
+// off the picture (the whole walks found such strips of up to 800 px), while measuring every piece
+// whole would walk entire countries at the steps onto a border snapshot. A piece that shows the
+// base map already (a lake) is left alone.
 void clearCutPieces(const PixelSurface &s, const PixelSurface &base) {
     if (cutPoints.empty()) return;
-    pieces.forget(std::size_t(s.width()) * std::size_t(s.height()));
+    pieces.forget(kCutPiece);
     // The pixels looked at last: a pixel of the same colour beside one of them lies in the same
     // area, which was dealt with (pixels along a line mostly are).
     struct Seen {

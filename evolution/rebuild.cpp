@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace varn2a {
 
@@ -136,7 +135,6 @@ void rebuildMembership(Integer D) {
         for (Integer n = 1; n <= kPaletteSize; ++n)
             clrlist[n] = EUmem[n]->status ? clrlist0[n] : clrlist2[n];
 }
-
 
 } // namespace
 

@@ -187,6 +187,19 @@ double neededRoom(int size, double threshold) {
     return std::max(kWideClearance / widest, kClearance / atlasgen::widestThickZoom());
 }
 
+// The largest seed size, from 1, whose widest zoom above threshold keeps kWideClearance at a point
+// with this room from the lines.
+int sizeKeepingWideClearance(double room, double threshold) {
+    int size = 1;
+    while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, threshold) >= kWideClearance) ++size;
+    return size;
+}
+
+// The key of the square block of side `side` raster pixels that holds pixel (i, j) of part `part`.
+std::pair<int, std::int64_t> blockKey(int part, int i, int j, int side) {
+    return {part, (std::int64_t(j / side) << 32) | std::int64_t(i / side)};
+}
+
 // The drawn lines as segments in square buckets, for the true distance of a point from them and
 // whether a short step crosses one.
 class LineIndex {
@@ -999,7 +1012,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
             if (const int k = part[p]; k >= 0 && !seededPart[std::size_t(k)] && !m_.cells[std::size_t(lab_[p])].seeds.empty() &&
                                        depthOf(d[p]) >= 1.0) {
                 const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
-                blocks[{k, (std::int64_t(j / kSearch) << 32) | std::int64_t(i / kSearch)}].push_back(p);
+                blocks[blockKey(k, i, j, kSearch)].push_back(p);
             }
         const double need1 = kWideClearance / atlasgen::widestUse(1, 0.05);
         for (const auto &[block, pixels] : blocks) {
@@ -1014,9 +1027,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
                     }
             }
             if (room < need1) continue;
-            int size = 1;
-            while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, 0.05) >= kWideClearance) ++size;
-            m_.cells[std::size_t(lab_[pixels.front()])].seeds.push_back({int(bx), int(by), size});
+            m_.cells[std::size_t(lab_[pixels.front()])].seeds.push_back({int(bx), int(by), sizeKeepingWideClearance(room, 0.05)});
         }
     }
     placeLineSeeds(lines, d, part, 1);
@@ -1034,7 +1045,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     for (std::size_t p = 0; p < water.size(); ++p)
         if (const int w = water[p]; w >= 0 && !seeded[std::size_t(w)]) {
             const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
-            blocks[{w, (std::int64_t(j / kSearch) << 32) | std::int64_t(i / kSearch)}].push_back(p);
+            blocks[blockKey(w, i, j, kSearch)].push_back(p);
         }
     // Whether a point lies inside the shore or coast of basin w: a step from it to a pixel centre of
     // the land beside it, a pixel inside its lines, crosses its shore once.
@@ -1067,8 +1078,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     for (const auto &[block, pixels] : blocks) {
         const auto [bx, by, room] = wettest(pixels, need1);
         if (room < need1 || m_.water.size() >= kMostWaterSeeds) continue;
-        int size = 1;
-        while (size < kMaxSeedSize && room * atlasgen::widestUse(size + 1, 0.1) >= kWideClearance) ++size;
+        const int size = sizeKeepingWideClearance(room, 0.1);
         m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
     }
     // Fjords, straits and narrow bays of a basin with seeds elsewhere: the blocks of waterBlock
@@ -1078,7 +1088,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     // line if that keeps kClearance where it is used.
     std::set<std::pair<int, std::int64_t>> held;
     const int wb = p_.waterBlock / 2;
-    auto waterBlockOf = [&](int w, int i, int j) { return std::pair<int, std::int64_t>(w, (std::int64_t(j / wb) << 32) | std::int64_t(i / wb)); };
+    auto waterBlockOf = [&](int w, int i, int j) { return blockKey(w, i, j, wb); };
     for (const Seed &s : m_.water) {
         const auto [i, j] = pixelOf(s.x, s.y);
         if (inside(i, j) && water[g_.at(i, j)] >= 0) held.insert(waterBlockOf(water[g_.at(i, j)], i, j));
@@ -1115,7 +1125,7 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     constexpr unsigned keepOff = LineIndex::Border | LineIndex::Shore | LineIndex::Coast;
     const int block = p_.regionBlock * size;
     const double need = kWideClearance / atlasgen::widestUse(size, 0.05) + 1.0;
-    auto blockOf = [&](int k, int i, int j) { return std::pair<int, std::int64_t>(k, (std::int64_t(j / block) << 32) | std::int64_t(i / block)); };
+    auto blockOf = [&](int k, int i, int j) { return blockKey(k, i, j, block); };
     std::set<std::pair<int, std::int64_t>> held;
     for (const Cell &cell : m_.cells)
         for (const Seed &s : cell.seeds) {

@@ -1658,6 +1658,8 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Jan Mayen", -8.3, 71.0, 1942.9, "Norway"},
         {"Jan Mayen", -8.3, 71.0, 2003.0, "Norway"},
         {"Faroe Islands", -6.9, 62.0, 1700.0, "Denmark-Norway"},
+        {"Iceland", -18.5, 64.9, 1650.0, "Denmark-Norway"},
+        {"Iceland", -18.5, 64.9, 1715.0, "Denmark-Norway"},
         {"Faroe Islands", -6.9, 62.0, 1815.0, "Denmark"},
         {"Faroe Islands", -6.9, 62.0, 2003.0, "Denmark"},
         {"Shetland", -1.3, 60.3, 1500.0, "Scotland"},

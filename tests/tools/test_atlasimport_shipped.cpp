@@ -1665,6 +1665,8 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Shetland", -1.3, 60.3, 1500.0, "Scotland"},
         {"Shetland", -1.3, 60.3, 1914.0, "United Kingdom"},
         {"Orkney", -3.1, 59.0, 1500.0, "Scotland"},
+        {"Orkney", -3.1, 59.0, 1200.0, "Norway"},
+        {"Shetland", -1.3, 60.3, 1200.0, "Norway"},
         {"Åland", 19.95, 60.2, 1815.0, "Russian Empire"},
         {"Åland", 19.95, 60.2, 2003.0, "Finland"},
         {"Rhodes", 28.0, 36.2, 1914.0, "Italy"},

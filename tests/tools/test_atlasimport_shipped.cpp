@@ -1672,6 +1672,19 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Khan Yunis", 34.31, 31.34, 1967.3, "United Arab Republic"},
         {"Khan Yunis", 34.31, 31.34, 1967.4, "Israel"},
         {"Bratislava", 17.11, 48.15, 1993.5, "Slovakia"},
+        // Venetian Istria and Dalmatia, and Korčula, to 1815.
+        {"Zadar", 15.23, 44.12, 1750.0, "Republic of Venice"},
+        {"Pula", 13.85, 44.87, 1750.0, "Republic of Venice"},
+        {"Šibenik", 15.89, 43.73, 1790.0, "Republic of Venice"},
+        {"Šibenik", 15.89, 43.73, 1797.9, "Habsburg Monarchy"},
+        {"Zadar", 15.23, 44.12, 1805.9, "Austrian Empire"},
+        {"Šibenik", 15.89, 43.73, 1806.0, "Kingdom of Italy (1805–1814)"},
+        {"Šibenik", 15.89, 43.73, 1809.7, "Illyrian Provinces"},
+        {"Split", 16.44, 43.51, 1812.0, "Illyrian Provinces"},
+        {"Split", 16.44, 43.51, 1816.0, "Austrian Empire"},
+        {"Korčula", 17.0, 42.95, 1600.0, "Republic of Venice"},
+        {"Korčula", 17.0, 42.95, 1798.0, "Habsburg Monarchy"},
+        {"Korčula", 17.0, 42.95, 1815.0, "Austrian Empire"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -502,6 +502,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Novi Sad", 19.84, 45.25, 1850.0, "Austrian Empire"},
         {"Lucca", 10.50, 43.84, 1847.6, "Lucca"},
         {"Lucca", 10.50, 43.84, 1847.7, "Grand Duchy of Tuscany"},
+        // Frankfurt a free city of the German Confederation until Prussia annexed it in 1866.
+        {"Frankfurt", 8.68, 50.11, 1850.0, "Frankfurt"},
+        {"Frankfurt", 8.68, 50.11, 1866.6, "Frankfurt"},
+        {"Frankfurt", 8.68, 50.11, 1866.7, "Prussia"},
+        {"Darmstadt", 8.65, 49.87, 1850.0, "Grand Duchy of Hesse"},
         // Congress Poland with Łódź and Częstochowa Russian up to its border with Prussian Upper Silesia.
         {"Łódź", 19.46, 51.76, 1880.0, "Russian Empire"},
         {"Łódź", 19.46, 51.76, 1914.0, "Russian Empire"},

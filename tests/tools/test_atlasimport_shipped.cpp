@@ -507,6 +507,14 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Frankfurt", 8.68, 50.11, 1866.6, "Frankfurt"},
         {"Frankfurt", 8.68, 50.11, 1866.7, "Prussia"},
         {"Darmstadt", 8.65, 49.87, 1850.0, "Grand Duchy of Hesse"},
+        // Vilnius Soviet from January 1919, Polish from April 1919, Soviet again in July 1920 and handed
+        // to Lithuania in August, until Żeligowski's coup in October.
+        {"Vilnius", 25.28, 54.69, 1918.9, "Lithuania"},
+        {"Vilnius", 25.28, 54.69, 1919.0, "Soviet Russia"},
+        {"Vilnius", 25.28, 54.69, 1919.3, "Poland"},
+        {"Vilnius", 25.28, 54.69, 1920.0, "Poland"},
+        {"Vilnius", 25.28, 54.69, 1920.5, "Soviet Russia"},
+        {"Kaunas", 23.90, 54.90, 1919.5, "Lithuania"},
         // Congress Poland with Łódź and Częstochowa Russian up to its border with Prussian Upper Silesia.
         {"Łódź", 19.46, 51.76, 1880.0, "Russian Empire"},
         {"Łódź", 19.46, 51.76, 1914.0, "Russian Empire"},

@@ -515,6 +515,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Vilnius", 25.28, 54.69, 1920.0, "Poland"},
         {"Vilnius", 25.28, 54.69, 1920.5, "Soviet Russia"},
         {"Kaunas", 23.90, 54.90, 1919.5, "Lithuania"},
+        // The Kingdom of Poland that Germany and Austria proclaimed in occupied Russian Poland (5 November
+        // 1916) until its regency handed power to Piłsudski (11 November 1918).
+        {"Warsaw", 21.01, 52.23, 1916.8, "Kingdom of Poland (1916–1918)"},
+        {"Warsaw", 21.01, 52.23, 1918.0, "Kingdom of Poland (1916–1918)"},
+        {"Lublin", 22.57, 51.25, 1917.5, "Kingdom of Poland (1916–1918)"},
         // Congress Poland with Łódź and Częstochowa Russian up to its border with Prussian Upper Silesia.
         {"Łódź", 19.46, 51.76, 1880.0, "Russian Empire"},
         {"Łódź", 19.46, 51.76, 1914.0, "Russian Empire"},

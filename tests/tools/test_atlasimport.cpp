@@ -440,6 +440,95 @@ TEST(AtlasImport, AStripBetweenRiversAndANarrowLakeGetSeedsWhereTheDrawnLinesLea
     EXPECT_GE(inLake, 1) << "no water seed in the lake";
 }
 
+// Whether the step between two map points crosses a drawn line (borders, coasts, lake shores,
+// rivers): a fill from one of them does not reach the other along it.
+bool stepCrossesALine(const atlasimport::GeoMap &map, atlasimport::MapPoint a, atlasimport::MapPoint b) {
+    auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+        const double v = (qx - px) * (ry - py) - (qy - py) * (rx - px);
+        return v > 0 ? 1 : v < 0 ? -1 : 0;
+    };
+    auto crosses = [&](const std::vector<atlasimport::Pt> &pts) {
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const double x1 = pts[k - 1].x, y1 = pts[k - 1].y, x2 = pts[k].x, y2 = pts[k].y;
+            if (side(a.x, a.y, b.x, b.y, x1, y1) * side(a.x, a.y, b.x, b.y, x2, y2) <= 0 &&
+                side(x1, y1, x2, y2, a.x, a.y) * side(x1, y1, x2, y2, b.x, b.y) <= 0)
+                return true;
+        }
+        return false;
+    };
+    for (const atlasimport::CellBorder &l : map.borders)
+        if (crosses(l.points)) return true;
+    for (const atlasimport::GeoLineOut &l : map.geo)
+        if (crosses(l.points)) return true;
+    return false;
+}
+
+// An arm of a river that leaves the border river and joins it again a pixel or two beside it
+// closes off a strip of the cell across the border that no seed may fill: every point of it lies
+// nearer the border than a seed may at the opening zoom. The map leaves that arm out, so the strip
+// opens onto the rest of its cell (a fill from the cell's seeds reaches it); the border river is
+// still drawn there.
+TEST(AtlasImport, AnArmBesideABorderRiverThatClosesOffAnUnfillableStripIsNotDrawn) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    // The border river at 10 degrees; the arm leaves it at 50.2 degrees, runs about 1.4 raster
+    // pixels east of it from 50.25 to 50.75 degrees and joins it again at 50.8.
+    varntest::writeFile(dir.path / "rivers.txt", ring({{1000, 4980}, {1000, 5120}}) +
+                                                     ring({{1000, 5020}, {1006, 5025}, {1006, 5075}, {1000, 5080}}));
+    for (const char *year : {"1000.txt", "1100.txt"})
+        varntest::writeFile(dir.path / "borders" / year,
+                            "F\tAlpha\tAlpha\n" + box(850, 4950, 1000, 5150) + "F\tBeta\tBeta\n" + box(1000, 4950, 1150, 5150));
+    const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+    auto at = [&](double lon, double lat) { return atlasimport::project({lon, lat}); };
+    const int beta = r.map.cellAt(at(10.5, 50.5).x, at(10.5, 50.5).y);
+    ASSERT_GE(beta, 0);
+    EXPECT_EQ(r.map.cellAt(at(10.03, 50.5).x, at(10.03, 50.5).y), beta);
+    EXPECT_GT(r.map.riverEdgesDropped, 0);
+    // From the strip into the rest of Beta's land no drawn line stands in the way...
+    EXPECT_FALSE(stepCrossesALine(r.map, at(10.03, 50.5), at(10.3, 50.5)));
+    EXPECT_FALSE(stepCrossesALine(r.map, at(10.03, 50.3), at(10.3, 50.3)));
+    // ...but the border river is still drawn between Alpha and Beta.
+    EXPECT_TRUE(stepCrossesALine(r.map, at(9.9, 50.5), at(10.03, 50.5)));
+    double nearest = 1e18;
+    const atlasimport::MapPoint border = at(10.0, 50.5);
+    for (const atlasimport::GeoLineOut &l : r.map.geo)
+        for (std::size_t k = 1; l.type == 'R' && k < l.points.size(); ++k)
+            nearest = std::min(nearest, varntool::distanceToSegment(border.x, border.y, l.points[k - 1].x, l.points[k - 1].y,
+                                                                    l.points[k].x, l.points[k].y));
+    EXPECT_LT(nearest, 15.0) << "the border river is not drawn at the strip";
+}
+
+// A wide bay whose seeds lie where it is deepest: a picture whose edge cuts across the bay near
+// its end shows the end as water only if the end holds a water seed of its own. Its last few
+// raster pixels hold such seeds, inside the drawn shore and clear of it where they are used.
+TEST(AtlasImport, TheEndOfAWideBayHoldsWaterSeeds) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    // Land from 8 to 12 degrees east and 49 to 52 north with a bay from the north coast, 1.4 degrees
+    // (about 33 raster pixels) wide, whose end lies at 50 degrees north.
+    varntest::writeFile(dir.path / "land.txt",
+                        ring({{800, 4900}, {1200, 4900}, {1200, 5200}, {1070, 5200}, {1070, 5000}, {930, 5000}, {930, 5200},
+                              {800, 5200}, {800, 4900}}));
+    for (const char *year : {"1000.txt", "1100.txt"})
+        varntest::writeFile(dir.path / "borders" / year,
+                            "F\tAlpha\tAlpha\n" + box(750, 4850, 1000, 5250) + "F\tBeta\tBeta\n" + box(1000, 4850, 1250, 5250));
+    const atlasimport::ImportResult r = atlasimport::importAtlas(dir.path.string());
+    auto at = [&](double lon, double lat) { return atlasimport::project({lon, lat}); };
+    ASSERT_EQ(r.map.cellAt(at(10.0, 50.1).x, at(10.0, 50.1).y), atlasimport::kSeaHere);
+    // The last 0.08 degrees of the bay (about three raster pixels).
+    const double endY = at(10.0, 50.0).y, cutY = at(10.0, 50.08).y;
+    int atTheEnd = 0;
+    for (const atlasimport::Seed &s : r.map.water) {
+        if (s.y > endY || s.y < cutY || s.x < at(9.3, 50.1).x || s.x > at(10.7, 50.1).x) continue;
+        EXPECT_EQ(r.map.cellAt(s.x, s.y), atlasimport::kSeaHere) << s.x << "," << s.y;
+        EXPECT_GE(roomAt(r.map, s.x, s.y) * atlasgen::widestUse(s.size, 0.1), 1.5) << s.x << "," << s.y << "," << s.size;
+        ++atTheEnd;
+    }
+    EXPECT_GE(atTheEnd, 2);
+}
+
 TEST(AtlasImport, SameSourcesGiveTheSameDataFiles) {
     atlasgentest::ensureGuiApp();
     varntest::TempDir dir;

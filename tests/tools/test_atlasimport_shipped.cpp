@@ -54,7 +54,9 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     // the drawn lines leave them 1.5 pixels, for the seeds of sizes 1 and 2 along the lines, which
     // keep 1.5 pixels at the widest zoom that uses them and fill the band next to the lines closer
     // in, and for the cells too narrow even for that at the opening zoom, whose one seed of size 1
-    // is used from the opening zoom on (a seed on a stroke fills nothing, as no seed would).
+    // is used from the opening zoom on (a seed on a stroke fills nothing, as no seed would), and
+    // for the water seeds of size 1 at the ends of bays, which keep 1.5 pixels at the widest zoom
+    // that uses them and fill the water next to the shore closer in.
     atlasgen::CheckOptions o;
     o.areas = false;
     o.seedClearance = 2.5;
@@ -63,7 +65,7 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
     const atlasgen::CheckResult r = atlasgen::checkAtlas(files, o);
     EXPECT_GT(r.leastClearance, 0.5);
     ASSERT_LT(r.problems.size(), std::size_t(o.maxProblems)) << "every seed nearer than 2.5 pixels is listed";
-    std::size_t narrow = 0, alongLines = 0, nearLand = 0, nearWater = 0;
+    std::size_t narrow = 0, alongLines = 0, nearLand = 0, nearWater = 0, bayEnds = 0;
     for (const std::string &problem : r.problems) {
         const std::size_t at = problem.find(" lies ");
         ASSERT_NE(at, std::string::npos) << problem;
@@ -74,17 +76,21 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
             continue;
         }
         EXPECT_GE(pixels, 1.5) << problem;
-        if (!water && (problem.find(",1 lies") != std::string::npos || problem.find(",2 lies") != std::string::npos)) ++alongLines;
+        const bool size1 = problem.find(",1 lies") != std::string::npos;
+        if (!water && (size1 || problem.find(",2 lies") != std::string::npos)) ++alongLines;
+        else if (water && (size1 || problem.find(",-1 lies") != std::string::npos)) ++bayEnds;
         else ++(water ? nearWater : nearLand);
     }
     std::cout << narrow << " narrow cells' seeds of size 1 nearer than 1.5 pixels; nearer than 2.5: " << alongLines
-              << " seeds of sizes 1 and 2, " << nearLand << " other fill seeds, " << nearWater << " water seeds; the nearest "
+              << " seeds of sizes 1 and 2, " << nearLand << " other fill seeds, " << bayEnds << " water seeds of size 1, "
+              << nearWater << " other water seeds; the nearest "
               << r.leastClearance << " pixels\n";
     // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
     // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.
     EXPECT_LE(narrow, 18u);
     EXPECT_LE(nearLand, 60u);
     EXPECT_LE(nearWater, 60u);
+    EXPECT_LE(bayEnds, 1000u);
     // The help page names the sources of the real atlas, not an invented world.
     for (const char *lang : {"en", "de", "el"}) {
         const std::string &help = files.at(std::string(lang) + "\\help.htm");
@@ -1790,11 +1796,15 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Jan Mayen", -8.3, 71.0, 1942.9, "Norway"},
         {"Jan Mayen", -8.3, 71.0, 2003.0, "Norway"},
         {"Faroe Islands", -6.9, 62.0, 1700.0, "Denmark-Norway"},
+        {"Iceland", -18.5, 64.9, 1650.0, "Denmark-Norway"},
+        {"Iceland", -18.5, 64.9, 1715.0, "Denmark-Norway"},
         {"Faroe Islands", -6.9, 62.0, 1815.0, "Denmark"},
         {"Faroe Islands", -6.9, 62.0, 2003.0, "Denmark"},
         {"Shetland", -1.3, 60.3, 1500.0, "Scotland"},
         {"Shetland", -1.3, 60.3, 1914.0, "United Kingdom"},
         {"Orkney", -3.1, 59.0, 1500.0, "Scotland"},
+        {"Orkney", -3.1, 59.0, 1200.0, "Norway"},
+        {"Shetland", -1.3, 60.3, 1200.0, "Norway"},
         {"Åland", 19.95, 60.2, 1815.0, "Russian Empire"},
         {"Åland", 19.95, 60.2, 2003.0, "Finland"},
         {"Rhodes", 28.0, 36.2, 1914.0, "Italy"},

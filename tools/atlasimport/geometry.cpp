@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 namespace atlasimport {
@@ -376,7 +377,15 @@ private:
     void lines();
     void placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &part, const std::vector<int> &water);
     void placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, const std::vector<int> &part, int size);
-    bool riverBetween(std::size_t p, int dir) const; // dir 0 left, 1 right, 2 up, 3 down
+    int cellParts(std::vector<int> &part) const;
+    int dropNarrowArms();
+    // The river edge on side dir of pixel p (0 left, 1 right, 2 up, 3 down): whether it lies in
+    // riverH_ (else riverV_), and where.
+    std::pair<bool, std::size_t> riverSlot(std::size_t p, int dir) const;
+    bool riverBetween(std::size_t p, int dir) const {
+        const auto [h, k] = riverSlot(p, dir);
+        return (h ? riverH_ : riverV_)[k] != 0;
+    }
     int lab(int i, int j) const { return i < 0 || j < 0 || i >= g_.W || j >= g_.H ? kVoid : lab_[g_.at(i, j)]; }
 
     const GeoSources &s_;
@@ -384,6 +393,7 @@ private:
     Grid g_;
     std::vector<std::int8_t> kind_; // 0 void, 1 sea, 2 lake, 3 land
     std::vector<std::uint8_t> riverH_, riverV_;
+    std::vector<char> forcedEnd_; // lattice vertices where a line ends whatever meets there
     std::vector<int> lab_;      // cell, or kVoid, kSea, kLake
     std::vector<std::size_t> rep_; // per cell: a pixel whose polities it takes
     std::vector<std::vector<std::int16_t>> pol_; // per snapshot: the polity of every pixel
@@ -484,15 +494,14 @@ void Builder::rivers() {
     }
 }
 
-// The river edge on side dir of pixel p (0 left, 1 right, 2 up, 3 down), between land only.
-bool Builder::riverBetween(std::size_t p, int dir) const {
+std::pair<bool, std::size_t> Builder::riverSlot(std::size_t p, int dir) const {
     const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
     const std::size_t w = std::size_t(g_.W + 1);
     switch (dir) {
-    case 0: return riverV_[std::size_t(j) * w + std::size_t(i)];
-    case 1: return riverV_[std::size_t(j) * w + std::size_t(i + 1)];
-    case 2: return riverH_[std::size_t(j) * w + std::size_t(i)];
-    default: return riverH_[std::size_t(j + 1) * w + std::size_t(i)];
+    case 0: return {false, std::size_t(j) * w + std::size_t(i)};
+    case 1: return {false, std::size_t(j) * w + std::size_t(i + 1)};
+    case 2: return {true, std::size_t(j) * w + std::size_t(i)};
+    default: return {true, std::size_t(j + 1) * w + std::size_t(i)};
     }
 }
 
@@ -878,8 +887,7 @@ void Builder::seeds() {
     // part would show blank land in every view.
     std::vector<int> part;
     {
-        const int parts = components(g_, part, [&](std::size_t p) { return lab_[p] >= 0; },
-                                     [&](std::size_t p, std::size_t q, int dir) { return lab_[p] == lab_[q] && !riverBetween(p, dir); });
+        const int parts = cellParts(part);
         std::vector<std::size_t> deepestOf(std::size_t(parts), n), narrowOf(std::size_t(parts), n);
         std::vector<char> seeded(std::size_t(parts), 0);
         for (std::size_t p = 0; p < n; ++p) {
@@ -1110,6 +1118,185 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         while (size < kMaxSeedSize && neededRoom(size + 1, 0.1) <= room) ++size;
         m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
     }
+    // The ends of bays, fjords and lakes, which the shore closes on most sides: their seeds lie
+    // where the water is deepest, so a picture's edge that cuts across a bay near its end leaves the
+    // piece at the end without one (the end of Onega Bay). As along the land's lines, each block of
+    // kEndBlock pixels of such water that holds no water seed gets one of size 1 at its point
+    // nearest the shore that keeps kWideClearance (and a map unit) from every line at the widest
+    // zoom that uses the size, inside its drawn shore.
+    constexpr int kEndBlock = 8, kEndReach = 30; // pixels
+    std::set<std::pair<int, std::int64_t>> heldEnd;
+    for (const Seed &s : m_.water) {
+        const auto [i, j] = pixelOf(s.x, s.y);
+        if (inside(i, j) && water[g_.at(i, j)] >= 0) heldEnd.insert(blockKey(water[g_.at(i, j)], i, j, kEndBlock));
+    }
+    // Whether the shore closes the water about pixel (i, j) on most sides: of eight rays from it,
+    // at least six meet land within kEndReach pixels. Asked of the deepest pixel of a block.
+    auto enclosed = [&](int i, int j) {
+        static constexpr int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1}, dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+        int shut = 0;
+        for (int k = 0; k < 8 && shut + (8 - k) >= 6; ++k)
+            for (int r = 1; r <= kEndReach; ++r) {
+                const int x = i + dx[k] * r, y = j + dy[k] * r;
+                if (!inside(x, y)) break;
+                const int l = lab_[g_.at(x, y)];
+                if (l >= 0) ++shut;
+                if (l >= 0 || l == kVoid) break;
+            }
+        return shut >= 6;
+    };
+    // Per block without a seed: its deepest pixel and its pixels a pixel to three inside the shore
+    // (the point nearest the shore with the room lies among them).
+    struct End {
+        std::size_t deepest;
+        std::vector<std::size_t> shallow;
+    };
+    std::map<std::pair<int, std::int64_t>, End> ends;
+    for (std::size_t p = 0; p < water.size(); ++p) {
+        const int w = water[p];
+        // (A pixel this deep lies in a block too deep for the rule.)
+        if (w < 0 || !seeded[std::size_t(w)] || depthOf(d[p]) < 1.0 || depthOf(d[p]) > kEndReach + 2 * kEndBlock) continue;
+        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const auto key = blockKey(w, i, j, kEndBlock);
+        if (heldEnd.count(key)) continue;
+        auto [it, fresh] = ends.try_emplace(key, End{p, {}});
+        if (d[p] > d[it->second.deepest]) it->second.deepest = p;
+        if (depthOf(d[p]) <= 3.0) it->second.shallow.push_back(p);
+    }
+    const double needEnd = kWideClearance / atlasgen::widestUse(1, 0.1) + 1.0;
+    for (const auto &[key, end] : ends) {
+        const std::size_t q = end.deepest;
+        if (depthOf(d[q]) > kEndReach || !enclosed(int(q % std::size_t(g_.W)), int(q / std::size_t(g_.W)))) continue;
+        std::vector<std::pair<double, std::size_t>> rooms;
+        for (const std::size_t p : end.shallow) {
+            const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
+            if (const double room = lines.nearest(c.x, c.y, 2 * needEnd, any); room >= needEnd) rooms.push_back({room, p});
+        }
+        std::sort(rooms.begin(), rooms.end());
+        for (const auto &[room, p] : rooms) {
+            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const MapPoint c = g_.centre(i, j);
+            if (!wet(c.x, c.y, i, j)) continue;
+            if (m_.water.size() < kMostWaterSeeds) m_.water.push_back({int(c.x), int(c.y), lab_[p] == kLake ? -1 : 1});
+            break;
+        }
+    }
+}
+
+// The parts of the cells that their own rivers part: labels per pixel (-1 off the land), and how
+// many.
+int Builder::cellParts(std::vector<int> &part) const {
+    return components(g_, part, [&](std::size_t p) { return lab_[p] >= 0; },
+                      [&](std::size_t p, std::size_t q, int dir) { return lab_[p] == lab_[q] && !riverBetween(p, dir); });
+}
+
+// A part of a cell that its rivers close off, that lies along a border river and that holds no
+// seed after every rule above (a strip one to three raster pixels wide between a border river and
+// an arm of another river beside it, such as Csepel Island at Budapest, lies everywhere nearer the
+// border than any seed may) would show blank land in every view. A map at this scale would not
+// draw that arm there: the stretch of the cell's own rivers between the part and the rest of its
+// cell is dropped, with the few edges of it left dangling, so that the part fills from its cell's
+// seeds and the border river alone is drawn there. A part that borders other cells mostly over
+// lines that are no river keeps its rivers (that river would lose a stretch where no other line
+// stands in for it). The cells stay as they are. Returns the number of raster edges dropped; the
+// ends of the dropped stretches stay ends of the lines that meet there, so that no other line
+// changes.
+int Builder::dropNarrowArms() {
+    std::vector<int> part;
+    const int parts = cellParts(part);
+    std::vector<char> seeded(std::size_t(parts), 0);
+    std::vector<int> overRiver(std::size_t(parts), 0), overBorder(std::size_t(parts), 0); // edges to other cells
+    for (const Cell &cell : m_.cells)
+        for (const Seed &s : cell.seeds) {
+            const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
+            if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
+        }
+    auto neighbour = [&](std::size_t p, int dir) {
+        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const int ni = i + (dir == 0 ? -1 : dir == 1 ? 1 : 0), nj = j + (dir == 2 ? -1 : dir == 3 ? 1 : 0);
+        return ni < 0 || nj < 0 || ni >= g_.W || nj >= g_.H ? std::size_t(-1) : g_.at(ni, nj);
+    };
+    for (std::size_t p = 0; p < part.size(); ++p) {
+        if (part[p] < 0) continue;
+        for (int dir = 0; dir < 4; ++dir)
+            if (const std::size_t q = neighbour(p, dir); q != std::size_t(-1) && lab_[q] >= 0 && lab_[q] != lab_[p])
+                ++(riverBetween(p, dir) ? overRiver : overBorder)[std::size_t(part[p])];
+    }
+    // Edges on the lattice of pixel corners: horizontal (i, j)-(i+1, j) or vertical (i, j)-(i, j+1).
+    const std::size_t w1 = std::size_t(g_.W + 1);
+    struct Edge {
+        bool h;
+        int i, j;
+    };
+    auto sides = [&](Edge e) {
+        return e.h ? std::pair<int, int>{lab(e.i, e.j - 1), lab(e.i, e.j)} : std::pair<int, int>{lab(e.i - 1, e.j), lab(e.i, e.j)};
+    };
+    auto flag = [&](Edge e) -> std::uint8_t & { return (e.h ? riverH_ : riverV_)[std::size_t(e.j) * w1 + std::size_t(e.i)]; };
+    auto drawn = [&](Edge e) {
+        if (e.i < 0 || e.j < 0 || e.i > g_.W || e.j > g_.H || (e.h && e.i == g_.W) || (!e.h && e.j == g_.H)) return false;
+        const auto [a, b] = sides(e);
+        return keyOf(a, b, flag(e) != 0).kind != 0;
+    };
+    // The lines at corner (i, j), at most four.
+    auto linesAt = [&](int i, int j, Edge out[4]) {
+        int k = 0;
+        for (const Edge e : {Edge{true, i, j}, Edge{true, i - 1, j}, Edge{false, i, j}, Edge{false, i, j - 1}})
+            if (drawn(e)) out[k++] = e;
+        return k;
+    };
+    auto innerRiver = [&](Edge e) {
+        const auto [a, b] = sides(e);
+        return a >= 0 && a == b && flag(e) != 0;
+    };
+    auto otherEnd = [](Edge e, int i, int j) {
+        const int ei = e.i + (e.h ? 1 : 0), ej = e.j + (e.h ? 0 : 1);
+        return e.i == i && e.j == j ? std::pair<int, int>{ei, ej} : std::pair<int, int>{e.i, e.j};
+    };
+    int dropped = 0;
+    auto drop = [&](Edge e) {
+        flag(e) = 0;
+        ++dropped;
+        if (forcedEnd_.empty()) forcedEnd_.assign(w1 * std::size_t(g_.H + 1), 0);
+        const auto [i, j] = otherEnd(e, e.i, e.j);
+        forcedEnd_[std::size_t(e.j) * w1 + std::size_t(e.i)] = 1;
+        forcedEnd_[std::size_t(j) * w1 + std::size_t(i)] = 1;
+    };
+    for (std::size_t p = 0; p < part.size(); ++p) {
+        const int k = part[p];
+        if (k < 0 || seeded[std::size_t(k)] || overRiver[std::size_t(k)] <= overBorder[std::size_t(k)] ||
+            m_.cells[std::size_t(lab_[p])].seeds.empty())
+            continue;
+        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        for (int dir = 0; dir < 4; ++dir) {
+            const std::size_t q = neighbour(p, dir);
+            if (q == std::size_t(-1) || lab_[q] != lab_[p] || part[q] == k || !riverBetween(p, dir)) continue;
+            drop(dir == 0 ? Edge{false, i, j} : dir == 1 ? Edge{false, i + 1, j} : dir == 2 ? Edge{true, i, j} : Edge{true, i, j + 1});
+        }
+    }
+    if (!dropped) return 0;
+    // What is left of such an arm: a few edges of the cell's own rivers from a dead end to the end
+    // of a dropped stretch (the raster's path of the arm a step off the part's edge).
+    constexpr int kSpur = 4;
+    for (int j = 0; j <= g_.H; ++j)
+        for (int i = 0; i <= g_.W; ++i) {
+            Edge at[4];
+            if (linesAt(i, j, at) != 1 || !innerRiver(at[0])) continue;
+            std::vector<Edge> chain{at[0]};
+            auto [ci, cj] = otherEnd(at[0], i, j);
+            bool reaches = forcedEnd_[std::size_t(cj) * w1 + std::size_t(ci)] != 0;
+            while (!reaches && int(chain.size()) < kSpur) {
+                Edge next[4];
+                if (linesAt(ci, cj, next) != 2) break;
+                const Edge e = next[0].h == chain.back().h && next[0].i == chain.back().i && next[0].j == chain.back().j ? next[1] : next[0];
+                if (!innerRiver(e)) break;
+                chain.push_back(e);
+                std::tie(ci, cj) = otherEnd(e, ci, cj);
+                reaches = forcedEnd_[std::size_t(cj) * w1 + std::size_t(ci)] != 0;
+            }
+            if (reaches)
+                for (const Edge e : chain) drop(e);
+        }
+    return dropped;
 }
 
 // Seeds along the lines. A block's seed keeps kClearance from its lines where it is used, so a band
@@ -1174,6 +1361,7 @@ void Builder::lines() {
         return k;
     };
     auto junction = [&](int i, int j) {
+        if (!forcedEnd_.empty() && forcedEnd_[std::size_t(j) * w1 + std::size_t(i)]) return true;
         std::size_t e[4];
         const int k = incident(i, j, e);
         return k != 2 || !(keyOfEdge(e[0]) == keyOfEdge(e[1]));
@@ -1266,6 +1454,13 @@ GeoMap Builder::build() {
     snapshots();
     lines();
     seeds();
+    if ((m_.riverEdgesDropped = dropNarrowArms()) > 0) {
+        // The lines again without the dropped stretches; every other line keeps its points, and
+        // the seeds, placed off the dropped stretches too, keep theirs.
+        m_.borders.clear();
+        m_.geo.clear();
+        lines();
+    }
     m_.extent = {g_.X0, g_.Y0, g_.X0 + g_.W * g_.R, g_.Y0 + g_.H * g_.R};
     auto labels = std::make_shared<std::vector<int>>(lab_);
     const Grid g = g_;

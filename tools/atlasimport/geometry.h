@@ -98,6 +98,7 @@ struct GeoMap {
     std::vector<CellBorder> borders;
     std::vector<GeoLineOut> geo;
     std::vector<Seed> water; // size < 0: lake
+    int riverEdgesDropped = 0; // raster edges of river arms dropped beside narrow strips
     std::vector<std::vector<PolityArea>> areas; // per snapshot, one per polity present
     Box extent;
     // The cell under a map point; else kOutside, kSeaHere or kLakeHere.

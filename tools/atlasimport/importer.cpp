@@ -1265,9 +1265,12 @@ std::string cellRaster(const ImportResult &r, int pixel) {
 }
 
 std::string describe(const ImportResult &r) {
+    std::size_t fillSeeds = 0;
+    for (const Cell &c : r.map.cells) fillSeeds += c.seeds.size();
     std::ostringstream o;
     o << "cells " << r.map.cells.size() << ", regions " << r.regions << ", borders " << r.borders << " (of "
-      << r.map.borders.size() << " cell edges), water seeds " << r.waterSeeds << ", geography lines " << r.geoLines << "\n"
+      << r.map.borders.size() << " cell edges), fill seeds " << fillSeeds << ", water seeds " << r.waterSeeds
+      << ", geography lines " << r.geoLines << " (river edges dropped beside narrow strips: " << r.map.riverEdgesDropped << ")\n"
       << "polities " << r.polities << ", places " << r.places << ", people " << r.people << ", events " << r.events
       << " (told in the chapters: " << r.chapterEvents << "), cities " << r.cities << ", headlines " << r.headlines << "\n"
       << "tokens " << r.tokens << "\n";

@@ -465,6 +465,142 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Tripoli", 13.19, 32.89, 1912.0, "Italian Libya"},
         {"Fez", -5.00, 34.03, 1912.5, "French Morocco"},
         {"Reykjavík", -21.94, 64.15, 1900.0, "Denmark"},
+        // 1530-2003, seventh pass
+        // Wallachia and Moldavia the Sultan's tributaries under their own princes from 1530 on;
+        // Bessarabia Moldavian until the Treaty of Bucharest (1812), Bukovina until Austria took it
+        // (1775), the Dobruja Ottoman; Oltenia Austrian from Passarowitz (1718) to Belgrade (1739).
+        {"Bucharest", 26.10, 44.43, 1530.0, "Wallachia"},
+        {"Bucharest", 26.10, 44.43, 1650.0, "Wallachia"},
+        {"Bucharest", 26.10, 44.43, 1800.0, "Wallachia"},
+        {"Iași", 27.59, 47.16, 1530.0, "Moldavia"},
+        {"Iași", 27.59, 47.16, 1700.0, "Moldavia"},
+        {"Iași", 27.59, 47.16, 1815.0, "Moldavia"},
+        {"Suceava", 26.25, 47.65, 1600.0, "Moldavia"},
+        {"Chernivtsi", 25.94, 48.29, 1650.0, "Moldavia"},
+        {"Chernivtsi", 25.94, 48.29, 1715.0, "Moldavia"},
+        {"Chernivtsi", 25.94, 48.29, 1775.2, "Moldavia"},
+        {"Chernivtsi", 25.94, 48.29, 1775.3, "Habsburg Monarchy"},
+        {"Chișinău", 28.86, 47.00, 1600.0, "Moldavia"},
+        {"Chișinău", 28.86, 47.00, 1812.3, "Moldavia"},
+        {"Chișinău", 28.86, 47.00, 1812.4, "Russian Empire"},
+        {"Constanța", 28.65, 44.17, 1700.0, "Ottoman Empire"},
+        {"Craiova", 23.80, 44.32, 1718.4, "Wallachia"},
+        {"Craiova", 23.80, 44.32, 1718.5, "Habsburg Monarchy"},
+        {"Craiova", 23.80, 44.32, 1739.6, "Habsburg Monarchy"},
+        {"Craiova", 23.80, 44.32, 1739.7, "Wallachia"},
+        // Buda Ottoman from August 1541; Transylvania the Eastern Hungarian Kingdom of Queen Isabella and
+        // John Sigismund, then the Principality of Transylvania from the Treaty of Speyer (1570), the
+        // Habsburgs' from the Treaty of Karlowitz (1699); the lower Mureș with Arad Ottoman.
+        {"Buda", 19.04, 47.50, 1541.5, "Hungary"},
+        {"Buda", 19.04, 47.50, 1541.6, "Ottoman Empire"},
+        {"Cluj", 23.60, 46.77, 1541.6, "Eastern Hungarian Kingdom"},
+        {"Alba Iulia", 23.57, 46.07, 1560.0, "Eastern Hungarian Kingdom"},
+        {"Cluj", 23.60, 46.77, 1570.5, "Eastern Hungarian Kingdom"},
+        {"Cluj", 23.60, 46.77, 1570.6, "Principality of Transylvania"},
+        {"Alba Iulia", 23.57, 46.07, 1600.0, "Principality of Transylvania"},
+        {"Sibiu", 24.15, 45.79, 1650.0, "Principality of Transylvania"},
+        {"Brașov", 25.59, 45.65, 1650.0, "Principality of Transylvania"},
+        {"Cluj", 23.60, 46.77, 1698.9, "Principality of Transylvania"},
+        {"Cluj", 23.60, 46.77, 1699.0, "Habsburg Monarchy"},
+        {"Arad", 21.31, 46.18, 1650.0, "Ottoman Empire"},
+        {"Ruma", 19.82, 45.01, 1815.0, "Austrian Empire"},
+        {"Novi Sad", 19.84, 45.25, 1800.0, "Habsburg Monarchy"},
+        {"Novi Sad", 19.84, 45.25, 1850.0, "Austrian Empire"},
+        {"Lucca", 10.50, 43.84, 1847.6, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1847.7, "Grand Duchy of Tuscany"},
+        // Frankfurt a free city of the German Confederation until Prussia annexed it in 1866.
+        {"Frankfurt", 8.68, 50.11, 1850.0, "Frankfurt"},
+        {"Frankfurt", 8.68, 50.11, 1866.6, "Frankfurt"},
+        {"Frankfurt", 8.68, 50.11, 1866.7, "Prussia"},
+        {"Darmstadt", 8.65, 49.87, 1850.0, "Grand Duchy of Hesse"},
+        // Vilnius Soviet from January 1919, Polish from April 1919, Soviet again in July 1920 and handed
+        // to Lithuania in August, until Żeligowski's coup in October.
+        {"Vilnius", 25.28, 54.69, 1918.9, "Lithuania"},
+        {"Vilnius", 25.28, 54.69, 1919.0, "Soviet Russia"},
+        {"Vilnius", 25.28, 54.69, 1919.3, "Poland"},
+        {"Vilnius", 25.28, 54.69, 1920.0, "Poland"},
+        {"Vilnius", 25.28, 54.69, 1920.5, "Soviet Russia"},
+        {"Kaunas", 23.90, 54.90, 1919.5, "Lithuania"},
+        // The Kingdom of Poland that Germany and Austria proclaimed in occupied Russian Poland (5 November
+        // 1916) until its regency handed power to Piłsudski (11 November 1918).
+        {"Warsaw", 21.01, 52.23, 1916.8, "Kingdom of Poland (1916–1918)"},
+        {"Warsaw", 21.01, 52.23, 1918.0, "Kingdom of Poland (1916–1918)"},
+        {"Lublin", 22.57, 51.25, 1917.5, "Kingdom of Poland (1916–1918)"},
+        // Congress Poland with Łódź and Częstochowa Russian up to its border with Prussian Upper Silesia.
+        {"Łódź", 19.46, 51.76, 1880.0, "Russian Empire"},
+        {"Łódź", 19.46, 51.76, 1914.0, "Russian Empire"},
+        {"Częstochowa", 19.12, 50.81, 1914.0, "Russian Empire"},
+        {"Łódź", 19.46, 51.76, 1920.5, "Poland"},
+        {"Katowice", 19.02, 50.26, 1914.0, "German Empire"},
+        // Iraq independent on 3 October 1932, Lebanon on 22 November 1943; southern Dobruja Bulgarian
+        // by the Treaty of Craiova, 7 September 1940.
+        {"Baghdad", 44.36, 33.31, 1932.6, "Iraq (British mandate)"},
+        {"Baghdad", 44.36, 33.31, 1932.7, "Iraq"},
+        {"Beirut", 35.50, 33.89, 1943.7, "Syria (French mandate)"},
+        {"Beirut", 35.50, 33.89, 1943.8, "Lebanon"},
+        {"Dobrich", 27.83, 43.57, 1940.6, "Bulgaria"},
+        // The Moscow Peace of 13 March 1940.
+        {"Vyborg", 28.73, 60.71, 1940.1, "Soviet Union"},
+        // France annexes Piedmont (11 September 1802); the Treaty of Bardo (12 May 1881); the Mahdi takes
+        // Khartoum (26 January 1885).
+        {"Turin", 7.68, 45.07, 1802.6, "France"},
+        {"Tunis", 10.18, 36.80, 1881.3, "French Tunisia"},
+        {"Khartoum", 32.53, 15.50, 1885.0, "Mahdist State"},
+        // Dates to the tenth: Bosnia annexed on 6 October 1908, Georgia independent on 26 May 1918,
+        // Yugoslavia so named on 3 October 1929, the Anschluss on 12 March 1938, Italy in Albania on
+        // 7 April 1939, Bessarabia and northern Bukovina Soviet from 28 June 1940, the Baltic states
+        // annexed on 3-6 August 1940, Yugoslavia invaded and parted between 6 and 17 April 1941,
+        // Tripoli taken on 23 January 1943.
+        {"Sarajevo", 18.41, 43.86, 1908.7, "Austria-Hungary"},
+        {"Tbilisi", 44.79, 41.72, 1918.3, "Georgia"},
+        {"Belgrade", 20.46, 44.82, 1929.7, "Yugoslavia"},
+        {"Vienna", 16.37, 48.21, 1938.1, "Germany"},
+        {"Tirana", 19.82, 41.33, 1939.2, "Italy"},
+        {"Chișinău", 28.86, 47.00, 1940.4, "Soviet Union"},
+        {"Riga", 24.10, 56.95, 1940.4, "Latvia"},
+        {"Riga", 24.10, 56.95, 1940.5, "Soviet Union"},
+        {"Zagreb", 15.98, 45.81, 1941.2, "Independent State of Croatia"},
+        {"Belgrade", 20.46, 44.82, 1941.2, "Serbia (German occupation)"},
+        {"Tripoli", 13.19, 32.89, 1943.0, "Tripolitania (British administration)"},
+        // The Arab Republic of Egypt from September 1971.
+        {"Cairo", 31.24, 30.04, 1971.5, "United Arab Republic"},
+        {"Cairo", 31.24, 30.04, 1971.6, "Egypt"},
+        // Poznań held by the Greater Poland uprising from January 1919, a year before the Treaty of Versailles
+        // came into force; Bydgoszcz German until then.
+        {"Poznań", 16.93, 52.41, 1918.9, "Germany"},
+        {"Poznań", 16.93, 52.41, 1919.0, "Poland"},
+        {"Poznań", 16.93, 52.41, 1919.5, "Poland"},
+        {"Bydgoszcz", 18.0, 53.12, 1919.5, "Germany"},
+        // France's conquest of Algeria: Algiers (July 1830), Oran (January 1831), Bône (March 1832),
+        // Constantine (October 1837).
+        {"Algiers", 3.06, 36.75, 1830.5, "French Algeria"},
+        {"Oran", -0.63, 35.70, 1831.0, "French Algeria"},
+        {"Annaba", 7.77, 36.90, 1832.2, "French Algeria"},
+        {"Constantine", 6.61, 36.36, 1837.7, "French Algeria"},
+        // The Greek islands: Euboea, the Sporades and the Cyclades Greek from 1830; Lemnos, Ikaria,
+        // Samothrace and Thasos from the First Balkan War, and Greek still after Lausanne; the
+        // Venetian Ionian Islands, Kythira and Tinos until the Republic's fall, French from 1797.
+        {"Chalcis", 23.60, 38.46, 1829.9, "Ottoman Empire"},
+        {"Chalcis", 23.60, 38.46, 1830.0, "Greece"},
+        {"Naxos", 25.38, 37.10, 1850.0, "Greece"},
+        {"Naxos", 25.38, 37.10, 1935.0, "Greece"},
+        {"Skopelos", 23.70, 39.14, 1850.0, "Greece"},
+        {"Lemnos", 25.20, 39.88, 1914.0, "Greece"},
+        {"Lemnos", 25.20, 39.88, 1994.0, "Greece"},
+        {"Ikaria", 26.13, 37.60, 1960.0, "Greece"},
+        {"Thasos", 24.70, 40.65, 1914.0, "Greece"},
+        {"Zakynthos", 20.90, 37.78, 1600.0, "Republic of Venice"},
+        {"Kythira", 22.98, 36.25, 1700.0, "Republic of Venice"},
+        {"Lefkada", 20.65, 38.70, 1650.0, "Ottoman Empire"},
+        {"Lefkada", 20.65, 38.70, 1700.0, "Republic of Venice"},
+        {"Corfu", 19.85, 39.60, 1783.0, "Republic of Venice"},
+        {"Corfu", 19.85, 39.60, 1797.4, "France"},
+        {"Corfu", 19.85, 39.60, 1798.9, "France"},
+        {"Tinos", 25.15, 37.58, 1700.0, "Republic of Venice"},
+        // The Crimean Khanate the Sultan's vassal under its own khans until 1774; Caffa Ottoman.
+        {"Bakhchysarai", 33.86, 44.75, 1650.0, "Crimean Khanate"},
+        {"Bakhchysarai", 33.86, 44.75, 1750.0, "Crimean Khanate"},
+        {"Caffa", 35.30, 45.05, 1700.0, "Ottoman Empire"},
         // 1530-2003, sixth pass
         // Mesopotamia, Palestine and Syria under military occupation until the mandates of San Remo
         // (April 1920); Faisal's Arab Kingdom of Syria from March 1920 until Maysalun (July 1920),
@@ -574,11 +710,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Bahrain", 50.55, 26.15, 1935.0, "Bahrain"},
         {"Bahrain", 50.55, 26.15, 1990.0, "Bahrain"},
         // 1530-2003, fifth pass.
-        // Wallachia and Moldavia autonomous from the Treaty of Adrianople, united in 1859, Romania
-        // from 1862; Dobruja Ottoman until the Congress of Berlin, Transylvania Austrian.
-        {"Bucharest", 26.10, 44.43, 1829.6, "Ottoman Empire"},
+        // Wallachia and Moldavia under their own princes through the Treaty of Adrianople, united in
+        // 1859, Romania from 1862; Dobruja Ottoman until the Congress of Berlin, Transylvania Austrian.
+        {"Bucharest", 26.10, 44.43, 1829.6, "Wallachia"},
         {"Bucharest", 26.10, 44.43, 1829.7, "Wallachia"},
-        {"Iași", 27.59, 47.16, 1829.6, "Ottoman Empire"},
+        {"Iași", 27.59, 47.16, 1829.6, "Moldavia"},
         {"Iași", 27.59, 47.16, 1829.7, "Moldavia"},
         {"Galați", 28.05, 45.43, 1850.0, "Moldavia"},
         {"Craiova", 23.80, 44.32, 1850.0, "Wallachia"},
@@ -1423,7 +1559,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Antioch", 36.16, 36.20, 1939.3, "Hatay State"},
         {"Vyborg", 28.73, 60.71, 1940.0, "Finland"},
         {"Vyborg", 28.73, 60.71, 1940.3, "Soviet Union"},
-        {"Chernivtsi", 25.94, 48.29, 1940.4, "Romania"},
+        {"Chernivtsi", 25.94, 48.29, 1940.3, "Romania"},
+        {"Chernivtsi", 25.94, 48.29, 1940.4, "Soviet Union"},
         {"Chernivtsi", 25.94, 48.29, 1940.6, "Soviet Union"},
         {"Tallinn", 24.75, 59.44, 1940.4, "Estonia"},
         {"Tallinn", 24.75, 59.44, 1940.7, "Soviet Union"},
@@ -1617,7 +1754,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Luxembourg", 6.13, 49.61, 1942.6, "Germany"},
         {"Luxembourg", 6.13, 49.61, 1944.6, "Luxembourg"},
         {"Copenhagen", 12.57, 55.68, 1942.0, "Denmark"},
-        {"Thessaloniki", 22.94, 40.64, 1941.2, "Greece"},
+        {"Thessaloniki", 22.94, 40.64, 1941.1, "Greece"},
+        {"Thessaloniki", 22.94, 40.64, 1941.2, "Greece (German occupation)"},
         {"Thessaloniki", 22.94, 40.64, 1942.0, "Greece (German occupation)"},
         {"Thessaloniki", 22.94, 40.64, 1944.7, "Greece (German occupation)"},
         {"Thessaloniki", 22.94, 40.64, 1944.8, "Greece"},

@@ -720,14 +720,27 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     // may reach over its neighbours' land too, and keeps clear of the other names only in the
     // languages and at the dates where it was made smaller; else it keeps clear of them in every
     // language at every date.
+    // Reaching, only the names are placed again that were made too small for the opening zoom, or
+    // made another so, in a language at a date where they were made smaller.
+    auto tooSmall = [&](std::size_t q, const std::array<int, 3> &span) {
+        return std::any_of(settled[q].begin(), settled[q].end(), [&](const NameRecord &r) {
+            return r.shown && r.from < span[1] && span[0] < r.to && std::size_t(span[2]) < r.fonts.size() && r.fonts[std::size_t(span[2])] < kOpeningFont;
+        });
+    };
     auto placeAgain = [&](bool reaching) {
         std::vector<Spans> kept = crowded; // of the settled records
+        std::vector<std::set<std::size_t>> keptBy = crowdedBy;
         std::vector<char> losing;
         for (int round = 0; round < 3; ++round) {
             bool changed = false;
             const std::vector<Spans> tried = crowded;
+            const std::vector<std::set<std::size_t>> triedBy = crowdedBy;
             for (std::size_t pi = 1; pi < P; ++pi) {
                 if (tried[pi].empty()) continue;
+                if (reaching && std::none_of(tried[pi].begin(), tried[pi].end(), [&](const std::array<int, 3> &span) {
+                        return tooSmall(pi, span) || std::any_of(triedBy[pi].begin(), triedBy[pi].end(), [&](std::size_t q) { return tooSmall(q, span); });
+                    }))
+                    continue;
                 std::vector<Obstacle> others;
                 for (std::size_t q = 1; q < P; ++q)
                     for (const NameRecord &r : out[q]) {
@@ -749,14 +762,14 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 settle(trial);
                 const auto then = worth(trial, trialOpening);
                 if (then > now && keepsAll(losing)) {
-                    settled = std::move(trial), now = then, nowOpening = trialOpening, kept = crowded;
+                    settled = std::move(trial), now = then, nowOpening = trialOpening, kept = crowded, keptBy = crowdedBy;
                     changed = true;
                 } else {
                     out[pi] = std::move(before);
                     mayReach[pi] = reached;
                 }
             }
-            crowded = kept;
+            crowded = kept, crowdedBy = keptBy;
             if (!changed) break;
         }
     };

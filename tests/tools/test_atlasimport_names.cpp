@@ -186,9 +186,12 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {1940.0, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
         {1941.5, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
         {1942.9, {"Soviet Union", "Sowjetunion", "Σοβιετική Ένωση"}},
-        // The Greek name, on two lines still wider than the land, shows only closer in.
-        {1941.5, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", nullptr}},
-        {1942.9, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", nullptr}},
+        {1941.5, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", "Ανεξάρτητο Κράτος της Κροατίας"}},
+        {1942.9, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", "Ανεξάρτητο Κράτος της Κροατίας"}},
+        // Yugoslavia's short stretch beside the Independent State of Croatia gives way to its
+        // name without moving it over the rest of the war.
+        {1944.9, {"Independent State of Croatia", "Unabhängiger Staat Kroatien", "Ανεξάρτητο Κράτος της Κροατίας"}},
+        {1944.9, {"Yugoslavia", "Jugoslawien", "Γιουγκοσλαβία"}},
         {1941.5, {"Serbia", "Serbien", "Σερβία"}},
         {1942.9, {"Serbia", "Serbien", "Σερβία"}},
         // The zones of Germany, by their zone alone where the whole name is too long ("|" parts
@@ -208,8 +211,12 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {1500.0, {"Republic of Venice", "Republik Venedig", nullptr}},
         {1815.0, {"Papal States", nullptr, "Παπικό Κράτος"}},
         {2003.0, {"Bosnia and Herzegovina", "Bosnien und Herzegowina", nullptr}},
-        {2003.0, {"Slovenia", nullptr, "Σλοβενία"}},
-        {2003.0, {nullptr, "Moldau", nullptr}},
+        // Names that fit their land nowhere at the opening zoom's size, reaching over their
+        // neighbours' land, their middles on their own.
+        {1992.0, {"Slovenia", "Slowenien", "Σλοβενία"}},
+        {2003.0, {"Slovenia", "Slowenien", "Σλοβενία"}},
+        {1992.0, {"Moldova", "Moldau", "Μολδαβία"}},
+        {2003.0, {"Moldova", "Moldau", "Μολδαβία"}},
         // Names that a neighbour's name would make too small, standing clear of it on their land.
         {1090.0, {"Duchy of Benevento", "Herzogtum Benevent", "Δουκάτο του Μπενεβέντο"}},
         {1290.0, {"Kingdom of Tlemcen", "Königreich Tlemcen", "Βασίλειο της Τλεμσέν"}},
@@ -569,26 +576,32 @@ struct Bands {
 };
 
 // A name that its land alone fits only too small for the opening zoom may reach over water up to
-// that size, standing on its land where the water lets it be largest, but never over another
-// state's land.
-TEST(PlaceNamesWater, ANameTooWideForItsLandReachesOverWaterNotOverAnotherState) {
-    constexpr int kSea = -1, kOwn = 1, kOther = 2;
+// that size, standing on its land where the water lets it be largest; over another state's land
+// only where no water lets it reach that size, and not where that would make the other state's
+// name smaller.
+TEST(PlaceNamesWater, ANameTooWideForItsLandReachesOverWaterBeforeANeighboursLand) {
+    constexpr int kSea = -1, kOwn = 1, kOther = 2, kThird = 3;
     struct Case {
         const char *what;
         std::vector<std::pair<int, int>> bands;
-        bool opening; // shown from the opening zoom
+        const char *otherName; // the name of kOther (none when empty)
+        bool opening;          // shown from the opening zoom
+        bool overOther;        // the name, less its spare, may reach over another state
     };
+    const char *filling = "Abcd]Abcd]Abcd]Abcd]Abcd"; // a name that fills its land's height
     const Case cases[] = {
-        {"sea on both sides", {{400, kSea}, {100, kOwn}, {400, kSea}}, true},
-        {"sea on one side", {{400, kSea}, {100, kOwn}, {400, kOther}}, true},
-        {"another state on both sides", {{400, kOther}, {100, kOwn}, {400, kOther}}, false},
-        {"a lake on one side, another state on the other", {{400, kOther}, {100, kOwn}, {400, kSea}, {400, kOther}}, true},
+        {"sea on both sides", {{400, kSea}, {100, kOwn}, {400, kSea}}, "", true, false},
+        {"sea on one side", {{400, kSea}, {100, kOwn}, {400, kOther}}, "", true, false},
+        {"a lake on one side, another state on the other", {{400, kOther}, {100, kOwn}, {400, kSea}, {400, kThird}}, "", true, false},
+        {"other states on both sides", {{400, kOther}, {100, kOwn}, {400, kThird}}, "", true, true},
+        {"other states on both sides, one's name along the border", {{400, kOther}, {100, kOwn}, {400, kThird}}, filling, false, false},
     };
     for (const Case &c : cases) {
         const Bands b(c.bands);
-        std::vector<atlasimport::NamePolity> polities(3);
-        polities[kOwn].held = polities[kOther].held = {{10000, atlasimport::kOpenEnd}};
+        std::vector<atlasimport::NamePolity> polities(4);
+        polities[kOwn].held = polities[kOther].held = polities[kThird].held = {{10000, atlasimport::kOpenEnd}};
         polities[kOwn].layouts = {{atlasimport::measureName("Ab")}};
+        if (*c.otherName) polities[kOther].layouts = {{atlasimport::measureName(c.otherName)}};
         const auto records = atlasimport::placeNames(b.map, b.timeline, polities, 10);
         ASSERT_EQ(records[kOwn].size(), 1u) << c.what;
         const atlasimport::NameRecord &r = records[kOwn][0];
@@ -602,8 +615,14 @@ TEST(PlaceNamesWater, ANameTooWideForItsLandReachesOverWaterNotOverAnotherState)
         };
         EXPECT_EQ(polityAt(r.label.x), kOwn) << c.what << ": the name stands at " << r.label.x;
         const auto [hw, hh] = atlasimport::nameHalfSize(polities[kOwn].layouts[0][0], r.fontsize);
-        for (const double x : {r.label.x - hw / 1.2 + 5, r.label.x + hw / 1.2 - 5})
-            EXPECT_NE(polityAt(x), kOther) << c.what << ": the name stands at " << r.label.x << " and reaches " << x;
+        for (const double x : {r.label.x - hw / 1.2 + 5, r.label.x + hw / 1.2 - 5}) {
+            if (c.overOther) continue;
+            EXPECT_TRUE(polityAt(x) == kOwn || polityAt(x) == kSea) << c.what << ": the name stands at " << r.label.x << " and reaches " << x;
+        }
+        if (*c.otherName) {
+            ASSERT_EQ(records[kOther].size(), 1u) << c.what;
+            EXPECT_GE(records[kOther][0].fontsize, atlasimport::kOpeningFont) << c.what;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "names.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -54,6 +55,9 @@ constexpr int kMainShare = 5;
 struct Hold {
     int cell, from, to;
 };
+
+// What a name's box may hold besides its main area (Room::holds).
+enum class Reach { kLand, kWater, kNeighbours };
 
 // The chessboard distances of a main area on a grid whose samples lie `sx` raster pixels apart
 // across and `sy` down: one step across covers as much of a name's width as one step down of its
@@ -132,7 +136,7 @@ struct Obstacle {
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
                                                 const std::vector<NameCity> &cities, const std::vector<FixedName> &fixed,
-                                                const Box &frame) {
+                                                const Box &frame, bool neighbours) {
     const std::size_t P = polities.size(), C = map.cells.size();
     std::vector<std::vector<NameRecord>> out(P);
     if (map.extent.empty() || pixel <= 0) return out;
@@ -165,9 +169,14 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
 
     std::vector<int> inSet(C, -1), inMain(C, -1), partOf(C, 0);
     int stamp = 0;
+    // The polities whose names may reach over their neighbours' land.
+    std::vector<char> mayReach(P, 0);
+    // Spans of dates of a polity's names in a language: from, to and the language.
+    using Spans = std::vector<std::array<int, 3>>;
     // Places the names of one polity, keeping clear of the fixed names and of `others`, the names
-    // of other polities at the dates they stand (none in the first pass).
-    auto placePolity = [&](std::size_t pi, const std::vector<Obstacle> &others) {
+    // of other polities at the dates they stand, in each language over the stretches that meet
+    // its spans of `crowdedAt` (none in the first pass).
+    auto placePolity = [&](std::size_t pi, const std::vector<Obstacle> &others, const Spans &crowdedAt) {
         std::vector<NameRecord> &records = out[pi];
         records.clear();
         const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
@@ -317,20 +326,21 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 std::vector<DepthGrid> grids;
                 int i1 = 0, j1 = 0, w = 0, h = 0;
                 // (w + 1) x (h + 1): the pixels above and left of a corner
-                std::vector<int> sum, open;
+                std::vector<int> sum, open, inside;
                 static int count(const std::vector<int> &v, int w, int a1, int b1, int a2, int b2) {
                     const auto at = [&](int i, int j) { return v[std::size_t(j) * std::size_t(w + 1) + std::size_t(i)]; };
                     return at(a2 + 1, b2 + 1) - at(a1, b2 + 1) - at(a2 + 1, b1) + at(a1, b1);
                 }
                 // The box of half-sizes hx and hy pixels about the middle of pixel (ci, cj) lies
-                // wholly in the main area, or (`water`) holds only the polity's land and water
-                // and is at least half main area.
-                bool holds(int ci, int cj, double hx, double hy, bool water) const {
+                // wholly in the main area (kLand), or is at least half main area and holds besides
+                // only the polity's land and water (kWater) or any land or water (kNeighbours).
+                bool holds(int ci, int cj, double hx, double hy, Reach reach) const {
                     const int a1 = int(std::ceil(ci - hx)) - i1, a2 = int(std::floor(ci + hx)) - i1;
                     const int b1 = int(std::ceil(cj - hy)) - j1, b2 = int(std::floor(cj + hy)) - j1;
                     if (a1 < 0 || b1 < 0 || a2 >= w || b2 >= h) return false;
                     const int all = (a2 - a1 + 1) * (b2 - b1 + 1), main = count(sum, w, a1, b1, a2, b2);
-                    return water ? 2 * main >= all && count(open, w, a1, b1, a2, b2) == all : main == all;
+                    if (reach == Reach::kLand) return main == all;
+                    return 2 * main >= all && count(reach == Reach::kWater ? open : inside, w, a1, b1, a2, b2) == all;
                 }
             };
             // A name may reach over water as far across as it is high at the largest size it
@@ -350,6 +360,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 const std::size_t row = std::size_t(room.w + 1);
                 room.sum.assign(row * std::size_t(room.h + 1), 0);
                 room.open = room.sum;
+                room.inside = room.sum;
                 for (int j = 0; j < room.h; ++j)
                     for (int i = 0; i < room.w; ++i) {
                         const int pi_ = room.i1 + i, pj_ = room.j1 + j;
@@ -359,6 +370,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         const std::size_t at = std::size_t(j + 1) * row + std::size_t(i + 1);
                         room.sum[at] = room.sum[at - row] + room.sum[at - 1] - room.sum[at - row - 1] + int(member(pi_, pj_, framed) || (inFrame && c == kLakeHere));
                         room.open[at] = room.open[at - row] + room.open[at - 1] - room.open[at - row - 1] + int(open);
+                        room.inside[at] = room.inside[at - row] + room.inside[at - 1] - room.inside[at - row - 1] + int(inFrame);
                     }
                 return room;
             };
@@ -370,14 +382,18 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             // cover a fixed name (a sea's).
             // The names of other polities that stand at a date of the stretch about the main area.
             std::vector<const Obstacle *> around;
+            std::vector<char> crowdedIn(layouts.size(), 0);
+            for (const auto &[cf, ct, cl] : crowdedAt)
+                if (cf < to && from < ct && std::size_t(cl) < crowdedIn.size()) crowdedIn[std::size_t(cl)] = 1;
+            const bool crowdedHere = std::find(crowdedIn.begin(), crowdedIn.end(), 1) != crowdedIn.end();
             for (const Obstacle &o : others)
-                if (o.from < to && from < o.to && o.at.x - o.wide < box.x2 + reach && box.x1 - reach < o.at.x + o.wide &&
+                if (crowdedHere && o.from < to && from < o.to && o.at.x - o.wide < box.x2 + reach && box.x1 - reach < o.at.x + o.wide &&
                     o.at.y - o.wide < box.y2 + reach && box.y1 - reach < o.at.y + o.wide)
                     around.push_back(&o);
             auto coversAnyFixed = [&](int li, int lj, std::size_t l, const NameText &t, int f) {
                 const double x = ext.x1 + li * R + R / 2, y = ext.y1 + lj * R + R / 2;
                 return std::any_of(fixed.begin(), fixed.end(), [&](const FixedName &n) { return coversFixed(x, y, t, f, n, l); }) ||
-                       std::any_of(around.begin(), around.end(), [&](const Obstacle *o) { return o->covers(x, y, t, f, l); });
+                       (crowdedIn[l] && std::any_of(around.begin(), around.end(), [&](const Obstacle *o) { return o->covers(x, y, t, f, l); }));
             };
             auto fitAt = [&](const Room &room, int li, int lj, std::vector<int> &way, bool given, std::vector<int> &each) {
                 each.assign(layouts.size(), 0);
@@ -389,7 +405,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         if (given && int(m) != way[l]) continue;
                         const auto [hw, hh] = nameHalfSize(layouts[l][m], 1);
                         int f = kLargestFont;
-                        while (f > 0 && !room.holds(li, lj, hw * f / kSpill / R, hh * f / kSpill / R, false)) --f;
+                        while (f > 0 && !room.holds(li, lj, hw * f / kSpill / R, hh * f / kSpill / R, Reach::kLand)) --f;
                         // Only as large as covers no fixed name; where every size would, the
                         // smallest (the names layer shows it at the closest zooms only).
                         const int land = f;
@@ -398,10 +414,17 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         // A name that fits its land only too small for the opening zoom may
                         // reach over water up to that size.
                         for (int g = kOpeningFont; g > f; --g)
-                            if (room.holds(li, lj, hw * g / kSpill / R, hh * g / kSpill / R, true) && !coversAnyFixed(li, lj, l, layouts[l][m], g)) {
+                            if (room.holds(li, lj, hw * g / kSpill / R, hh * g / kSpill / R, Reach::kWater) && !coversAnyFixed(li, lj, l, layouts[l][m], g)) {
                                 f = g;
                                 break;
                             }
+                        // Where that is not enough, it may reach over its neighbours' land to
+                        // that size, its middle still on its own land; the names of the
+                        // neighbours are kept apart from it later as any others.
+                        if (f < kOpeningFont && mayReach[pi] &&
+                            room.holds(li, lj, hw * kOpeningFont / kSpill / R, hh * kOpeningFont / kSpill / R, Reach::kNeighbours) &&
+                            !coversAnyFixed(li, lj, l, layouts[l][m], kOpeningFont))
+                            f = kOpeningFont;
                         if (f > most || (!given && m == 0)) {
                             most = std::max(most, f);
                             if (!given) way[l] = int(m);
@@ -554,14 +577,16 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             records.push_back(r);
         }
     };
-    for (std::size_t pi = 1; pi < P; ++pi) placePolity(pi, {});
+    for (std::size_t pi = 1; pi < P; ++pi) placePolity(pi, {}, {});
 
     // Settles the sizes of a set of records: names that would cover a fixed name or each other
-    // are made smaller. `crowded` gets the polities whose names were made smaller or made another
-    // smaller.
-    std::vector<char> crowded;
+    // are made smaller. `crowded` gets, per polity, the spans of dates over which its names were
+    // made smaller or made another smaller.
+    std::vector<Spans> crowded;
+    std::vector<std::set<std::size_t>> crowdedBy; // and the polities whose names did so
     auto settle = [&](std::vector<std::vector<NameRecord>> &set) {
-        crowded.assign(P, 0);
+        crowded.assign(P, {});
+        crowdedBy.assign(P, {});
         // Names shown at one time whose texts would overlap in a language: over the dates they
         // share, the smaller one is made smaller in that language until they are apart, and when that
         // cannot part them, the larger one too. The record changed is cut at those dates, so that the
@@ -631,7 +656,12 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         // they are of different polities.
                         if (fl != l0) resize(large, from, to, l, fl);
                         if (fs != s0) resize(small, from, to, l, fs);
-                        if (fs != s0 || fl != l0) crowded[small.polity] = crowded[large.polity] = 1;
+                        if (fs != s0 || fl != l0) {
+                            crowded[small.polity].push_back({from, to, int(l)});
+                            crowded[large.polity].push_back({from, to, int(l)});
+                            crowdedBy[small.polity].insert(large.polity);
+                            crowdedBy[large.polity].insert(small.polity);
+                        }
                         found = true;
                     }
                 }
@@ -676,41 +706,132 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
         return std::pair{all, sizes};
     };
     std::vector<long> nowOpening, trialOpening;
-    std::vector<char> kept = crowded; // of the settled records
     auto now = worth(settled, nowOpening);
-    for (int round = 0; round < 3; ++round) {
-        bool changed = false;
-        const std::vector<char> tried = crowded;
-        for (std::size_t pi = 1; pi < P; ++pi) {
-            if (!tried[pi]) continue;
-            std::vector<Obstacle> others;
-            for (std::size_t q = 1; q < P; ++q)
-                for (const NameRecord &r : out[q]) {
-                    if (q == pi || !r.shown) continue;
-                    Obstacle o{r.label, r.from, r.to, {}, 0.0};
-                    for (std::size_t l = 0; l < r.fonts.size() && l < polities[q].layouts.size(); ++l) {
-                        o.half.push_back(nameHalfSize(polities[q].layouts[l][std::size_t(r.layout[l])], r.fonts[l]));
-                        o.wide = std::max({o.wide, o.half.back().first, o.half.back().second});
+    // Whether a trial keeps every name from the opening zoom over as many dates in every language;
+    // `losing` gets the polities that lose some.
+    auto keepsAll = [&](std::vector<char> &losing) {
+        losing.assign(P, 0);
+        bool all = true;
+        for (std::size_t k = 0; k < nowOpening.size(); ++k)
+            if (trialOpening[k] < nowOpening[k]) losing[k / 2 / langs] = 1, all = false;
+        return all;
+    };
+    // Places the names made smaller again, in up to three rounds. `reaching`: a name placed again
+    // may reach over its neighbours' land too, and keeps clear of the other names only in the
+    // languages and at the dates where it was made smaller; else it keeps clear of them in every
+    // language at every date.
+    // Reaching, only the names are placed again that were made too small for the opening zoom, or
+    // made another so, in a language at a date where they were made smaller.
+    auto tooSmall = [&](std::size_t q, const std::array<int, 3> &span) {
+        return std::any_of(settled[q].begin(), settled[q].end(), [&](const NameRecord &r) {
+            return r.shown && r.from < span[1] && span[0] < r.to && std::size_t(span[2]) < r.fonts.size() && r.fonts[std::size_t(span[2])] < kOpeningFont;
+        });
+    };
+    auto placeAgain = [&](bool reaching) {
+        std::vector<Spans> kept = crowded; // of the settled records
+        std::vector<std::set<std::size_t>> keptBy = crowdedBy;
+        std::vector<char> losing;
+        for (int round = 0; round < 3; ++round) {
+            bool changed = false;
+            const std::vector<Spans> tried = crowded;
+            const std::vector<std::set<std::size_t>> triedBy = crowdedBy;
+            for (std::size_t pi = 1; pi < P; ++pi) {
+                if (tried[pi].empty()) continue;
+                if (reaching && std::none_of(tried[pi].begin(), tried[pi].end(), [&](const std::array<int, 3> &span) {
+                        return tooSmall(pi, span) || std::any_of(triedBy[pi].begin(), triedBy[pi].end(), [&](std::size_t q) { return tooSmall(q, span); });
+                    }))
+                    continue;
+                std::vector<Obstacle> others;
+                for (std::size_t q = 1; q < P; ++q)
+                    for (const NameRecord &r : out[q]) {
+                        if (q == pi || !r.shown) continue;
+                        Obstacle o{r.label, r.from, r.to, {}, 0.0};
+                        for (std::size_t l = 0; l < r.fonts.size() && l < polities[q].layouts.size(); ++l) {
+                            o.half.push_back(nameHalfSize(polities[q].layouts[l][std::size_t(r.layout[l])], r.fonts[l]));
+                            o.wide = std::max({o.wide, o.half.back().first, o.half.back().second});
+                        }
+                        others.push_back(std::move(o));
                     }
-                    others.push_back(std::move(o));
+                Spans always;
+                for (std::size_t l = 0; l < langs; ++l) always.push_back({std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), int(l)});
+                std::vector<NameRecord> before = std::move(out[pi]);
+                const char reached = mayReach[pi];
+                mayReach[pi] = char(reached || reaching);
+                placePolity(pi, others, reaching ? tried[pi] : always);
+                std::vector<std::vector<NameRecord>> trial = out;
+                settle(trial);
+                const auto then = worth(trial, trialOpening);
+                if (then > now && keepsAll(losing)) {
+                    settled = std::move(trial), now = then, nowOpening = trialOpening, kept = crowded, keptBy = crowdedBy;
+                    changed = true;
+                } else {
+                    out[pi] = std::move(before);
+                    mayReach[pi] = reached;
                 }
-            std::vector<NameRecord> before = std::move(out[pi]);
-            placePolity(pi, others);
+            }
+            crowded = kept, crowdedBy = keptBy;
+            if (!changed) break;
+        }
+    };
+    placeAgain(false);
+    if (!neighbours) return settled;
+    // A name that fits nowhere on its land at the opening zoom's size, nor reaching over the sea,
+    // may reach over its neighbours' land up to that size, its middle on its own land: it keeps
+    // that where no polity's name then shows from the opening zoom over fewer dates in any
+    // language. The names of all such polities are tried at once; those that made a losing name
+    // smaller are left out, and the rest tried again.
+    {
+        std::vector<std::vector<NameRecord>> wider(P);
+        std::vector<char> trying(P, 0);
+        for (std::size_t pi = 1; pi < P; ++pi) {
+            bool small = false;
+            for (const NameRecord &r : settled[pi])
+                for (const int f : r.fonts) small = small || (r.shown && f < kOpeningFont);
+            if (!small) continue;
+            std::vector<NameRecord> before = out[pi];
+            mayReach[pi] = 1;
+            placePolity(pi, {}, {});
+            mayReach[pi] = 0;
+            bool better = false;
+            for (const NameRecord &r : out[pi])
+                for (std::size_t l = 0; l < r.fonts.size(); ++l)
+                    if (r.shown && r.fonts[l] >= kOpeningFont)
+                        for (const NameRecord &o : before)
+                            better = better || (o.from < r.to && r.from < o.to && (!o.shown || o.fonts[l] < kOpeningFont));
+            if (better) wider[pi] = std::move(out[pi]), trying[pi] = 1;
+            out[pi] = std::move(before);
+        }
+        std::vector<char> losing;
+        for (int guard = 0; guard < 8; ++guard) {
             std::vector<std::vector<NameRecord>> trial = out;
+            bool any = false;
+            for (std::size_t pi = 1; pi < P; ++pi)
+                if (trying[pi]) trial[pi] = wider[pi], any = true;
+            if (!any) break;
             settle(trial);
             const auto then = worth(trial, trialOpening);
-            bool keeps = then > now;
-            for (std::size_t k = 0; keeps && k < nowOpening.size(); ++k) keeps = trialOpening[k] >= nowOpening[k];
-            if (keeps) {
-                settled = std::move(trial), now = then, nowOpening = trialOpening, kept = crowded;
-                changed = true;
-            } else {
-                out[pi] = std::move(before);
+            if (keepsAll(losing)) {
+                if (then > now) {
+                    for (std::size_t pi = 1; pi < P; ++pi)
+                        if (trying[pi]) out[pi] = wider[pi], mayReach[pi] = 1;
+                    settled = std::move(trial), now = then, nowOpening = trialOpening;
+                }
+                break;
             }
+            bool left = false;
+            for (std::size_t pi = 1; pi < P; ++pi) {
+                if (!losing[pi]) continue;
+                if (trying[pi]) trying[pi] = 0, left = true;
+                for (const std::size_t q : crowdedBy[pi])
+                    if (trying[q]) trying[q] = 0, left = true;
+            }
+            if (!left) break;
         }
-        crowded = kept;
-        if (!changed) break;
+        // The trials left `crowded` at their own records: those of the records kept.
+        settled = out;
+        settle(settled);
     }
+    placeAgain(true);
     return settled;
 }
 

@@ -12,14 +12,18 @@
 // covering one, and is made smaller only where its area has no such room. A name that its land
 // fits only too small for the opening zoom may reach over water up to that size, never over
 // another polity's land, with at least half its box on the main area; it then stands where on
-// its main area it is largest so.
+// its main area it is largest so. Where that is still too small, it may reach over its
+// neighbours' land to that size (its middle on its own land), kept only where no name then shows
+// from the opening zoom over fewer dates.
 // The names layer draws a name at size round(18 x scale x fontsize) pixels when that is at least 9,
 // so the text of a name covers about 18 x fontsize map units in height whatever the zoom: a name
 // that fits its area shows from the zoom at which it is large enough to read, and names that fit
 // their own areas stay apart. Names that would still overlap in a language while both are shown
 // are made smaller in that language, the smaller name first; before that, such names are placed
 // again clear of the other polities' names where their land has room, and keep the new places
-// where no name then shows from the opening zoom over fewer dates, in any language.
+// where no name then shows from the opening zoom over fewer dates, in any language; once more
+// after the names reaching over their neighbours' land are settled, then free to reach so too
+// and clear of the others only in the languages and at the dates where they were made smaller.
 #pragma once
 
 #include "geometry.h"
@@ -90,9 +94,10 @@ struct FixedName {
 // at the deepest point of its part within the frame when the name is as large there as it shows
 // from the opening zoom (or as large as beyond the frame), so that a large state in the opening
 // view is named there.
+// `neighbours`: a name too small for the opening zoom may reach over its neighbours' land.
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
                                                 const std::vector<NameCity> &cities = {}, const std::vector<FixedName> &fixed = {},
-                                                const Box &frame = {});
+                                                const Box &frame = {}, bool neighbours = true);
 
 } // namespace atlasimport

@@ -1823,6 +1823,29 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Korčula", 17.0, 42.95, 1600.0, "Republic of Venice"},
         {"Korčula", 17.0, 42.95, 1798.0, "Habsburg Monarchy"},
         {"Korčula", 17.0, 42.95, 1815.0, "Austrian Empire"},
+        // eighth pass
+        // John Zápolya, the Sultan's vassal, holds Hungary east of the Tisza and Transylvania from Buda
+        // until the Ottomans take Buda (1541); his widow and son keep the east as the Eastern Hungarian
+        // Kingdom.
+        {"Debrecen", 21.63, 47.53, 1530.0, "Hungary"},
+        {"Cluj", 23.60, 46.77, 1535.0, "Hungary"},
+        {"Oradea", 21.92, 47.07, 1541.5, "Hungary"},
+        {"Debrecen", 21.63, 47.53, 1541.6, "Eastern Hungarian Kingdom"},
+        {"Oradea", 21.92, 47.07, 1541.6, "Eastern Hungarian Kingdom"},
+        // The Regency of Algiers ends with the Dey's surrender (July 1830); the interior is held by no
+        // state the map can show until Abd al-Qadir surrenders (December 1847).
+        {"Médéa", 2.75, 36.27, 1830.4, "Regency of Algiers"},
+        {"Médéa", 2.75, 36.27, 1830.5, "(no colour)"},
+        {"Tlemcen", -1.32, 34.88, 1840.0, "(no colour)"},
+        {"Médéa", 2.75, 36.27, 1847.8, "(no colour)"},
+        {"Médéa", 2.75, 36.27, 1847.9, "French Algeria"},
+        // The Riviera by Ventimiglia and Sanremo Genoese, not land of no state, in 1700 and 1715.
+        {"Ventimiglia", 7.63, 43.80, 1700.5, "Republic of Genoa"},
+        {"Ventimiglia", 7.63, 43.80, 1715.5, "Republic of Genoa"},
+        {"Ventimiglia", 7.63, 43.80, 1783.5, "Republic of Genoa"},
+        // Orkney and Shetland Norse, under the crown that holds Norway, on the map of 1000 too.
+        {"Lerwick", -1.15, 60.15, 1000.5, "Denmark-Norway"},
+        {"Kirkwall", -2.96, 58.98, 1050.0, "Denmark-Norway"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

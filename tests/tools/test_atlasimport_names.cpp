@@ -222,7 +222,7 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         {1290.0, {"Kingdom of Tlemcen", "Königreich Tlemcen", "Βασίλειο της Τλεμσέν"}},
         {1815.0, {"Grand Duchy of Tuscany", nullptr, nullptr}},
         {1815.0, {"Beylik of Tunis", "Beylik Tunis", "Μπεηλίκι της Τύνιδας"}},
-        {1830.5, {"Regency of Algiers", "Regentschaft Algier", "Αντιβασιλεία του Αλγερίου"}},
+        {1830.4, {"Regency of Algiers", "Regentschaft Algier", "Αντιβασιλεία του Αλγερίου"}},
         {1912.2, {"French Morocco", "Französisch-Marokko", "Γαλλικό Μαρόκο"}},
         {1912.9, {"Spanish Morocco", "Spanisch-Marokko", "Ισπανικό Μαρόκο"}},
         {1946.0, {"Netherlands", "Niederlande", "Κάτω Χώρες"}},

@@ -1832,12 +1832,13 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Oradea", 21.92, 47.07, 1541.5, "Hungary"},
         {"Debrecen", 21.63, 47.53, 1541.6, "Eastern Hungarian Kingdom"},
         {"Oradea", 21.92, 47.07, 1541.6, "Eastern Hungarian Kingdom"},
-        // The Regency of Algiers ends with the Dey's surrender (July 1830); the interior is held by no
-        // state the map can show until Abd al-Qadir surrenders (December 1847).
+        // The Regency of Algiers ends with the Dey's surrender (July 1830); the interior, Abd al-Qadir's
+        // emirate and the Bey of Constantine's, is named by the land until Abd al-Qadir surrenders
+        // (December 1847).
         {"Médéa", 2.75, 36.27, 1830.4, "Regency of Algiers"},
-        {"Médéa", 2.75, 36.27, 1830.5, "(no colour)"},
-        {"Tlemcen", -1.32, 34.88, 1840.0, "(no colour)"},
-        {"Médéa", 2.75, 36.27, 1847.8, "(no colour)"},
+        {"Médéa", 2.75, 36.27, 1830.5, "Algerian interior"},
+        {"Tlemcen", -1.32, 34.88, 1840.0, "Algerian interior"},
+        {"Médéa", 2.75, 36.27, 1847.8, "Algerian interior"},
         {"Médéa", 2.75, 36.27, 1847.9, "French Algeria"},
         // The Riviera by Ventimiglia and Sanremo Genoese, not land of no state, in 1700 and 1715.
         {"Ventimiglia", 7.63, 43.80, 1700.5, "Republic of Genoa"},

@@ -1810,6 +1810,17 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Khan Yunis", 34.31, 31.34, 1967.3, "United Arab Republic"},
         {"Khan Yunis", 34.31, 31.34, 1967.4, "Israel"},
         {"Bratislava", 17.11, 48.15, 1993.5, "Slovakia"},
+        // The Rashidis' Emirate of Ha'il, 1880-1921.
+        {"Ha'il", 41.69, 27.52, 1880.0, "Emirate of Ha'il"},
+        {"Riyadh", 46.72, 24.69, 1890.9, "Nejd"},
+        {"Riyadh", 46.72, 24.69, 1891.0, "Emirate of Ha'il"},
+        {"Riyadh", 46.72, 24.69, 1901.9, "Emirate of Ha'il"},
+        {"Riyadh", 46.72, 24.69, 1902.0, "Nejd"},
+        {"Ha'il", 41.69, 27.52, 1914.0, "Emirate of Ha'il"},
+        {"Ha'il", 41.69, 27.52, 1921.7, "Emirate of Ha'il"},
+        {"Ha'il", 41.69, 27.52, 1921.8, "Nejd"},
+        {"al-Jawf", 39.87, 29.81, 1920.5, "Emirate of Ha'il"},
+        {"al-Jawf", 39.87, 29.81, 1930.0, "Nejd"},
         // Venetian Istria and Dalmatia, and Korčula, to 1815.
         {"Zadar", 15.23, 44.12, 1750.0, "Republic of Venice"},
         {"Pula", 13.85, 44.87, 1750.0, "Republic of Venice"},

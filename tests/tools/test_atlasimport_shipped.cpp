@@ -86,8 +86,9 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
               << nearWater << " other water seeds; the nearest "
               << r.leastClearance << " pixels\n";
     // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
-    // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.
-    EXPECT_LE(narrow, 18u);
+    // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border,
+    // and the strips the dated changes of Anatolia, Transylvania, Algeria and Arabia part off.
+    EXPECT_LE(narrow, 20u);
     EXPECT_LE(nearLand, 60u);
     EXPECT_LE(nearWater, 60u);
     EXPECT_LE(bayEnds, 1000u);

@@ -754,4 +754,35 @@ TEST(PlaceNamesNeighbours, ANameMovesOffANeighboursNameBeforeItIsMadeSmaller) {
     }
 }
 
+// A name of hyphened words may be set broken after its hyphen, but only where that alone makes it
+// show from the opening zoom: where the usual way shows from there too, or where neither does, the
+// usual way stays, even when the broken one would be larger.
+TEST(PlaceNamesLayouts, ANameBreaksAfterItsHyphenOnlyWhereThatAloneMakesItShow) {
+    const atlasimport::NameText whole = atlasimport::measureName("Abcdefgh-Abcdefgh"), broken = atlasimport::measureName("Abcdefgh-]Abcdefgh");
+    ASSERT_FALSE(whole.afterHyphen);
+    ASSERT_TRUE(broken.afterHyphen);
+    auto sizeWith = [](const Bands &b, std::vector<atlasimport::NameText> ways, int &way) {
+        std::vector<atlasimport::NamePolity> polities(2);
+        polities[1].held = {{10000, atlasimport::kOpenEnd}};
+        polities[1].layouts = {std::move(ways)};
+        const auto records = atlasimport::placeNames(b.map, b.timeline, polities, 10);
+        way = records[1].at(0).layout.at(0);
+        return records[1][0].fonts.at(0);
+    };
+    int seen[3] = {}; // the usual way shows; only the broken one does; neither does
+    for (int width = 60; width <= 1200; width += 60) {
+        const Bands b({{width, 1}});
+        int way = 0;
+        const int usual = sizeWith(b, {whole}, way), alone = sizeWith(b, {broken}, way);
+        const int both = sizeWith(b, {whole, broken}, way);
+        const bool breaks = usual < atlasimport::kOpeningFont && alone >= atlasimport::kOpeningFont;
+        ++seen[usual >= atlasimport::kOpeningFont ? 0 : breaks ? 1 : 2];
+        EXPECT_EQ(way, breaks ? 1 : 0) << "a land " << width << " wide: sizes " << usual << " and " << alone;
+        EXPECT_EQ(both, breaks ? alone : usual) << "a land " << width << " wide";
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+}
+
 } // namespace atlasnames_test

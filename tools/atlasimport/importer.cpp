@@ -108,14 +108,21 @@ Box boundsOf(const std::vector<Pt> &pts) {
     return b;
 }
 
+// The position of the character ch nearest the middle of name, its ends left out when `inner`;
+// npos when there is none.
+std::size_t nearestMiddle(const std::string &name, char ch, bool inner = false) {
+    const std::size_t mid = name.size() / 2;
+    std::size_t best = std::string::npos;
+    for (std::size_t k = inner ? 1 : 0; k + (inner ? 1 : 0) < name.size(); ++k)
+        if (name[k] == ch && (best == std::string::npos || (k > mid ? k - mid : mid - k) < (best > mid ? best - mid : mid - best)))
+            best = k;
+    return best;
+}
+
 // A name broken into two lines at the blank nearest its middle ("]" breaks a line on the map); a
 // name without a blank stays as it is.
 std::string brokenName(const std::string &name) {
-    const std::size_t mid = name.size() / 2;
-    std::size_t best = std::string::npos;
-    for (std::size_t k = 0; k < name.size(); ++k)
-        if (name[k] == ' ' && (best == std::string::npos || (k > mid ? k - mid : mid - k) < (best > mid ? best - mid : mid - best)))
-            best = k;
+    const std::size_t best = nearestMiddle(name, ' ');
     if (best == std::string::npos) return name;
     std::string s = name;
     s[best] = ']';
@@ -173,14 +180,9 @@ std::vector<std::string> mapLayouts(const std::string &name) {
     // A name of words joined by hyphens alone ("Βοσνία-Ερζεγοβίνη") may also break after the
     // hyphen nearest its middle, the hyphen kept on the first line; the names layout takes that
     // way only where it makes the name show from the opening zoom.
-    if (name.find(' ') == std::string::npos) {
-        const std::size_t mid = name.size() / 2;
-        std::size_t best = std::string::npos;
-        for (std::size_t k = 1; k + 1 < name.size(); ++k)
-            if (name[k] == '-' && (best == std::string::npos || (k > mid ? k - mid : mid - k) < (best > mid ? best - mid : mid - best)))
-                best = k;
-        if (best != std::string::npos) ways.push_back(name.substr(0, best + 1) + "]" + name.substr(best + 1));
-    }
+    if (name.find(' ') == std::string::npos)
+        if (const std::size_t best = nearestMiddle(name, '-', true); best != std::string::npos)
+            ways.push_back(name.substr(0, best + 1) + "]" + name.substr(best + 1));
     return ways;
 }
 

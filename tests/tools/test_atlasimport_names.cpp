@@ -9,6 +9,8 @@
 #include "tools/atlasimport/sources.h"
 
 #include "evolution/rebuild.h"
+#include "options/querylist.h"
+#include "render/identify.h"
 #include "render/colorscheme.h"
 #include "render/displaymap.h"
 #include "render/view.h"
@@ -86,7 +88,8 @@ protected:
             Drawn d;
             for (const std::string &l : lines) {
                 w = std::max(w, fm.horizontalAdvance(QString::fromStdString(l)));
-                (d.name += d.name.empty() ? "" : " ") += l;
+                // Lines broken after a hyphen join without a blank.
+                (d.name += d.name.empty() || d.name.back() == '-' ? "" : " ") += l;
             }
             d.box = QRectF(sx - w / 2, y - fm.ascent(), w, fm.ascent() + fm.descent() + double(lines.size() - 1) * h);
             if (!d.box.intersects(QRectF(0, 0, width_, height_))) continue;
@@ -210,7 +213,9 @@ TEST_F(RealAtlasNames, MainStatesAreNamedInTheOpeningWindow) {
         // where it shows in the most languages.
         {1500.0, {"Republic of Venice", "Republik Venedig", nullptr}},
         {1815.0, {"Papal States", nullptr, "Παπικό Κράτος"}},
-        {2003.0, {"Bosnia and Herzegovina", "Bosnien und Herzegowina", nullptr}},
+        {2003.0, {"Bosnia and Herzegovina", "Bosnien und Herzegowina", "Βοσνία-Ερζεγοβίνη"}},
+        // A name of hyphened words alone, broken after its hyphen where that alone makes it show.
+        {1992.5, {nullptr, nullptr, "Βοσνία-Ερζεγοβίνη"}},
         // Names that fit their land nowhere at the opening zoom's size, reaching over their
         // neighbours' land, their middles on their own.
         {1992.0, {"Slovenia", "Slowenien", "Σλοβενία"}},
@@ -280,6 +285,48 @@ TEST_F(RealAtlasNames, ANameShortenedOnTheMapKeepsItsWholeNameInAClick) {
         ASSERT_NE(shown, nullptr) << c.map;
         EXPECT_EQ(clickNameAt(shown->xlab, shown->ylab), c.click);
     }
+}
+
+// A name the map breaks after its hyphen reads whole, without a blank, in the click label and in
+// the place list; the record that carries it for them is never drawn.
+TEST_F(RealAtlasNames, ANameBrokenAfterItsHyphenIsWholeInTheClickLabelAndTheList) {
+    const std::string whole = "Βοσνία-Ερζεγοβίνη", broken = "Βοσνία-]Ερζεγοβίνη";
+    load("el", 920, 715);
+    for (const double date : {1992.5, 2003.0}) {
+        maindate = date;
+        jumptodate();
+        const placetype *drawn = nullptr;
+        for (Integer k = 1; k < kMaxPlaces && place[k]; ++k) {
+            const placetype &pl = *place[k];
+            if (pl.active && pl.name.find(broken) != std::string::npos) drawn = place[k].ptr();
+            // The active record that holds the name whole is never drawn.
+            if (pl.active && pl.name.find(whole) != std::string::npos) {
+                EXPECT_EQ(pl.fontsize, 0) << pl.name;
+            }
+        }
+        ASSERT_NE(drawn, nullptr) << date;
+        ASSERT_GE(drawn->fontsize, atlasimport::kOpeningFont) << date;
+        // A click on the name's own land, where it shows, at a close zoom.
+        const double x = drawn->xseed, y = drawn->yseed;
+        scaleindex = 7;
+        openMapView(400, 300, 400, 300);
+        x0 = x;
+        varn2a::y0 = y;
+        displaymap(p, true);
+        Color c;
+        ASSERT_TRUE(pictureColor(p1, std::int64_t(screenxR(x, y)), std::int64_t(screenyR(x, y)), c));
+        const Integer k = paletteIndexOf(c);
+        ASSERT_NE(k, 0) << date;
+        EXPECT_EQ(clickNameOf(k), whole) << date;
+        EXPECT_EQ(labelText(placeAt(x, y, c), "", clickNameOf(k), varnstring[1]), whole) << date;
+        scaleindex = kScaleStart;
+    }
+    int listed = 0;
+    for (const QueryRow &row : queryRows(kQueryPlaces)) {
+        listed += row.name == whole;
+        EXPECT_EQ(row.name.find("Βοσνία- "), std::string::npos) << row.name;
+    }
+    EXPECT_EQ(listed, 1);
 }
 
 TEST_F(RealAtlasNames, NamesDrawnAtTheOpeningZoomStayApartInEveryLanguage) {
@@ -706,6 +753,40 @@ TEST(PlaceNamesNeighbours, ANameMovesOffANeighboursNameBeforeItIsMadeSmaller) {
             << c.what << ": " << n.label.x << ", " << n.label.y << " at " << n.fontsize << " and " << w.label.x << ", " << w.label.y
             << " at " << w.fontsize;
     }
+}
+
+// A name of hyphened words may be set broken after its hyphen, but only where that alone makes it
+// show from the opening zoom: where the usual way shows from there too, or where neither does, the
+// usual way stays, even when the broken one would be larger.
+TEST(PlaceNamesLayouts, ANameBreaksAfterItsHyphenOnlyWhereThatAloneMakesItShow) {
+    const atlasimport::NameText whole = atlasimport::measureName("Abcdefgh-Abcdefgh"), broken = atlasimport::measureName("Abcdefgh-]Abcdefgh");
+    ASSERT_FALSE(whole.afterHyphen);
+    ASSERT_TRUE(broken.afterHyphen);
+    auto sizeWith = [](const Bands &b, std::vector<atlasimport::NameText> ways, int &way) {
+        std::vector<atlasimport::NamePolity> polities(2);
+        polities[1].held = {{10000, atlasimport::kOpenEnd}};
+        polities[1].layouts = {std::move(ways)};
+        const auto records = atlasimport::placeNames(b.map, b.timeline, polities, 10);
+        EXPECT_EQ(records[1].size(), 1u);
+        if (records[1].empty() || !records[1][0].shown) return way = 0;
+        way = records[1][0].layout.at(0);
+        return records[1][0].fonts.at(0);
+    };
+    int seen[3] = {}; // the usual way shows; only the broken one does; neither does
+    for (int width = 180; width <= 1200; width += 60) {
+        const Bands b({{width, 1}});
+        int way = 0;
+        const int usual = sizeWith(b, {whole}, way), alone = sizeWith(b, {broken}, way);
+        const int both = sizeWith(b, {whole, broken}, way);
+        const bool breaks = usual < atlasimport::kOpeningFont && alone >= atlasimport::kOpeningFont;
+        ++seen[usual >= atlasimport::kOpeningFont ? 0 : breaks ? 1 : 2];
+        EXPECT_EQ(way, breaks ? 1 : 0) << "a land " << width << " wide: sizes " << usual << " and " << alone;
+        // Where either way shows from the opening zoom, the name does.
+        EXPECT_EQ(both >= atlasimport::kOpeningFont, usual >= atlasimport::kOpeningFont || breaks) << "a land " << width << " wide: size " << both;
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
 }
 
 } // namespace atlasnames_test

@@ -86,8 +86,9 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
               << nearWater << " other water seeds; the nearest "
               << r.leastClearance << " pixels\n";
     // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
-    // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border.
-    EXPECT_LE(narrow, 18u);
+    // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border,
+    // and the strips the dated changes of Anatolia, Transylvania, Algeria and Arabia part off.
+    EXPECT_LE(narrow, 20u);
     EXPECT_LE(nearLand, 60u);
     EXPECT_LE(nearWater, 60u);
     EXPECT_LE(bayEnds, 1000u);
@@ -1810,6 +1811,17 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Khan Yunis", 34.31, 31.34, 1967.3, "United Arab Republic"},
         {"Khan Yunis", 34.31, 31.34, 1967.4, "Israel"},
         {"Bratislava", 17.11, 48.15, 1993.5, "Slovakia"},
+        // The Rashidis' Emirate of Ha'il, 1880-1921.
+        {"Ha'il", 41.69, 27.52, 1880.0, "Emirate of Ha'il"},
+        {"Riyadh", 46.72, 24.69, 1890.9, "Nejd"},
+        {"Riyadh", 46.72, 24.69, 1891.0, "Emirate of Ha'il"},
+        {"Riyadh", 46.72, 24.69, 1901.9, "Emirate of Ha'il"},
+        {"Riyadh", 46.72, 24.69, 1902.0, "Nejd"},
+        {"Ha'il", 41.69, 27.52, 1914.0, "Emirate of Ha'il"},
+        {"Ha'il", 41.69, 27.52, 1921.7, "Emirate of Ha'il"},
+        {"Ha'il", 41.69, 27.52, 1921.8, "Nejd"},
+        {"al-Jawf", 39.87, 29.81, 1920.5, "Emirate of Ha'il"},
+        {"al-Jawf", 39.87, 29.81, 1930.0, "Nejd"},
         // Venetian Istria and Dalmatia, and Korčula, to 1815.
         {"Zadar", 15.23, 44.12, 1750.0, "Republic of Venice"},
         {"Pula", 13.85, 44.87, 1750.0, "Republic of Venice"},

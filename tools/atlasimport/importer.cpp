@@ -108,14 +108,21 @@ Box boundsOf(const std::vector<Pt> &pts) {
     return b;
 }
 
+// The position of the character ch nearest the middle of name, its ends left out when `inner`;
+// npos when there is none.
+std::size_t nearestMiddle(const std::string &name, char ch, bool inner = false) {
+    const std::size_t mid = name.size() / 2;
+    std::size_t best = std::string::npos;
+    for (std::size_t k = inner ? 1 : 0; k + (inner ? 1 : 0) < name.size(); ++k)
+        if (name[k] == ch && (best == std::string::npos || (k > mid ? k - mid : mid - k) < (best > mid ? best - mid : mid - best)))
+            best = k;
+    return best;
+}
+
 // A name broken into two lines at the blank nearest its middle ("]" breaks a line on the map); a
 // name without a blank stays as it is.
 std::string brokenName(const std::string &name) {
-    const std::size_t mid = name.size() / 2;
-    std::size_t best = std::string::npos;
-    for (std::size_t k = 0; k < name.size(); ++k)
-        if (name[k] == ' ' && (best == std::string::npos || (k > mid ? k - mid : mid - k) < (best > mid ? best - mid : mid - best)))
-            best = k;
+    const std::size_t best = nearestMiddle(name, ' ');
     if (best == std::string::npos) return name;
     std::string s = name;
     s[best] = ']';
@@ -170,7 +177,22 @@ std::vector<std::string> mapLayouts(const std::string &name) {
     std::vector<std::string> ways{mapName(name)};
     const std::string other = name.size() < 16 ? brokenName(name) : name;
     if (other != ways.front()) ways.push_back(other);
+    // A name of words joined by hyphens alone ("Βοσνία-Ερζεγοβίνη") may also break after the
+    // hyphen nearest its middle, the hyphen kept on the first line; the names layout takes that
+    // way only where it makes the name show from the opening zoom.
+    if (name.find(' ') == std::string::npos)
+        if (const std::size_t best = nearestMiddle(name, '-', true); best != std::string::npos)
+            ways.push_back(name.substr(0, best + 1) + "]" + name.substr(best + 1));
     return ways;
+}
+
+// The text of a place that a click label and the place list show as the map draws `mapText`,
+// but with the lines broken after a hyphen joined again.
+std::string joinedAfterHyphens(const std::string &mapText) {
+    std::string s;
+    for (std::size_t k = 0; k < mapText.size(); ++k)
+        if (!(mapText[k] == ']' && k > 0 && mapText[k - 1] == '-')) s += mapText[k];
+    return s;
 }
 
 const Tri kPlacesHeader = {"Places of the atlas", "Orte des Atlas", "Τόποι του άτλαντα"};
@@ -935,6 +957,28 @@ void Importer::places() {
                                                                                        : "");
                 descs[std::size_t(l)] = fill(kPolityDesc[std::size_t(l)], {{"name", p.name[std::size_t(l)]}, {"spans", spans[std::size_t(l)]}}) +
                                         (p.euDate ? fill(kEU[std::size_t(l)], {{"eu", yearText(p.euDate)}}) : "");
+            }
+            // A name the map breaks after a hyphen would show a blank there in a click label and
+            // in the place list. A record just before it with the same box, seed and dates, but
+            // joined again and of size class 0 (the names layer never draws it), is what a click
+            // names instead: the first of equal boxes wins. It takes the stretch's place in the
+            // place list; the drawn record is then left out of it. A record never shown on the
+            // map simply has its names joined.
+            const bool broken = std::any_of(names.begin(), names.end(), [](const std::string &n) { return n.find("-]") != std::string::npos; });
+            if (broken && !e.shown)
+                for (std::string &n : names) n = joinedAfterHyphens(n);
+            if (broken && e.shown) {
+                Tri joined, hiddenLines;
+                for (int l = 0; l < kLangs; ++l) {
+                    joined[std::size_t(l)] = joinedAfterHyphens(names[std::size_t(l)]);
+                    hiddenLines[std::size_t(l)] = numbers(e.label, e.box, 0, d1, d2);
+                    if (first) names[std::size_t(l)] = "^" + names[std::size_t(l)];
+                }
+                const int hidden = addPlace(joined, hiddenLines, descs);
+                if (first && !p.clickPlace) p.clickPlace = hidden;
+                std::vector<std::pair<int, char>> t{{d1, 'i'}};
+                if (d2 < kPresent) t.push_back({d2, 'o'});
+                nameTokens_.push_back({hidden, t});
             }
             e.place = addPlace(names, lines, descs);
             // Where the map drops a qualifier, a click still shows the whole name: an unlisted

@@ -84,6 +84,7 @@ NameText measureName(std::string_view name) {
         const char ch = name[k];
         const auto b = static_cast<unsigned char>(ch);
         if (ch == ']') {
+            t.afterHyphen = t.afterHyphen || (k > 0 && name[k - 1] == '-');
             t.width = std::max(t.width, line);
             line = 0.0;
             ++t.lines;
@@ -425,6 +426,9 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                             room.holds(li, lj, hw * kOpeningFont / kSpill / R, hh * kOpeningFont / kSpill / R, Reach::kNeighbours) &&
                             !coversAnyFixed(li, lj, l, layouts[l][m], kOpeningFont))
                             f = kOpeningFont;
+                        // A way broken after a hyphen only where the others stay below the
+                        // opening zoom and it does not.
+                        if (!given && m > 0 && layouts[l][m].afterHyphen && (f < kOpeningFont || most >= kOpeningFont)) continue;
                         if (f > most || (!given && m == 0)) {
                             most = std::max(most, f);
                             if (!given) way[l] = int(m);

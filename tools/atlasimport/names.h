@@ -41,6 +41,9 @@ namespace atlasimport {
 struct NameText {
     double width = 0.0;
     int lines = 1;
+    // A line broken after a hyphen ("-]"): the click label and the place list show the name
+    // whole, so such a way is taken only where it alone makes the name show from the opening zoom.
+    bool afterHyphen = false;
 };
 NameText measureName(std::string_view mapName);
 

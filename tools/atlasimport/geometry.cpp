@@ -1266,11 +1266,11 @@ int Builder::dropNarrowArms() {
         if (k < 0 || seeded[std::size_t(k)] || overRiver[std::size_t(k)] <= overBorder[std::size_t(k)] ||
             m_.cells[std::size_t(lab_[p])].seeds.empty())
             continue;
-        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
         for (int dir = 0; dir < 4; ++dir) {
             const std::size_t q = neighbour(p, dir);
             if (q == std::size_t(-1) || lab_[q] != lab_[p] || part[q] == k || !riverBetween(p, dir)) continue;
-            drop(dir == 0 ? Edge{false, i, j} : dir == 1 ? Edge{false, i + 1, j} : dir == 2 ? Edge{true, i, j} : Edge{true, i, j + 1});
+            const auto [h, slot] = riverSlot(p, dir);
+            drop(Edge{h, int(slot % w1), int(slot / w1)});
         }
     }
     if (!dropped) return 0;

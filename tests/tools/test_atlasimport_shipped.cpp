@@ -1379,7 +1379,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Nicaea", 29.72, 40.43, 1204.0, "Byzantine Empire"},
         {"Nicaea", 29.72, 40.43, 1261.6, "Byzantine Empire"},
         {"Thessaloniki", 22.94, 40.64, 1224.8, "Latin Empire"},
-        {"Córdoba", -4.78, 37.88, 1236.4, "Almohad Caliphate"},
+        {"Córdoba", -4.78, 37.88, 1236.3, "Almohad Caliphate"},
         {"Córdoba", -4.78, 37.88, 1236.6, "Castile"},
         {"Granada", -3.60, 37.18, 1238.3, "Almohad Caliphate"},
         {"Marrakesh", -7.99, 31.63, 1269.5, "Almohad Caliphate"},
@@ -1859,6 +1859,55 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         // Orkney and Shetland Norse, under the crown that holds Norway, on the map of 1000 too.
         {"Lerwick", -1.15, 60.15, 1000.5, "Denmark-Norway"},
         {"Kirkwall", -2.96, 58.98, 1050.0, "Denmark-Norway"},
+        // ninth pass, 1000-1530
+        // Terra Mariana: Bishop Albert's Livonia a principality of the Empire (February 1207), the
+        // Sword Brothers' and the bishops' land until the Order joins the Teutonic Order (May 1237);
+        // northern Estonia Danish from Lyndanisse (June 1219), the Sword Brothers' from 1227 and Danish
+        // again from Stensby (June 1238); Saaremaa no state's until the crusaders take it (1227).
+        {"Riga", 24.10, 56.95, 1206.9, "Unclaimed land"},
+        {"Riga", 24.10, 56.95, 1207.0, "Livonian Brothers of the Sword"},
+        {"Cēsis", 25.27, 57.31, 1215.0, "Livonian Brothers of the Sword"},
+        {"Riga", 24.10, 56.95, 1237.2, "Livonian Brothers of the Sword"},
+        {"Riga", 24.10, 56.95, 1237.3, "State of the Teutonic Order"},
+        {"Tartu", 26.72, 58.38, 1224.5, "Unclaimed land"},
+        {"Tartu", 26.72, 58.38, 1224.6, "Livonian Brothers of the Sword"},
+        {"Tallinn", 24.75, 59.44, 1219.3, "Unclaimed land"},
+        {"Tallinn", 24.75, 59.44, 1219.4, "Denmark"},
+        {"Tallinn", 24.75, 59.44, 1226.9, "Denmark"},
+        {"Tallinn", 24.75, 59.44, 1227.0, "Livonian Brothers of the Sword"},
+        {"Tallinn", 24.75, 59.44, 1237.3, "State of the Teutonic Order"},
+        {"Tallinn", 24.75, 59.44, 1238.3, "State of the Teutonic Order"},
+        {"Tallinn", 24.75, 59.44, 1238.4, "Denmark"},
+        {"Saaremaa", 22.50, 58.40, 1150.0, "Unclaimed land"},
+        {"Saaremaa", 22.50, 58.40, 1226.9, "Unclaimed land"},
+        {"Saaremaa", 22.50, 58.40, 1227.0, "Livonian Brothers of the Sword"},
+        {"Saaremaa", 22.50, 58.40, 1237.3, "State of the Teutonic Order"},
+        // The Reconquista: Córdoba surrenders on 29 June 1236, Valencia on 28 September 1238.
+        {"Córdoba", -4.78, 37.88, 1236.4, "Castile"},
+        {"Valencia", -0.38, 39.47, 1238.6, "Almohad Caliphate"},
+        {"Valencia", -0.38, 39.47, 1238.7, "Aragon"},
+        // The khanates parted from the Golden Horde: Kazan (Ulugh Muhammad, 1438) and the Crimea
+        // (Hacı I Giray, 1441), known by the year alone and so from its start; Caffa Genoese until 1475.
+        {"Kazan", 49.10, 55.79, 1437.9, "Golden Horde"},
+        {"Kazan", 49.10, 55.79, 1438.0, "Khanate of Kazan"},
+        {"Kazan", 49.10, 55.79, 1492.5, "Khanate of Kazan"},
+        {"Kazan", 49.10, 55.79, 1500.5, "Khanate of Kazan"},
+        {"Bakhchysarai", 33.86, 44.75, 1440.9, "Golden Horde"},
+        {"Bakhchysarai", 33.86, 44.75, 1441.0, "Crimean Khanate"},
+        {"Simferopol", 34.10, 44.95, 1470.0, "Crimean Khanate"},
+        {"Caffa", 35.30, 45.05, 1441.0, "Republic of Genoa"},
+        {"Sarai", 47.00, 47.50, 1441.0, "Golden Horde"},
+        // The walk through 1450-1530: each change at its tenth.
+        {"Novgorod", 31.27, 58.52, 1477.9, "Novgorod Republic"},
+        {"Novgorod", 31.27, 58.52, 1478.0, "Grand Duchy of Moscow"},
+        {"Mystras", 22.37, 37.07, 1460.3, "Despotate of the Morea"},
+        {"Pamplona", -1.64, 42.82, 1512.4, "Navarre"},
+        {"Pamplona", -1.64, 42.82, 1512.5, "Castile"},
+        {"Belgrade", 20.46, 44.82, 1521.5, "Hungary"},
+        {"Belgrade", 20.46, 44.82, 1521.6, "Ottoman Empire"},
+        {"Cairo", 31.24, 30.04, 1516.9, "Mamluk Sultanate"},
+        {"Seville", -5.98, 37.39, 1248.7, "Almohad Caliphate"},
+        {"Seville", -5.98, 37.39, 1248.8, "Castile"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -1908,6 +1908,26 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Cairo", 31.24, 30.04, 1516.9, "Mamluk Sultanate"},
         {"Seville", -5.98, 37.39, 1248.7, "Almohad Caliphate"},
         {"Seville", -5.98, 37.39, 1248.8, "Castile"},
+        // Antioch falls on 18 May 1268, Smolensk on 31 July 1514; Jahan Shah falls against Uzun
+        // Hasan in November 1467; Ferdinand of Aragon dies on 23 January 1516.
+        {"Antioch", 36.16, 36.20, 1268.2, "Principality of Antioch"},
+        {"Antioch", 36.16, 36.20, 1268.3, "Mamluk Sultanate"},
+        {"Smolensk", 32.05, 54.78, 1514.4, "Poland-Lithuania"},
+        {"Smolensk", 32.05, 54.78, 1514.5, "Grand Duchy of Moscow"},
+        {"Tabriz", 46.29, 38.08, 1467.8, "Aq Qoyunlu"},
+        {"Madrid", -3.70, 40.42, 1515.9, "Castile"},
+        {"Madrid", -3.70, 40.42, 1516.0, "Spain"},
+        // Venice's mainland state: Padua, Vicenza and Verona (Padua falls in November 1405), Friuli
+        // (Udine, June 1420), Brescia and Bergamo (the Peace of Ferrara, April 1428).
+        {"Padua", 11.88, 45.41, 1405.7, "Holy Roman Empire"},
+        {"Padua", 11.88, 45.41, 1405.8, "Republic of Venice"},
+        {"Verona", 10.99, 45.44, 1450.0, "Republic of Venice"},
+        {"Treviso", 12.24, 45.67, 1450.0, "Republic of Venice"},
+        {"Udine", 13.24, 46.06, 1420.3, "Holy Roman Empire"},
+        {"Udine", 13.24, 46.06, 1420.4, "Republic of Venice"},
+        {"Brescia", 10.21, 45.54, 1428.2, "Holy Roman Empire"},
+        {"Brescia", 10.21, 45.54, 1428.3, "Republic of Venice"},
+        {"Bergamo", 9.67, 45.70, 1470.0, "Republic of Venice"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -1928,6 +1928,23 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Brescia", 10.21, 45.54, 1428.2, "Holy Roman Empire"},
         {"Brescia", 10.21, 45.54, 1428.3, "Republic of Venice"},
         {"Bergamo", 9.67, 45.70, 1470.0, "Republic of Venice"},
+        // Euboea Byzantine until the Fourth Crusade, not land of no state.
+        {"Chalcis", 23.60, 38.46, 1100.0, "Byzantine Empire"},
+        {"Chalcis", 23.60, 38.46, 1204.1, "Byzantine Empire"},
+        {"Chalcis", 23.60, 38.46, 1204.2, "Latin Empire"},
+        // Wallachia and Moldavia under their own princes on the maps of 1492 and 1500 too, not
+        // Ottoman and Polish; Transylvania Hungarian.
+        {"Bucharest", 26.10, 44.43, 1492.0, "Wallachia"},
+        {"Bucharest", 26.10, 44.43, 1500.5, "Wallachia"},
+        {"Iași", 27.59, 47.16, 1492.0, "Moldavia"},
+        {"Iași", 27.59, 47.16, 1500.5, "Moldavia"},
+        {"Chișinău", 28.86, 47.0, 1495.0, "Moldavia"},
+        {"Suceava", 26.25, 47.65, 1495.0, "Moldavia"},
+        {"Sibiu", 24.15, 45.79, 1495.0, "Hungary"},
+        {"Sibiu", 24.15, 45.79, 1500.5, "Hungary"},
+        // Morocco the Wattasids' from their taking of Fez (1472, known by the year alone).
+        {"Fez", -5.00, 34.03, 1471.9, "Marinid Sultanate"},
+        {"Fez", -5.00, 34.03, 1472.0, "Wattasid Morocco"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -713,10 +713,21 @@ void Builder::cells() {
             }
             return false;
         };
+        // A strip too narrow even for a seed kWideClearance from its lines that may join only across a
+        // river (the land between a snapshot's border and a river beside it, which every snapshot
+        // gives the holder across the river, such as Parma's north of the Po) would be a part of that
+        // cell that its river closes off, too narrow to fill in any view. It joins its neighbour
+        // across its longest edge that is not a river even where a row chooses one of the two by its
+        // holder at a snapshot (never across a cut): the border moves onto the river, and the row
+        // keeps the rest of its cells.
+        auto hairline = [&](int a) { return seedSize(deepest[std::size_t(a)], g_.R, 0.05, kWideClearance) == 0; };
         for (const auto &[a, around] : shared) {
             int best = -1, bestCount = 0;
             for (const auto &[b, c] : around)
                 if (c > bestCount && uf.find(b) != uf.find(a) && !named(a, b) && !cutApart(a, b)) best = b, bestCount = c;
+            if (best >= 0 && bestCount < 1000 && hairline(a))
+                for (const auto &[b, c] : around)
+                    if (c >= 1000 && c > bestCount && uf.find(b) != uf.find(a) && !cutApart(a, b)) best = b, bestCount = c;
             if (best < 0) continue;
             const int into = uf.find(best), from = uf.find(a);
             uf.parent[std::size_t(from)] = into;

@@ -651,6 +651,7 @@ void Builder::cells() {
         }
         if (!merged) break;
     }
+    std::vector<char> grown(std::size_t(atoms), 0); // cells that shallow cells joined
     // Cells with no pixel deep enough for a fill seed of size 1 kClearance pixels from their edges
     // at the opening zoom (strips a few pixels wide, such as the land between a snapshot's border
     // and a river beside it) would show blank land, or their seed would lie on a thick border's
@@ -716,22 +717,23 @@ void Builder::cells() {
         // A strip too narrow even for a seed kWideClearance from its lines that may join only across a
         // river (the land between a snapshot's border and a river beside it, which every snapshot
         // gives the holder across the river, such as Parma's north of the Po) would be a part of that
-        // cell that its river closes off, too narrow to fill in any view. It joins its neighbour
-        // across its longest edge that is not a river even where a row chooses one of the two by its
-        // holder at a snapshot (never across a cut): the border moves onto the river, and the row
-        // keeps the rest of its cells.
+        // cell that its river closes off, too narrow to fill in any view. Unless other cells have
+        // joined it, it joins its neighbour across its longest edge that is not a river even where a
+        // row chooses one of the two by its holder at a snapshot (never across a cut): the border
+        // moves onto the river, and the row keeps the rest of its cells.
         auto hairline = [&](int a) { return seedSize(deepest[std::size_t(a)], g_.R, 0.05, kWideClearance) == 0; };
         for (const auto &[a, around] : shared) {
             int best = -1, bestCount = 0;
             for (const auto &[b, c] : around)
                 if (c > bestCount && uf.find(b) != uf.find(a) && !named(a, b) && !cutApart(a, b)) best = b, bestCount = c;
-            if (best >= 0 && bestCount < 1000 && hairline(a))
+            if (best >= 0 && bestCount < 1000 && !grown[std::size_t(a)] && hairline(a))
                 for (const auto &[b, c] : around)
                     if (c >= 1000 && c > bestCount && uf.find(b) != uf.find(a) && !cutApart(a, b)) best = b, bestCount = c;
             if (best < 0) continue;
             const int into = uf.find(best), from = uf.find(a);
             uf.parent[std::size_t(from)] = into;
             total[std::size_t(into)] += total[std::size_t(from)];
+            grown[std::size_t(into)] = 1;
             merged = true;
         }
         if (!merged) break;

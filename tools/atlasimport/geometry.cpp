@@ -1348,6 +1348,33 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     for (const auto &[key, pick] : best) {
         const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
         m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), size});
+        held.insert(key);
+    }
+    if (size != 1) return;
+    // Land that only the coast and the cell's own rivers bound (a narrow island, a spit, a
+    // peninsula between fjords), too narrow for the rule above, holds at most its deepest pixel, so
+    // a picture's edge that cuts it leaves the piece beyond that seed blank. Beyond a coast lies only
+    // the sea, whose colour stops a fill, and a seed on a line fills nothing: each block of such
+    // land without a seed gets the point of its pixels' centres with the most room from the coasts
+    // and rivers, as a small island's deepest pixel does, if that keeps a screen pixel from them at
+    // the opening zoom (a map unit more) and no border or lake shore lies within kClearance there.
+    const double room1 = 1.0 / atlasgen::widestUse(1, 0.05) + 1.0, clear = kClearance / atlasgen::widestUse(1, 0.05);
+    std::map<std::pair<int, std::int64_t>, std::pair<std::size_t, double>> islands; // the pixel and its room
+    for (std::size_t p = 0; p < part.size(); ++p) {
+        const int k = part[p];
+        if (k < 0 || depthOf(d[p]) < 1.0) continue;
+        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const auto key = blockOf(k, i, j);
+        if (held.count(key)) continue;
+        const MapPoint c = g_.centre(i, j);
+        const double room = lines.nearest(c.x, c.y, 2 * room1, LineIndex::Coast | LineIndex::River);
+        if (room < room1 || lines.nearest(c.x, c.y, clear, LineIndex::Border | LineIndex::Shore) < clear) continue;
+        const auto [it, fresh] = islands.try_emplace(key, p, room);
+        if (!fresh && room > it->second.second) it->second = {p, room};
+    }
+    for (const auto &[key, pick] : islands) {
+        const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
+        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
     }
 }
 

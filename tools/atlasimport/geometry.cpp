@@ -1120,13 +1120,20 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
             const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
             if (const auto key = waterBlockOf(w, i, j); !held.count(key)) bays[key].push_back(p);
         }
-    const double needBay = neededRoom(1, 0.1);
+    // Water too narrow for that (a fjord a few pixels wide) gets, as the ends of bays below do, a
+    // seed of size 1 if it keeps kWideClearance (and a map unit) from every line at the widest zoom
+    // that uses it, inside its drawn shore.
+    const double needBay = neededRoom(1, 0.1), needNarrow = kWideClearance / atlasgen::widestUse(1, 0.1) + 1.0;
     for (const auto &[block, pixels] : bays) {
         int deepestHere = 0;
         for (const std::size_t p : pixels) deepestHere = std::max(deepestHere, d[p]);
-        if (depthOf(deepestHere) > wb) continue;
+        if (depthOf(deepestHere) > wb || m_.water.size() >= kMostWaterSeeds) continue;
         const auto [bx, by, room] = wettest(pixels, needBay);
-        if (room < needBay || m_.water.size() >= kMostWaterSeeds) continue;
+        if (room < needBay) {
+            if (const auto [nx, ny, narrow] = wettest(pixels, needNarrow); narrow >= needNarrow)
+                m_.water.push_back({int(nx), int(ny), lab_[pixels.front()] == kLake ? -1 : 1});
+            continue;
+        }
         int size = 1;
         while (size < kMaxSeedSize && neededRoom(size + 1, 0.1) <= room) ++size;
         m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});

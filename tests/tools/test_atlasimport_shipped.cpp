@@ -2372,6 +2372,49 @@ TEST_F(RealAtlasMap, SmallLakesShowTheirWater) {
         }
 }
 
+// Land that a snapshot's border and a river beside it close off (north of the Po by Parma, east of
+// the Jordan below the Sea of Galilee) shows its holder's colour at the closer zooms: no pixel
+// about a point of it is blank. A narrow island that the picture's bottom edge cuts shows its
+// colour up to the edge (a view that showed blank land there).
+TEST_F(RealAtlasMap, StripsBesideRiversAndNarrowIslandsAreFilled) {
+    load("en");
+    struct Strip {
+        const char *name;
+        double date;
+        int x, y; // map units
+    } const strips[] = {{"Po by Parma", 1830.0, 10259, 14054}, {"Jordan", 1955.0, 17962, 17741}};
+    const std::uint32_t blank = blankgrey.value & 0xFFFFFFu;
+    for (const Strip &c : strips)
+        for (const Integer zoom : {7, 8, 9, 10}) {
+            SCOPED_TRACE(std::string(c.name) + " at zoom " + std::to_string(zoom));
+            scaleindex = zoom;
+            openMapView(200, 150, 200, 150);
+            x0 = c.x;
+            varn2a::y0 = c.y;
+            maindate = c.date;
+            useColorScheme(0);
+            jumptodate();
+            countrynameson = citieson = false;
+            displaymap(p, false);
+            const int cx = int(screenxR(c.x, c.y)), cy = int(screenyR(c.x, c.y));
+            int blanks = 0;
+            for (int y = cy - 2; y <= cy + 2; ++y) {
+                const auto *row = reinterpret_cast<const std::uint32_t *>(p.constScanLine(y));
+                for (int x = cx - 2; x <= cx + 2; ++x) blanks += (row[x] & 0xFFFFFFu) == blank;
+            }
+            EXPECT_EQ(blanks, 0);
+        }
+    SCOPED_TRACE("island at the picture's edge");
+    scaleindex = 11;
+    openMapView(1258, 361, 1258, 361);
+    x0 = 11921;
+    varn2a::y0 = 16669;
+    maindate = 1609.5;
+    useColorScheme(0);
+    jumptodate();
+    EXPECT_EQ(blankLandIn(1258, 361, 3).pixels, 0);
+}
+
 // The grey scheme shows a region in the grey of its colour: every colour of the palette stays
 // clear of the sea's and the lakes' greys, and of the lines' grey, so that land and sea differ
 // and a river inside the land does not look like a coast.

@@ -651,6 +651,7 @@ void Builder::cells() {
         }
         if (!merged) break;
     }
+    std::vector<char> grown(std::size_t(atoms), 0); // cells that shallow cells joined
     // Cells with no pixel deep enough for a fill seed of size 1 kClearance pixels from their edges
     // at the opening zoom (strips a few pixels wide, such as the land between a snapshot's border
     // and a river beside it) would show blank land, or their seed would lie on a thick border's
@@ -713,14 +714,26 @@ void Builder::cells() {
             }
             return false;
         };
+        // A strip too narrow even for a seed kWideClearance from its lines that may join only across a
+        // river (the land between a snapshot's border and a river beside it, which every snapshot
+        // gives the holder across the river, such as Parma's north of the Po) would be a part of that
+        // cell that its river closes off, too narrow to fill in any view. Unless other cells have
+        // joined it, it joins its neighbour across its longest edge that is not a river even where a
+        // row chooses one of the two by its holder at a snapshot (never across a cut): the border
+        // moves onto the river, and the row keeps the rest of its cells.
+        auto hairline = [&](int a) { return seedSize(deepest[std::size_t(a)], g_.R, 0.05, kWideClearance) == 0; };
         for (const auto &[a, around] : shared) {
             int best = -1, bestCount = 0;
             for (const auto &[b, c] : around)
                 if (c > bestCount && uf.find(b) != uf.find(a) && !named(a, b) && !cutApart(a, b)) best = b, bestCount = c;
+            if (best >= 0 && bestCount < 1000 && !grown[std::size_t(a)] && hairline(a))
+                for (const auto &[b, c] : around)
+                    if (c >= 1000 && c > bestCount && uf.find(b) != uf.find(a) && !cutApart(a, b)) best = b, bestCount = c;
             if (best < 0) continue;
             const int into = uf.find(best), from = uf.find(a);
             uf.parent[std::size_t(from)] = into;
             total[std::size_t(into)] += total[std::size_t(from)];
+            grown[std::size_t(into)] = 1;
             merged = true;
         }
         if (!merged) break;
@@ -1107,13 +1120,20 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
             const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
             if (const auto key = waterBlockOf(w, i, j); !held.count(key)) bays[key].push_back(p);
         }
-    const double needBay = neededRoom(1, 0.1);
+    // Water too narrow for that (a fjord a few pixels wide) gets, as the ends of bays below do, a
+    // seed of size 1 if it keeps kWideClearance (and a map unit) from every line at the widest zoom
+    // that uses it, inside its drawn shore.
+    const double needBay = neededRoom(1, 0.1), needNarrow = kWideClearance / atlasgen::widestUse(1, 0.1) + 1.0;
     for (const auto &[block, pixels] : bays) {
         int deepestHere = 0;
         for (const std::size_t p : pixels) deepestHere = std::max(deepestHere, d[p]);
-        if (depthOf(deepestHere) > wb) continue;
+        if (depthOf(deepestHere) > wb || m_.water.size() >= kMostWaterSeeds) continue;
         const auto [bx, by, room] = wettest(pixels, needBay);
-        if (room < needBay || m_.water.size() >= kMostWaterSeeds) continue;
+        if (room < needBay) {
+            if (const auto [nx, ny, narrow] = wettest(pixels, needNarrow); narrow >= needNarrow)
+                m_.water.push_back({int(nx), int(ny), lab_[pixels.front()] == kLake ? -1 : 1});
+            continue;
+        }
         int size = 1;
         while (size < kMaxSeedSize && neededRoom(size + 1, 0.1) <= room) ++size;
         m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
@@ -1335,6 +1355,33 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     for (const auto &[key, pick] : best) {
         const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
         m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), size});
+        held.insert(key);
+    }
+    if (size != 1) return;
+    // Land that only the coast and the cell's own rivers bound (a narrow island, a spit, a
+    // peninsula between fjords), too narrow for the rule above, holds at most its deepest pixel, so
+    // a picture's edge that cuts it leaves the piece beyond that seed blank. Beyond a coast lies only
+    // the sea, whose colour stops a fill, and a seed on a line fills nothing: each block of such
+    // land without a seed gets the point of its pixels' centres with the most room from the coasts
+    // and rivers, as a small island's deepest pixel does, if that keeps a screen pixel from them at
+    // the opening zoom (a map unit more) and no border or lake shore lies within kClearance there.
+    const double room1 = 1.0 / atlasgen::widestUse(1, 0.05) + 1.0, clear = kClearance / atlasgen::widestUse(1, 0.05);
+    std::map<std::pair<int, std::int64_t>, std::pair<std::size_t, double>> islands; // the pixel and its room
+    for (std::size_t p = 0; p < part.size(); ++p) {
+        const int k = part[p];
+        if (k < 0 || depthOf(d[p]) < 1.0) continue;
+        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const auto key = blockOf(k, i, j);
+        if (held.count(key)) continue;
+        const MapPoint c = g_.centre(i, j);
+        const double room = lines.nearest(c.x, c.y, 2 * room1, LineIndex::Coast | LineIndex::River);
+        if (room < room1 || lines.nearest(c.x, c.y, clear, LineIndex::Border | LineIndex::Shore) < clear) continue;
+        const auto [it, fresh] = islands.try_emplace(key, p, room);
+        if (!fresh && room > it->second.second) it->second = {p, room};
+    }
+    for (const auto &[key, pick] : islands) {
+        const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
+        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
     }
 }
 

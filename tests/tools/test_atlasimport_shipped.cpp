@@ -1877,6 +1877,9 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Dubrovnik", 18.11, 42.67, 1815.5, "Austrian Empire"},
         {"Dubrovnik", 18.11, 42.67, 1880.5, "Austria-Hungary"},
         {"Dubrovnik", 18.11, 42.67, 1900.5, "Austria-Hungary"},
+        {"Dubrovnik", 18.11, 42.67, 1942.5, "Independent State of Croatia"},
+        {"Makarska littoral", 17.25, 43.17, 1942.5, "Independent State of Croatia"},
+        {"Dubrovnik", 18.11, 42.67, 1944.8, "Yugoslavia"},
         {"Dubrovnik", 18.11, 42.67, 1994.5, "Croatia"},
         {"Pelješac", 17.4, 42.95, 2000.5, "Croatia"},
         {"Dubrovnik", 18.11, 42.67, 2003.0, "Croatia"},
@@ -1898,6 +1901,16 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Korčula", 17.0, 42.95, 1880.5, "Austria-Hungary"},
         {"Korčula", 17.0, 42.95, 1994.5, "Croatia"},
         {"Korčula", 17.0, 42.95, 2003.0, "Croatia"},
+        // The Bay of Kotor Venetian from 1420 until Campo Formio, then Austrian like Dalmatia.
+        {"Kotor", 18.77, 42.42, 1420.0, "Republic of Venice"},
+        {"Kotor", 18.77, 42.42, 1500.5, "Republic of Venice"},
+        {"Kotor", 18.77, 42.42, 1715.5, "Republic of Venice"},
+        {"Kotor", 18.77, 42.42, 1797.7, "Republic of Venice"},
+        {"Kotor", 18.77, 42.42, 1797.8, "Habsburg Monarchy"},
+        {"Kotor", 18.77, 42.42, 1815.5, "Austrian Empire"},
+        {"Kotor", 18.77, 42.42, 1880.5, "Austria-Hungary"},
+        {"Kotor", 18.77, 42.42, 1914.5, "Austria-Hungary"},
+        {"Cetinje", 18.92, 42.39, 1715.5, "Montenegro"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

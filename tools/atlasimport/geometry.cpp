@@ -617,11 +617,16 @@ void Builder::cells() {
             ++size[std::size_t(atom[p])];
             if (first[std::size_t(atom[p])] < 0) first[std::size_t(atom[p])] = int(p);
         }
+    // Cells that a cut parts on purpose (a cell's pixels all lie in the same cuts).
+    auto cutApart = [&](int a, int b) {
+        return !inCut.empty() && inCut[std::size_t(first[std::size_t(a)])] != inCut[std::size_t(first[std::size_t(b)])];
+    };
     std::vector<std::vector<std::size_t>> pixelsOf(static_cast<std::size_t>(atoms));
     for (std::size_t p = 0; p < n; ++p)
         if (atom[p] >= 0 && size[std::size_t(atom[p])] < p_.minCell) pixelsOf[std::size_t(atom[p])].push_back(p);
     UnionFind uf(static_cast<std::size_t>(atoms));
     std::vector<int> total = size;
+    std::vector<std::vector<int>> joined(static_cast<std::size_t>(atoms)); // the slivers joined to each
     for (int pass = 0; pass < 4; ++pass) {
         std::vector<int> order;
         for (int a = 0; a < atoms; ++a)
@@ -631,8 +636,8 @@ void Builder::cells() {
         for (int a0 : order) {
             const int a = uf.find(a0);
             if (total[std::size_t(a)] >= p_.minCell) continue;
-            std::map<int, int> shared;
-            for (std::size_t p : pixelsOf[std::size_t(a0)]) {
+            auto neighbours = [&](const std::vector<std::size_t> &pixels, std::map<int, int> &shared) {
+                for (std::size_t p : pixels) {
                     const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
                     const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
                     for (int d = 0; d < 4; ++d) {
@@ -640,13 +645,35 @@ void Builder::cells() {
                         const int b = uf.find(atom[nb[d]]);
                         if (b != a) shared[b] += riverBetween(p, d) ? 1 : 1000;
                     }
+                }
+            };
+            auto pick = [&](const std::map<int, int> &shared, bool acrossCuts) {
+                int best = -1, bestCount = 0;
+                for (const auto &[b, c] : shared)
+                    if (c > bestCount && (acrossCuts || !cutApart(a, b))) best = b, bestCount = c;
+                return best;
+            };
+            std::map<int, int> shared;
+            neighbours(pixelsOf[std::size_t(a0)], shared);
+            // Not across a cut's edge, so that a cut through land the snapshots break into slivers
+            // still parts it: when this sliver touches nothing else in its cuts, the slivers joined
+            // to it may; only a sliver whose whole join touches nothing else in its cuts joins
+            // across (a corner of a cut, too small to be a cell).
+            int best = pick(shared, false);
+            if (best < 0 && !shared.empty() && !joined[std::size_t(a)].empty()) {
+                std::map<int, int> around;
+                neighbours(pixelsOf[std::size_t(a)], around);
+                for (int m : joined[std::size_t(a)]) neighbours(pixelsOf[std::size_t(m)], around);
+                best = pick(around, false);
             }
-            int best = -1, bestCount = 0;
-            for (const auto &[b, c] : shared)
-                if (c > bestCount) best = b, bestCount = c;
+            if (best < 0) best = pick(shared, true);
             if (best < 0) continue;
             uf.parent[std::size_t(a)] = best;
             total[std::size_t(best)] += total[std::size_t(a)];
+            std::vector<int> &into = joined[std::size_t(best)];
+            into.push_back(a);
+            into.insert(into.end(), joined[std::size_t(a)].begin(), joined[std::size_t(a)].end());
+            joined[std::size_t(a)].clear();
             merged = true;
         }
         if (!merged) break;
@@ -703,9 +730,6 @@ void Builder::cells() {
         bool merged = false;
         // A join may not join cells that a cut parts on purpose, nor take a cell from a holder by
         // which a row chooses cells.
-        auto cutApart = [&](int a, int b) {
-            return !inCut.empty() && inCut[std::size_t(first[std::size_t(a)])] != inCut[std::size_t(first[std::size_t(b)])];
-        };
         auto named = [&](int a, int b) {
             for (const auto &[s, polity] : s_.keepHolders) {
                 const int pa = pol_[std::size_t(s)][std::size_t(first[std::size_t(a)])];

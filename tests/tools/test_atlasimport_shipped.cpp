@@ -1859,6 +1859,29 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         // Orkney and Shetland Norse, under the crown that holds Norway, on the map of 1000 too.
         {"Lerwick", -1.15, 60.15, 1000.5, "Denmark-Norway"},
         {"Kirkwall", -2.96, 58.98, 1050.0, "Denmark-Norway"},
+        // tenth pass, 1530-2003
+        // The Ionian Islands the Septinsular Republic from the Convention of Constantinople (March 1800),
+        // French after Tilsit (August 1807), taken by the British from October 1809 (Corfu only in June
+        // 1814), and a state under British protection from the Treaty of Paris (November 1815).
+        {"Corfu", 19.85, 39.60, 1800.1, "Ottoman Empire"},
+        {"Corfu", 19.85, 39.60, 1800.2, "Septinsular Republic"},
+        {"Corfu", 19.85, 39.60, 1807.5, "Septinsular Republic"},
+        {"Corfu", 19.85, 39.60, 1807.6, "France"},
+        {"Corfu", 19.85, 39.60, 1814.3, "France"},
+        {"Corfu", 19.85, 39.60, 1814.4, "United Kingdom"},
+        {"Corfu", 19.85, 39.60, 1815.7, "United Kingdom"},
+        {"Corfu", 19.85, 39.60, 1815.8, "United States of the Ionian Islands"},
+        {"Kefalonia", 20.55, 38.20, 1805.0, "Septinsular Republic"},
+        {"Kefalonia", 20.55, 38.20, 1809.6, "France"},
+        {"Kefalonia", 20.55, 38.20, 1809.7, "United Kingdom"},
+        {"Ithaca", 20.69, 38.42, 1812.0, "United Kingdom"},
+        {"Zakynthos", 20.85, 37.78, 1809.6, "France"},
+        {"Zakynthos", 20.85, 37.78, 1815.0, "United Kingdom"},
+        {"Lefkada", 20.65, 38.70, 1803.0, "Septinsular Republic"},
+        {"Lefkada", 20.65, 38.70, 1810.1, "France"},
+        {"Lefkada", 20.65, 38.70, 1810.2, "United Kingdom"},
+        {"Kythira", 22.98, 36.25, 1809.7, "United Kingdom"},
+        {"Kythira", 22.98, 36.25, 1815.8, "United States of the Ionian Islands"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {
@@ -1980,8 +2003,8 @@ TEST_F(RealAtlasMap, IslandsTakeTheirHolders) {
         {"Rhodes", 28.0, 36.2, 1942.9, "Italy"},
         {"Rhodes", 28.0, 36.2, 1950.0, "Greece"},
         {"Kos", 27.15, 36.85, 1930.0, "Italy"},
-        {"Corfu", 19.85, 39.6, 1815.0, "United States of the Ionian Islands"},
-        {"Zakynthos", 20.8, 37.78, 1815.0, "United States of the Ionian Islands"},
+        {"Corfu", 19.85, 39.6, 1815.8, "United States of the Ionian Islands"},
+        {"Zakynthos", 20.8, 37.78, 1815.8, "United States of the Ionian Islands"},
         {"Euboea", 23.8, 38.6, 1945.5, "Greece"},
         // Novaya Zemlya's south end inside the frame, which two snapshots leave half to no one.
         {"Novaya Zemlya", 53.0, 71.0, 1815.0, "Russian Empire"},

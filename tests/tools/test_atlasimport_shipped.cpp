@@ -1882,6 +1882,26 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Lefkada", 20.65, 38.70, 1810.2, "United Kingdom"},
         {"Kythira", 22.98, 36.25, 1809.7, "United Kingdom"},
         {"Kythira", 22.98, 36.25, 1815.8, "United States of the Ionian Islands"},
+        // Malta the Knights Hospitaller's from 1530 (it showed Sicily's and Naples'), French from
+        // June 1798, British from the surrender of Valletta (September 1800).
+        {"Valletta", 14.45, 35.90, 1530.7, "Kingdom of Sicily"},
+        {"Valletta", 14.45, 35.90, 1530.8, "Knights Hospitaller"},
+        {"Valletta", 14.45, 35.90, 1783.0, "Knights Hospitaller"},
+        {"Valletta", 14.45, 35.90, 1798.3, "Knights Hospitaller"},
+        {"Valletta", 14.45, 35.90, 1798.4, "France"},
+        {"Valletta", 14.45, 35.90, 1800.5, "France"},
+        {"Valletta", 14.45, 35.90, 1800.6, "Great Britain"},
+        {"Valletta", 14.45, 35.90, 1801.0, "United Kingdom"},
+        // Batumi and Adjara Ottoman until the Congress of Berlin (they showed Russian from 1783);
+        // Akhaltsikhe Ottoman until the Treaty of Adrianople (1829) and Russian after (it showed
+        // Persian on the maps of 1880 and 1900).
+        {"Batumi", 41.64, 41.64, 1815.0, "Ottoman Empire"},
+        {"Batumi", 41.64, 41.64, 1878.4, "Ottoman Empire"},
+        {"Batumi", 41.64, 41.64, 1878.5, "Russian Empire"},
+        {"Akhaltsikhe", 42.98, 41.64, 1783.0, "Ottoman Empire"},
+        {"Akhaltsikhe", 42.98, 41.64, 1829.6, "Ottoman Empire"},
+        {"Akhaltsikhe", 42.98, 41.64, 1829.7, "Russian Empire"},
+        {"Akhaltsikhe", 42.98, 41.64, 1890.0, "Russian Empire"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -1902,6 +1902,28 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Akhaltsikhe", 42.98, 41.64, 1829.6, "Ottoman Empire"},
         {"Akhaltsikhe", 42.98, 41.64, 1829.7, "Russian Empire"},
         {"Akhaltsikhe", 42.98, 41.64, 1890.0, "Russian Empire"},
+        // Transylvania Hungarian from Austria-Hungary's fall until the assembly at Alba Iulia votes for
+        // union with Romania (1 December 1918); the South Slavs of Austria-Hungary the State of
+        // Slovenes, Croats and Serbs (29 October 1918) until it joins Serbia in the Kingdom of Serbs,
+        // Croats and Slovenes, while the Serbian army holds the Bačka and the Banat; Syrmia
+        // Austria-Hungary's on the map of 1914 (it showed Serbian).
+        {"Cluj", 23.60, 46.77, 1918.8, "Hungary"},
+        {"Cluj", 23.60, 46.77, 1918.9, "Romania"},
+        {"Brașov", 25.60, 45.65, 1918.8, "Hungary"},
+        {"Brașov", 25.60, 45.65, 1918.9, "Romania"},
+        {"Oradea", 21.92, 47.07, 1918.9, "Romania"},
+        {"Ploiești", 26.02, 44.94, 1918.8, "Romania"},
+        {"Zagreb", 15.98, 45.81, 1918.7, "Austria-Hungary"},
+        {"Zagreb", 15.98, 45.81, 1918.8, "State of Slovenes, Croats and Serbs"},
+        {"Zagreb", 15.98, 45.81, 1918.9, "Kingdom of Serbs, Croats and Slovenes"},
+        {"Sarajevo", 18.41, 43.86, 1918.8, "State of Slovenes, Croats and Serbs"},
+        {"Ljubljana", 14.50, 46.05, 1918.8, "State of Slovenes, Croats and Serbs"},
+        {"Subotica", 19.67, 46.10, 1918.8, "Serbia"},
+        {"Pančevo", 20.64, 44.87, 1918.8, "Serbia"},
+        {"Subotica", 19.67, 46.10, 1918.9, "Kingdom of Serbs, Croats and Slovenes"},
+        {"Sremska Mitrovica", 19.61, 44.97, 1914.0, "Austria-Hungary"},
+        {"Sremska Mitrovica", 19.61, 44.97, 1918.7, "Austria-Hungary"},
+        {"Sremska Mitrovica", 19.61, 44.97, 1918.8, "State of Slovenes, Croats and Serbs"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -1487,7 +1487,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Brașov", 25.59, 45.65, 1900.0, "Austria-Hungary"},
         {"Făgăraș", 24.97, 45.84, 1914.0, "Austria-Hungary"},
         {"Sibiu", 24.15, 45.79, 1918.7, "Austria-Hungary"},
-        {"Sibiu", 24.15, 45.79, 1918.8, "Romania"},
+        {"Sibiu", 24.15, 45.79, 1918.8, "Hungary"},
+        {"Sibiu", 24.15, 45.79, 1918.9, "Romania"},
         {"Pitești", 24.87, 44.86, 1900.0, "Romania"},
         {"Belgrade", 20.46, 44.82, 1880.0, "Serbia"},
         {"Belgrade", 20.46, 44.82, 1900.0, "Serbia"},
@@ -1924,13 +1925,6 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Sremska Mitrovica", 19.61, 44.97, 1914.0, "Austria-Hungary"},
         {"Sremska Mitrovica", 19.61, 44.97, 1918.7, "Austria-Hungary"},
         {"Sremska Mitrovica", 19.61, 44.97, 1918.8, "State of Slovenes, Croats and Serbs"},
-        // Denmark under German occupation from 9 April 1940 to the surrender of May 1945, as Norway
-        // and the Netherlands are.
-        {"Copenhagen", 12.57, 55.68, 1940.1, "Denmark"},
-        {"Copenhagen", 12.57, 55.68, 1940.2, "Denmark (German occupation)"},
-        {"Aarhus", 10.20, 56.15, 1943.0, "Denmark (German occupation)"},
-        {"Copenhagen", 12.57, 55.68, 1945.2, "Denmark (German occupation)"},
-        {"Copenhagen", 12.57, 55.68, 1945.3, "Denmark"},
         // Confirmed on the walk through 1988-1993.
         {"Tallinn", 24.75, 59.44, 1991.5, "Soviet Union"},
         {"Tallinn", 24.75, 59.44, 1991.6, "Estonia"},

@@ -1968,6 +1968,13 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Edirne", 26.55, 41.68, 1913.4, "Bulgaria"},
         {"Edirne", 26.55, 41.68, 1913.5, "Ottoman Empire"},
         {"Balchik", 28.16, 43.41, 1913.6, "Romania"},
+        // Petsamo Finnish from the Treaty of Tartu (October 1920; it showed Soviet until 1938) and
+        // after the Moscow Peace too, until the Moscow Armistice (1944).
+        {"Petsamo", 31.10, 69.50, 1920.6, "Soviet Russia"},
+        {"Petsamo", 31.10, 69.50, 1920.7, "Finland"},
+        {"Petsamo", 31.10, 69.50, 1930.0, "Finland"},
+        {"Petsamo", 31.10, 69.50, 1940.5, "Finland"},
+        {"Petsamo", 31.10, 69.50, 1944.7, "Soviet Union"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -1975,6 +1975,14 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Petsamo", 31.10, 69.50, 1930.0, "Finland"},
         {"Petsamo", 31.10, 69.50, 1940.5, "Finland"},
         {"Petsamo", 31.10, 69.50, 1944.7, "Soviet Union"},
+        // Serres, Drama and Kavala Bulgarian from the Treaty of London until the Greek army takes
+        // them in the Second Balkan War (July 1913); they showed Greek from May.
+        {"Kavala", 24.40, 40.94, 1913.3, "Ottoman Empire"},
+        {"Kavala", 24.40, 40.94, 1913.4, "Bulgaria"},
+        {"Serres", 23.55, 41.09, 1913.4, "Bulgaria"},
+        {"Serres", 23.55, 41.09, 1913.5, "Greece"},
+        {"Drama", 24.15, 41.15, 1913.6, "Greece"},
+        {"Thessaloniki", 22.94, 40.64, 1913.4, "Greece"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

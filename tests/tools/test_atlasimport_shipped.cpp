@@ -1983,6 +1983,17 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Serres", 23.55, 41.09, 1913.5, "Greece"},
         {"Drama", 24.15, 41.15, 1913.6, "Greece"},
         {"Thessaloniki", 22.94, 40.64, 1913.4, "Greece"},
+        // Hanover named Hanover on the maps of 1783 and 1800 (the source calls its land
+        // Mecklenburg-Strelitz), Bremen a free city; the small states of Hesse and Franconia the
+        // Empire's (they showed Bavarian in 1783 and the Swabian Circle's in 1800) until it ends.
+        {"Hanover", 9.73, 52.37, 1783.0, "Hanover"},
+        {"Lüneburg", 10.41, 53.25, 1800.0, "Hanover"},
+        {"Hanover", 9.73, 52.37, 1806.0, "Hanover"},
+        {"Bremen", 8.80, 53.08, 1790.0, "Bremen"},
+        {"Würzburg", 9.93, 49.79, 1783.0, "Holy Roman Empire"},
+        {"Kassel", 9.50, 51.30, 1800.0, "Holy Roman Empire"},
+        {"Kassel", 9.50, 51.30, 1806.4, "Holy Roman Empire"},
+        {"Munich", 11.58, 48.14, 1783.0, "Bavaria"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -2132,6 +2132,32 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Kassel", 9.50, 51.30, 1800.0, "Holy Roman Empire"},
         {"Kassel", 9.50, 51.30, 1806.4, "Holy Roman Empire"},
         {"Munich", 11.58, 48.14, 1783.0, "Bavaria"},
+        // eleventh pass
+        // Danzig a free city from the Peace of Tilsit (July 1807) until its French garrison
+        // surrenders to the Russo-Prussian siege (January 1814), then Prussian again; Elbing beside
+        // it stays Prussian.
+        {"Danzig", 18.65, 54.35, 1800.0, "Prussia"},
+        {"Danzig", 18.65, 54.35, 1807.4, "Prussia"},
+        {"Danzig", 18.65, 54.35, 1807.5, "Free City of Danzig"},
+        {"Danzig", 18.65, 54.35, 1810.0, "Free City of Danzig"},
+        {"Danzig", 18.65, 54.35, 1813.9, "Free City of Danzig"},
+        {"Danzig", 18.65, 54.35, 1814.0, "Prussia"},
+        {"Danzig", 18.65, 54.35, 1815.5, "Prussia"},
+        {"Elbing", 19.40, 54.16, 1810.0, "Prussia"},
+        // Catalonia annexed to the French Empire by the decree of January 1812 until the French
+        // evacuate Barcelona (May 1814); Aragon and Valencia beside it stay Spanish.
+        {"Barcelona", 2.17, 41.38, 1811.9, "Spain"},
+        {"Barcelona", 2.17, 41.38, 1812.0, "France"},
+        {"Barcelona", 2.17, 41.38, 1814.3, "France"},
+        {"Barcelona", 2.17, 41.38, 1814.4, "Spain"},
+        {"Girona", 2.82, 41.98, 1813.0, "France"},
+        {"Lleida", 0.62, 41.62, 1813.0, "France"},
+        {"Tarragona", 1.25, 41.12, 1813.0, "France"},
+        {"Tortosa", 0.52, 40.81, 1813.0, "France"},
+        {"Lleida", 0.62, 41.62, 1815.5, "Spain"},
+        {"Zaragoza", -0.88, 41.65, 1813.0, "Spain"},
+        {"Fraga", 0.35, 41.52, 1813.0, "Spain"},
+        {"Valencia", -0.38, 39.47, 1813.0, "Spain"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

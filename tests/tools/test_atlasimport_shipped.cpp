@@ -2132,6 +2132,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Kassel", 9.50, 51.30, 1800.0, "Holy Roman Empire"},
         {"Kassel", 9.50, 51.30, 1806.4, "Holy Roman Empire"},
         {"Munich", 11.58, 48.14, 1783.0, "Bavaria"},
+        // The east bank of the Jordan south of the Yarmouk stays Jordan's when Israel takes the West
+        // Bank (the snapshots' border there runs a little east of the river).
+        {"Jordan's east bank", 35.623, 32.247, 1970.0, "Jordan"},
+        {"Jordan's east bank", 35.560, 32.080, 1990.0, "Jordan"},
+        {"Jericho", 35.44, 31.86, 1970.0, "Israel"},
         // eleventh pass
         // Danzig a free city from the Peace of Tilsit (July 1807) until its French garrison
         // surrenders to the Russo-Prussian siege (January 1814), then Prussian again; Elbing beside
@@ -2595,7 +2600,12 @@ TEST_F(RealAtlasMap, StripsBesideRiversAndNarrowIslandsAreFilled) {
         const char *name;
         double date;
         int x, y; // map units
-    } const strips[] = {{"Po by Parma", 1830.0, 10259, 14054}, {"Jordan", 1955.0, 17962, 17741}};
+    } const strips[] = {{"Po by Parma", 1830.0, 10259, 14054},
+                        {"Jordan", 1955.0, 17962, 17741},
+                        // East of the Jordan south of the Yarmouk, where the snapshots' border runs a
+                        // little east of the river: Jordan's while Israel holds the West Bank.
+                        {"Jordan's east bank", 1970.0, 18004, 17885},
+                        {"Jordan's east bank", 1990.0, 18002, 17950}};
     const std::uint32_t blank = blankgrey.value & 0xFFFFFFu;
     for (const Strip &c : strips)
         for (const Integer zoom : {7, 8, 9, 10}) {

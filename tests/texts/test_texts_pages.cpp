@@ -162,6 +162,28 @@ TEST(ChapterPageTest, BusyYearsAreSummedUpSoThePageFitsTheLayoutPicture) {
     EXPECT_EQ(page.find("more change"), std::string::npos);
 }
 
+// A chapter of 85 years with three events in each: its map links use up the page's link room,
+// and the links to the chapters on either side keep theirs.
+TEST(ChapterPageTest, ABusyChapterKeepsItsLinksToTheChaptersOnEitherSide) {
+    const PageYears &p = kPages[2]; // 1181-1265
+    for (const char *lang : atlasgen::kLanguages) {
+        const Chapter busy = busyChapter(p, 3);
+        const std::string page = atlasgen::chapterPage(lang, busy);
+        expectSoundChapter(page, busy, lang);
+        std::vector<std::string> targets;
+        int mapLinks = 0;
+        for (const auto &l : linksOf(page)) {
+            targets.push_back(l.target);
+            if (l.target.find('&') != std::string::npos ||
+                (l.target.size() == 8 && l.target.back() != '0'))
+                ++mapLinks;
+        }
+        EXPECT_NE(std::find(targets.begin(), targets.end(), "t151.htm"), targets.end()) << lang;
+        EXPECT_NE(std::find(targets.begin(), targets.end(), "t153.htm"), targets.end()) << lang;
+        EXPECT_GT(mapLinks, 0) << lang; // what room is left still goes to map links
+    }
+}
+
 TEST(ChapterPageTest, EventsAreToldWithCommandLinksToTheirDateRegionAndScheme) {
     Chapter c = chapter(165, 1814, 1833,
                         {event(18153, "conquest", "Bravia", "Orvel", "Lunmark"),

@@ -220,6 +220,13 @@ struct LinkBudget {
         held.pieces += later.pieces;
         return true;
     }
+    // Holds c back for a link further down the page, when there is room for it.
+    bool hold(LinkCost c) {
+        if (!fits(c)) return false;
+        held.anchors += c.anchors;
+        held.pieces += c.pieces;
+        return true;
+    }
     // Spends what was held back for `later`.
     void spendHeld(LinkCost later) {
         held.anchors -= later.anchors;
@@ -338,6 +345,11 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
 
     LinkBudget budget;
     for (int y = first; y <= last; ++y) budget.take(costOf(std::to_string(y), true));
+    // The links to the chapters before and after come before the map links of a busy chapter:
+    // without them a reader could not leave the page but through the date.
+    auto isPage = [](int n) { return n >= kFirstPage && n <= kLastPage; };
+    const bool previous = isPage(chapter.number - 1) && budget.hold(costOf(kPrevious.in(li), false));
+    const bool next = isPage(chapter.number + 1) && budget.hold(costOf(kNext.in(li), false));
 
     const std::string title = chapter.title.empty()
                                   ? fill(kDefaultTitle.in(li), {{'F', F}, {'L', L}})
@@ -396,14 +408,17 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
         s += "<p>" + std::string(kBackToPolitical.in(li)) + " " +
              pageLink("cx:" + std::to_string(lastEuDate) + "&cs=0", mapWord) + "\n";
     }
-    // Links to the chapters before and after, while the budget lasts.
-    auto isPage = [](int n) { return n >= kFirstPage && n <= kLastPage; };
+    // Links to the chapters before and after, in the room held for them.
     std::string nav;
-    if (isPage(chapter.number - 1) && budget.take(costOf(kPrevious.in(li), false)))
+    if (previous) {
+        budget.spendHeld(costOf(kPrevious.in(li), false));
         nav += pageLink("t" + std::to_string(chapter.number - 1) + ".htm", kPrevious.in(li));
-    if (isPage(chapter.number + 1) && budget.take(costOf(kNext.in(li), false)))
+    }
+    if (next) {
+        budget.spendHeld(costOf(kNext.in(li), false));
         (nav += nav.empty() ? "" : " ") +=
             pageLink("t" + std::to_string(chapter.number + 1) + ".htm", kNext.in(li));
+    }
     if (!nav.empty()) s += "<p><hr>" + nav + "\n";
     s += "</body>\n</html>\n";
     return withCrlf(s);

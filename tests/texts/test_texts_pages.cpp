@@ -163,24 +163,31 @@ TEST(ChapterPageTest, BusyYearsAreSummedUpSoThePageFitsTheLayoutPicture) {
 }
 
 // A chapter of 85 years with three events in each: its map links use up the page's link room,
-// and the links to the chapters on either side keep theirs.
-TEST(ChapterPageTest, ABusyChapterKeepsItsLinksToTheChaptersOnEitherSide) {
+// the links to the chapters on either side keep theirs, and the map links are spread over the
+// whole chapter rather than spent on its first years.
+TEST(ChapterPageTest, ABusyChapterKeepsItsChapterLinksAndSpreadsItsMapLinks) {
     const PageYears &p = kPages[2]; // 1181-1265
+    Chapter busy = busyChapter(p, 3);
+    for (ChapterEvent &e : busy.events)
+        if (e.kind == std::string("eujoin") || e.kind == std::string("euleave")) e.kind = "union";
     for (const char *lang : atlasgen::kLanguages) {
-        const Chapter busy = busyChapter(p, 3);
         const std::string page = atlasgen::chapterPage(lang, busy);
         expectSoundChapter(page, busy, lang);
         std::vector<std::string> targets;
-        int mapLinks = 0;
+        std::vector<int> mapYears; // of the map links past each year's own link
+        std::set<std::string> seen;
         for (const auto &l : linksOf(page)) {
             targets.push_back(l.target);
-            if (l.target.find('&') != std::string::npos ||
-                (l.target.size() == 8 && l.target.back() != '0'))
-                ++mapLinks;
+            if (l.target.rfind("cx:", 0) == 0 && !seen.insert(l.target).second)
+                mapYears.push_back(std::stoi(l.target.substr(3, 5)) / 10);
+            else if (l.target.rfind("cx:", 0) == 0 && l.target.back() != '0')
+                mapYears.push_back(std::stoi(l.target.substr(3, 5)) / 10);
         }
         EXPECT_NE(std::find(targets.begin(), targets.end(), "t151.htm"), targets.end()) << lang;
         EXPECT_NE(std::find(targets.begin(), targets.end(), "t153.htm"), targets.end()) << lang;
-        EXPECT_GT(mapLinks, 0) << lang; // what room is left still goes to map links
+        ASSERT_GE(mapYears.size(), 5u) << lang; // what room is left still goes to map links
+        EXPECT_LT(mapYears.front(), p.first + 15) << lang;
+        EXPECT_GT(mapYears.back(), p.last - 15) << lang;
     }
 }
 

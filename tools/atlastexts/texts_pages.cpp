@@ -220,6 +220,14 @@ struct LinkBudget {
         held.pieces += later.pieces;
         return true;
     }
+    // How many links of cost c there is still room for.
+    int room(LinkCost c) const {
+        const int anchors = c.anchors > 0 ? (kMaxAnchors - spent.anchors - held.anchors) / c.anchors
+                                          : kMaxAnchors;
+        const int pieces =
+            c.pieces > 0 ? (kMaxLinkPieces - spent.pieces - held.pieces) / c.pieces : kMaxLinkPieces;
+        return std::max(0, std::min(anchors, pieces));
+    }
     // Holds c back for a link further down the page, when there is room for it.
     bool hold(LinkCost c) {
         if (!fits(c)) return false;
@@ -363,6 +371,23 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
     // -Wrestrict warning for " " + std::string.
     int lastEuDate = 0; // the date of the last membership link, 0 when there is none
     int quietCount = 0;
+
+    // When the room left holds fewer map links than there are events told, the links go to
+    // events spread evenly over the chapter, so that its later years keep some too. A chapter
+    // with membership links, which hold room of their own, spends its room in order.
+    std::size_t toldEvents = 0;
+    bool membership = false;
+    for (const auto &events : byYear) {
+        toldEvents += std::min(events.size(), told);
+        for (std::size_t k = 0; k < events.size() && k < told; ++k)
+            membership |= events[k]->kind == "eujoin" || events[k]->kind == "euleave";
+    }
+    const std::size_t mapRoom = static_cast<std::size_t>(budget.room(costOf(mapWord, true)));
+    const bool spread = !membership && mapRoom < toldEvents;
+    std::size_t eventIndex = 0; // of the events told so far
+    auto linkedInSpread = [&](std::size_t j) { // whether the j-th event told gets a link
+        return (j + 1) * mapRoom / toldEvents > j * mapRoom / toldEvents;
+    };
     for (int y = first; y <= last;) {
         const std::size_t i = static_cast<std::size_t>(y - first);
         if (!byYear[i].empty()) {
@@ -370,6 +395,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
             for (std::size_t k = 0; k < byYear[i].size() && k < told; ++k) {
                 const ChapterEvent &e = *byYear[i][k];
                 (s += ' ') += sentences[i][k];
+                if (spread && !linkedInSpread(eventIndex++)) continue;
                 const bool eu = e.kind == "eujoin" || e.kind == "euleave";
                 const std::string &word = eu ? membersWord : mapWord;
                 // The first membership link holds back room for the link back to the political

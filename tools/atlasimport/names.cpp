@@ -137,7 +137,7 @@ struct Obstacle {
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
                                                 const std::vector<NameCity> &cities, const std::vector<FixedName> &fixed,
-                                                const Box &frame, bool neighbours) {
+                                                const Box &frame, bool neighbours, FirstPlacings *firstPlaced) {
     const std::size_t P = polities.size(), C = map.cells.size();
     std::vector<std::vector<NameRecord>> out(P);
     if (map.extent.empty() || pixel <= 0) return out;
@@ -581,7 +581,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             records.push_back(r);
         }
     };
-    for (std::size_t pi = 1; pi < P; ++pi) placePolity(pi, {}, {});
+    for (std::size_t pi = 1; pi < P; ++pi)
+        if (firstPlaced && pi < firstPlaced->polities.size() && firstPlaced->polities[pi] == polities[pi]) out[pi] = firstPlaced->records[pi];
+        else placePolity(pi, {}, {});
+    if (firstPlaced) firstPlaced->polities = polities, firstPlaced->records = out;
 
     // Settles the sizes of a set of records: names that would cover a fixed name or each other
     // are made smaller. `crowded` gets, per polity, the spans of dates over which its names were

@@ -610,10 +610,12 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
             return std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb;
         };
-        // Sets the size of a record in a language over the dates from `from` to `to`, cutting it there.
+        // Sets the size of a record in a language over the dates from `from` to `to`, cutting it
+        // there; whether it was cut.
         auto resize = [&](const Ref &r, int from, int to, std::size_t l, int font) {
             std::vector<NameRecord> &v = set[r.polity];
             std::size_t k = r.k;
+            const bool cut = v[k].from < from || to < v[k].to;
             if (v[k].from < from) {
                 NameRecord head = v[k];
                 head.to = from;
@@ -628,6 +630,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 v.insert(v.begin() + long(k) + 1, tail);
             }
             v[k].fonts[l] = font;
+            return cut;
         };
         // A name that would still cover a fixed one (where its main area has no room clear of it) is
         // made smaller in that language over all its dates.
@@ -638,15 +641,25 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         while (r.fonts[l] > kSmallestFont &&
                                coversFixed(r.label.x, r.label.y, polities[pi].layouts[l][std::size_t(r.layout[l])], r.fonts[l], f, l))
                             --r.fonts[l];
+        // The shown records by their first dates, searched pair by pair for the first that overlaps.
+        // A change that cuts no record leaves them and their order as they were, and as names are
+        // only ever made smaller, every pair before the one changed still stands apart: the search
+        // goes on from that pair. A record cut changes them: they are gathered and sorted again.
+        std::vector<Ref> refs;
+        bool gather = true;
+        std::size_t fromA = 0, fromB = 1;
         for (int guard = 0; guard < 100000; ++guard) {
-            std::vector<Ref> refs;
-            for (std::size_t pi = 1; pi < P; ++pi)
-                for (std::size_t k = 0; k < set[pi].size(); ++k)
-                    if (set[pi][k].shown) refs.push_back({pi, k});
-            std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+            if (gather) {
+                refs.clear();
+                for (std::size_t pi = 1; pi < P; ++pi)
+                    for (std::size_t k = 0; k < set[pi].size(); ++k)
+                        if (set[pi][k].shown) refs.push_back({pi, k});
+                std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+                gather = false, fromA = 0, fromB = 1;
+            }
             bool found = false;
-            for (std::size_t a = 0; a < refs.size() && !found; ++a)
-                for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
+            for (std::size_t a = fromA; a < refs.size() && !found; ++a)
+                for (std::size_t b = a == fromA ? fromB : a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
                     if (refs[a].polity == refs[b].polity || rec(refs[b]).to <= rec(refs[a]).from) continue;
                     for (std::size_t l = 0; l < rec(refs[a]).fonts.size() && l < rec(refs[b]).fonts.size() && !found; ++l) {
                         const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
@@ -661,8 +674,11 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
                         // The larger first: cutting it leaves the index of the smaller as it is when
                         // they are of different polities.
-                        if (fl != l0) resize(large, from, to, l, fl);
-                        if (fs != s0) resize(small, from, to, l, fs);
+                        bool cut = false;
+                        if (fl != l0) cut = resize(large, from, to, l, fl);
+                        if (fs != s0) cut = resize(small, from, to, l, fs) || cut;
+                        if (cut) gather = true;
+                        else fromA = a, fromB = b;
                         if (fs != s0 || fl != l0) {
                             crowded[small.polity].push_back({from, to, int(l)});
                             crowded[large.polity].push_back({from, to, int(l)});

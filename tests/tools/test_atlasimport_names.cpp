@@ -755,6 +755,57 @@ TEST(PlaceNamesNeighbours, ANameMovesOffANeighboursNameBeforeItIsMadeSmaller) {
     }
 }
 
+// Names first placed by an earlier call are taken over only for the polities whose held dates and
+// layouts are those of that call: the records are those of a call on its own, also where the names
+// taken over give way to a name placed anew.
+TEST(PlaceNamesFirstPlacings, ACallReusingAnEarlierOnesPlacingsPlacesAsACallOnItsOwn) {
+    constexpr int kNarrow = 1, kWide = 2;
+    const Bands b({{170, kNarrow}, {400, kWide}, {300, -1}, {250, 3}});
+    auto polities = [](const char *wideName, int narrowFrom) {
+        std::vector<atlasimport::NamePolity> p(4);
+        p[kNarrow].held = {{narrowFrom, atlasimport::kOpenEnd}};
+        p[kWide].held = p[3].held = {{10000, atlasimport::kOpenEnd}};
+        p[kNarrow].layouts = {{atlasimport::measureName("Ab")}, {atlasimport::measureName("Abc")}};
+        p[kWide].layouts = {{atlasimport::measureName(wideName)}, {atlasimport::measureName("Abcd")}};
+        p[3].layouts = {{atlasimport::measureName("Abcdefgh-]Abcdefgh")}, {atlasimport::measureName("Abcdefgh")}};
+        return p;
+    };
+    auto describe = [](const std::vector<std::vector<atlasimport::NameRecord>> &records) {
+        std::string s;
+        for (std::size_t pi = 0; pi < records.size(); ++pi)
+            for (const atlasimport::NameRecord &r : records[pi]) {
+                s += std::to_string(pi) + ": " + std::to_string(r.from) + "-" + std::to_string(r.to) + " at " + std::to_string(r.label.x) +
+                     "," + std::to_string(r.label.y) + " box " + std::to_string(r.box.x1) + "," + std::to_string(r.box.y1) + "," +
+                     std::to_string(r.box.x2) + "," + std::to_string(r.box.y2) + " pixels " + std::to_string(r.pixels) + " size " +
+                     std::to_string(r.fontsize) + (r.shown ? " shown" : "") + " fonts";
+                for (const int f : r.fonts) s += " " + std::to_string(f);
+                s += " ways";
+                for (const int w : r.layout) s += " " + std::to_string(w);
+                s += "\n";
+            }
+        return s;
+    };
+    struct Case {
+        const char *what;
+        const char *firstWide, *wide; // the wide state's name in the earlier call and in this one
+        int firstFrom, from;          // the narrow state's first date in both
+    };
+    const Case cases[] = {
+        {"the same names", "Abcd", "Abcd", 10000, 10000},
+        {"the wide state's name fills the border now", "Abcd", "Abcd]Abcd]Abcd]Abcd]Abcd", 10000, 10000},
+        {"the wide state's name no longer fills it", "Abcd]Abcd]Abcd]Abcd]Abcd", "Abcd", 10000, 10000},
+        {"the narrow state holds its land from a later date", "Abcd", "Abcd", 10000, 10500},
+    };
+    for (const Case &c : cases)
+        for (const bool neighbours : {false, true}) {
+            atlasimport::FirstPlacings first;
+            atlasimport::placeNames(b.map, b.timeline, polities(c.firstWide, c.firstFrom), 10, {}, {}, {}, false, &first);
+            const auto reused = atlasimport::placeNames(b.map, b.timeline, polities(c.wide, c.from), 10, {}, {}, {}, neighbours, &first);
+            const auto alone = atlasimport::placeNames(b.map, b.timeline, polities(c.wide, c.from), 10, {}, {}, {}, neighbours);
+            EXPECT_EQ(describe(reused), describe(alone)) << c.what << (neighbours ? ", reaching over neighbours" : "");
+        }
+}
+
 // A name of hyphened words may be set broken after its hyphen, but only where that alone makes it
 // show from the opening zoom: where the usual way shows from there too, or where neither does, the
 // usual way stays, even when the broken one would be larger.

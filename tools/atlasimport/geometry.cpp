@@ -20,13 +20,25 @@ namespace {
 
 constexpr int kVoid = -1, kSea = -2, kLake = -3;
 
+// The raster: W x H square pixels of R map units from (X0, Y0), pixel (i, j) at index j * W + i,
+// and the lattice of their corners, (W + 1) x (H + 1), corner (i, j) at index j * (W + 1) + i.
 struct Grid {
     int W = 0, H = 0, R = 10, X0 = 0, Y0 = 0;
     double px(double x) const { return (x - X0) / R; }
     double py(double y) const { return (y - Y0) / R; }
+    std::size_t size() const { return std::size_t(W) * std::size_t(H); }
+    bool inside(int i, int j) const { return i >= 0 && j >= 0 && i < W && j < H; }
     std::size_t at(int i, int j) const { return std::size_t(j) * std::size_t(W) + std::size_t(i); }
+    int col(std::size_t p) const { return int(p % std::size_t(W)); }
+    int row(std::size_t p) const { return int(p / std::size_t(W)); }
+    // The pixel under a map point, which may lie off the raster.
+    std::pair<int, int> pixelOf(double x, double y) const { return {int(std::floor(px(x))), int(std::floor(py(y)))}; }
+    std::size_t corners() const { return std::size_t(W + 1) * std::size_t(H + 1); }
+    std::size_t corner(int i, int j) const { return std::size_t(j) * std::size_t(W + 1) + std::size_t(i); }
+    Pt cornerOf(std::size_t v) const { return {int(v % std::size_t(W + 1)), int(v / std::size_t(W + 1))}; }
     Pt vertex(int i, int j) const { return {X0 + i * R, Y0 + j * R}; }
     MapPoint centre(int i, int j) const { return {X0 + (i + 0.5) * R, Y0 + (j + 0.5) * R}; }
+    MapPoint centreOf(std::size_t p) const { return centre(col(p), row(p)); }
 };
 
 // Calls span(j, i0, i1) for the runs of pixels of row j whose centres lie inside the rings
@@ -77,7 +89,7 @@ struct UnionFind {
 // keep(p) holds; -1 elsewhere.
 template <typename Keep, typename Same>
 int components(const Grid &g, std::vector<int> &label, Keep &&keep, Same &&same) {
-    label.assign(std::size_t(g.W) * std::size_t(g.H), -1);
+    label.assign(g.size(), -1);
     int count = 0;
     std::vector<std::size_t> stack;
     for (int j = 0; j < g.H; ++j)
@@ -89,10 +101,10 @@ int components(const Grid &g, std::vector<int> &label, Keep &&keep, Same &&same)
             while (!stack.empty()) {
                 const std::size_t p = stack.back();
                 stack.pop_back();
-                const int x = int(p % std::size_t(g.W)), y = int(p / std::size_t(g.W));
+                const int x = g.col(p), y = g.row(p);
                 const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
                 for (int k = 0; k < 4; ++k) {
-                    if (nx[k] < 0 || ny[k] < 0 || nx[k] >= g.W || ny[k] >= g.H) continue;
+                    if (!g.inside(nx[k], ny[k])) continue;
                     const std::size_t q = g.at(nx[k], ny[k]);
                     if (label[q] < 0 && keep(q) && same(p, q, k)) {
                         label[q] = count;
@@ -109,7 +121,7 @@ int components(const Grid &g, std::vector<int> &label, Keep &&keep, Same &&same)
 // 4-neighbour q (those get 0: their edge lies half a pixel from their middle).
 template <typename Edge> std::vector<int> distances(const Grid &g, Edge &&edge) {
     const int inf = std::numeric_limits<int>::max() / 2;
-    std::vector<int> d(std::size_t(g.W) * std::size_t(g.H), inf);
+    std::vector<int> d(g.size(), inf);
     for (int j = 0; j < g.H; ++j)
         for (int i = 0; i < g.W; ++i) {
             const std::size_t p = g.at(i, j);
@@ -386,7 +398,7 @@ private:
         const auto [h, k] = riverSlot(p, dir);
         return (h ? riverH_ : riverV_)[k] != 0;
     }
-    int lab(int i, int j) const { return i < 0 || j < 0 || i >= g_.W || j >= g_.H ? kVoid : lab_[g_.at(i, j)]; }
+    int lab(int i, int j) const { return g_.inside(i, j) ? lab_[g_.at(i, j)] : kVoid; }
 
     const GeoSources &s_;
     const GeoParams &p_;
@@ -417,7 +429,7 @@ void Builder::grid() {
 }
 
 void Builder::classify() {
-    const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    const std::size_t n = g_.size();
     kind_.assign(n, 0);
     for (int j = 2; j < g_.H - 2; ++j)
         for (int i = 2; i < g_.W - 2; ++i)
@@ -457,13 +469,12 @@ void Builder::classify() {
 }
 
 void Builder::rivers() {
-    riverH_.assign(std::size_t(g_.W + 1) * std::size_t(g_.H + 1), 0);
+    riverH_.assign(g_.corners(), 0);
     riverV_ = riverH_;
     auto mark = [&](int i, int j, int i2, int j2) {
         if (i2 < i || j2 < j) std::swap(i, i2), std::swap(j, j2);
         if (i < 0 || j < 0 || i2 > g_.W || j2 > g_.H) return;
-        if (j == j2) riverH_[std::size_t(j) * std::size_t(g_.W + 1) + std::size_t(i)] = 1;
-        else riverV_[std::size_t(j) * std::size_t(g_.W + 1) + std::size_t(i)] = 1;
+        (j == j2 ? riverH_ : riverV_)[g_.corner(i, j)] = 1;
     };
     for (const MapLine &line : s_.rivers) {
         std::vector<Pt> path; // lattice vertices
@@ -495,18 +506,17 @@ void Builder::rivers() {
 }
 
 std::pair<bool, std::size_t> Builder::riverSlot(std::size_t p, int dir) const {
-    const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
-    const std::size_t w = std::size_t(g_.W + 1);
+    const int i = g_.col(p), j = g_.row(p);
     switch (dir) {
-    case 0: return {false, std::size_t(j) * w + std::size_t(i)};
-    case 1: return {false, std::size_t(j) * w + std::size_t(i + 1)};
-    case 2: return {true, std::size_t(j) * w + std::size_t(i)};
-    default: return {true, std::size_t(j + 1) * w + std::size_t(i)};
+    case 0: return {false, g_.corner(i, j)};
+    case 1: return {false, g_.corner(i + 1, j)};
+    case 2: return {true, g_.corner(i, j)};
+    default: return {true, g_.corner(i, j + 1)};
     }
 }
 
 std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) const {
-    const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    const std::size_t n = g_.size();
     std::vector<std::int16_t> pol(n, -1);
     for (const Shape &sh : shapes)
         scanFill(sh.rings, g_, [&](int j, int i0, int i1) {
@@ -525,7 +535,7 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
     for (int step = 0; step < p_.claimReach && !front.empty(); ++step) {
         nextFront.clear();
         for (std::size_t p : front) {
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
             for (std::size_t q : nb)
                 if (kind_[q] == 3 && pol[q] < 0) {
@@ -564,7 +574,7 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
     for (int step = 0; step < p_.islandReach && !front.empty(); ++step) {
         nextFront.clear();
         for (std::size_t p : front) {
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             if (i == 0 || j == 0 || i + 1 >= g_.W || j + 1 >= g_.H) continue;
             const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
             for (std::size_t q : nb)
@@ -584,7 +594,7 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
 }
 
 void Builder::cells() {
-    const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    const std::size_t n = g_.size();
     std::vector<std::uint64_t> sig(n, 1469598103934665603ULL);
     pol_.clear();
     for (const auto &snap : s_.snapshots) {
@@ -638,7 +648,7 @@ void Builder::cells() {
             if (total[std::size_t(a)] >= p_.minCell) continue;
             auto neighbours = [&](const std::vector<std::size_t> &pixels, std::map<int, int> &shared) {
                 for (std::size_t p : pixels) {
-                    const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+                    const int i = g_.col(p), j = g_.row(p);
                     const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
                     for (int d = 0; d < 4; ++d) {
                         if (atom[nb[d]] < 0) continue;
@@ -690,8 +700,8 @@ void Builder::cells() {
             if (atom[p] >= 0) root[p] = uf.find(atom[p]);
         std::set<int> kept;
         for (const MapPoint q : s_.keep) {
-            const int i = int(std::floor(g_.px(q.x))), j = int(std::floor(g_.py(q.y)));
-            if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && root[g_.at(i, j)] >= 0) kept.insert(root[g_.at(i, j)]);
+            const auto [i, j] = g_.pixelOf(q.x, q.y);
+            if (g_.inside(i, j) && root[g_.at(i, j)] >= 0) kept.insert(root[g_.at(i, j)]);
         }
         const std::vector<int> d = distances(g_, [&](std::size_t p, std::size_t q, int dir) {
             return root[p] != root[q] || (root[p] >= 0 && riverBetween(p, dir));
@@ -715,14 +725,12 @@ void Builder::cells() {
         auto shallow = [&](int a) { return a >= 0 && seedSize(deepest[std::size_t(a)], g_.R, 0.05, kClearance) == 0; };
         if (s_.keepArea)
             for (std::size_t p = 0; p < n; ++p)
-                if (shallow(root[p]) && !kept.count(root[p]) &&
-                    s_.keepArea(g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)))))
-                    kept.insert(root[p]);
+                if (shallow(root[p]) && !kept.count(root[p]) && s_.keepArea(g_.centreOf(p))) kept.insert(root[p]);
         std::map<int, std::map<int, int>> shared;
         for (std::size_t p = 0; p < n; ++p) {
             const int a = root[p];
             if (!shallow(a) || kept.count(a)) continue;
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
             for (int k = 0; k < 4; ++k)
                 if (root[nb[k]] >= 0 && root[nb[k]] != a) shared[a][root[nb[k]]] += riverBetween(p, k) ? 1 : 1000;
@@ -821,7 +829,7 @@ void Builder::snapshots() {
 }
 
 void Builder::seeds() {
-    const std::size_t n = std::size_t(g_.W) * std::size_t(g_.H);
+    const std::size_t n = g_.size();
     // Distances from every line (rivers inside a cell included), and for the land from the lines
     // a fill may not cross: the edges to other cells and to lakes (a seed beyond a coast finds the
     // sea's colour or a coast and fills nothing).
@@ -835,7 +843,7 @@ void Builder::seeds() {
     // beyond one of them, or on it, fills its own cell there, or nothing.
     const std::vector<int> dry = distances(g_, [&](std::size_t p, std::size_t q, int) { return lab_[p] != lab_[q]; });
     auto at = [&](std::size_t p, int size) {
-        const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
+        const MapPoint c = g_.centreOf(p);
         return Seed{int(c.x), int(c.y), size};
     };
     // Fill seeds in blocks of several sizes: the deepest pixel of a cell in each block, with the
@@ -853,7 +861,7 @@ void Builder::seeds() {
         for (std::size_t p = 0; p < n; ++p) {
             const int c = lab_[p];
             if (c < 0) continue;
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             auto [it, fresh] = levels[0].try_emplace(key(c, i / finest, j / finest), Pick{p, d[p]});
             if (!fresh && d[p] > it->second.depth) it->second = {p, d[p]};
         }
@@ -940,7 +948,7 @@ void Builder::seeds() {
             if (deepestOf[std::size_t(k)] == n) deepestOf[std::size_t(k)] = narrowOf[std::size_t(k)];
         for (const Cell &cell : m_.cells)
             for (const Seed &s : cell.seeds) {
-                const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
+                const auto [i, j] = g_.pixelOf(s.x, s.y);
                 if (part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
             }
         for (int k = 0; k < parts; ++k) {
@@ -960,7 +968,7 @@ void Builder::seeds() {
         const int bw = (g_.W + block - 1) / block;
         for (std::size_t p = 0; p < n; ++p) {
             if (water[p] < 0) continue;
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             for (const std::int64_t k : {std::int64_t(water[p]) * 1000000 + (j / block) * bw + i / block,
                                          std::int64_t(water[p]) * 1000000 + 999999}) {
                 auto [it, fresh] = blocks.try_emplace(k, p);
@@ -1010,12 +1018,10 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     constexpr unsigned any = keepOff | others;
     constexpr int kSearch = 8; // raster pixels about a seed
     const double pixel = g_.R;
-    auto pixelOf = [&](double x, double y) { return std::pair<int, int>(int(std::floor(g_.px(x))), int(std::floor(g_.py(y)))); };
-    auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i < g_.W && j < g_.H; };
     for (Cell &cell : m_.cells)
         for (Seed &seed : cell.seeds) {
-            const auto [i0, j0] = pixelOf(seed.x, seed.y);
-            if (!inside(i0, j0) || part[g_.at(i0, j0)] < 0 || seed.size <= seedSize(dry[g_.at(i0, j0)], g_.R, 0.05)) continue;
+            const auto [i0, j0] = g_.pixelOf(seed.x, seed.y);
+            if (!g_.inside(i0, j0) || part[g_.at(i0, j0)] < 0 || seed.size <= seedSize(dry[g_.at(i0, j0)], g_.R, 0.05)) continue;
             const double need = neededRoom(seed.size, 0.05);
             const double room0 = lines.nearest(seed.x, seed.y, need, keepOff);
             if (room0 >= need) continue;
@@ -1025,7 +1031,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
             // The pixel centres of the part that lie inside its lines (a pixel from its edges)...
             for (int j = j0 - kSearch; j <= j0 + kSearch; ++j)
                 for (int i = i0 - kSearch; i <= i0 + kSearch; ++i) {
-                    if (!inside(i, j) || part[g_.at(i, j)] != k || depthOf(d[g_.at(i, j)]) < 1.0) continue;
+                    if (!g_.inside(i, j) || part[g_.at(i, j)] != k || depthOf(d[g_.at(i, j)]) < 1.0) continue;
                     const MapPoint c = g_.centre(i, j);
                     const double r = lines.nearest(c.x, c.y, need, keepOff);
                     if (r > room && lines.nearest(c.x, c.y, pixel, others) >= floor) bx = c.x, by = c.y, room = r;
@@ -1049,21 +1055,21 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         std::vector<char> seededPart(part.empty() ? 0 : std::size_t(*std::max_element(part.begin(), part.end()) + 1), 0);
         for (const Cell &cell : m_.cells)
             for (const Seed &s : cell.seeds) {
-                const auto [i, j] = pixelOf(s.x, s.y);
-                if (inside(i, j) && part[g_.at(i, j)] >= 0) seededPart[std::size_t(part[g_.at(i, j)])] = 1;
+                const auto [i, j] = g_.pixelOf(s.x, s.y);
+                if (g_.inside(i, j) && part[g_.at(i, j)] >= 0) seededPart[std::size_t(part[g_.at(i, j)])] = 1;
             }
         std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> blocks;
         for (std::size_t p = 0; p < part.size(); ++p)
             if (const int k = part[p]; k >= 0 && !seededPart[std::size_t(k)] && !m_.cells[std::size_t(lab_[p])].seeds.empty() &&
                                        depthOf(d[p]) >= 1.0) {
-                const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+                const int i = g_.col(p), j = g_.row(p);
                 blocks[blockKey(k, i, j, kSearch)].push_back(p);
             }
         const double need1 = kWideClearance / atlasgen::widestUse(1, 0.05);
         for (const auto &[block, pixels] : blocks) {
             double bx = 0, by = 0, room = 0;
             for (const std::size_t p : pixels) {
-                const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
+                const MapPoint c = g_.centreOf(p);
                 for (int dy = -4; dy <= 4; dy += 2)
                     for (int dx = -4; dx <= 4; dx += 2) {
                         const double r = lines.nearest(c.x + dx, c.y + dy, 4 * need1, any);
@@ -1081,15 +1087,15 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     const int basins = water.empty() ? 0 : *std::max_element(water.begin(), water.end()) + 1;
     std::vector<char> seeded(std::size_t(std::max(basins, 0)), 0);
     for (const Seed &s : m_.water) {
-        const auto [i, j] = pixelOf(s.x, s.y);
-        if (inside(i, j) && water[g_.at(i, j)] >= 0) seeded[std::size_t(water[g_.at(i, j)])] = 1;
+        const auto [i, j] = g_.pixelOf(s.x, s.y);
+        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) seeded[std::size_t(water[g_.at(i, j)])] = 1;
     }
     // Their pixels by blocks of kSearch, so that a lake that its shores pinch at a wide zoom fills
     // on both sides of the neck.
     std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> blocks;
     for (std::size_t p = 0; p < water.size(); ++p)
         if (const int w = water[p]; w >= 0 && !seeded[std::size_t(w)]) {
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             blocks[blockKey(w, i, j, kSearch)].push_back(p);
         }
     // Whether a point lies inside the shore or coast of basin w: a step from it to a pixel centre of
@@ -1098,7 +1104,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         for (int r = 1; r <= kSearch; ++r)
             for (int j = j0 - r; j <= j0 + r; ++j)
                 for (int i = i0 - r; i <= i0 + r; ++i) {
-                    if (!inside(i, j) || lab_[g_.at(i, j)] < 0 || depthOf(d[g_.at(i, j)]) < 1.0) continue;
+                    if (!g_.inside(i, j) || lab_[g_.at(i, j)] < 0 || depthOf(d[g_.at(i, j)]) < 1.0) continue;
                     const MapPoint c = g_.centre(i, j);
                     return lines.crossings(x, y, c.x, c.y, any) == 1;
                 }
@@ -1109,7 +1115,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     auto wettest = [&](const std::vector<std::size_t> &pixels, double need) {
         std::array<double, 3> best{0, 0, 0};
         for (const std::size_t p : pixels) {
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             const MapPoint c = g_.centre(i, j);
             for (int dy = -4; dy <= 4; dy += 2)
                 for (int dx = -4; dx <= 4; dx += 2) {
@@ -1135,13 +1141,13 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     const int wb = p_.waterBlock / 2;
     auto waterBlockOf = [&](int w, int i, int j) { return blockKey(w, i, j, wb); };
     for (const Seed &s : m_.water) {
-        const auto [i, j] = pixelOf(s.x, s.y);
-        if (inside(i, j) && water[g_.at(i, j)] >= 0) held.insert(waterBlockOf(water[g_.at(i, j)], i, j));
+        const auto [i, j] = g_.pixelOf(s.x, s.y);
+        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) held.insert(waterBlockOf(water[g_.at(i, j)], i, j));
     }
     std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> bays;
     for (std::size_t p = 0; p < water.size(); ++p)
         if (const int w = water[p]; w >= 0 && seeded[std::size_t(w)] && depthOf(d[p]) >= 1.0) {
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             if (const auto key = waterBlockOf(w, i, j); !held.count(key)) bays[key].push_back(p);
         }
     // Water too narrow for that (a fjord a few pixels wide) gets, as the ends of bays below do, a
@@ -1171,8 +1177,8 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     constexpr int kEndBlock = 8, kEndReach = 30; // pixels
     std::set<std::pair<int, std::int64_t>> heldEnd;
     for (const Seed &s : m_.water) {
-        const auto [i, j] = pixelOf(s.x, s.y);
-        if (inside(i, j) && water[g_.at(i, j)] >= 0) heldEnd.insert(blockKey(water[g_.at(i, j)], i, j, kEndBlock));
+        const auto [i, j] = g_.pixelOf(s.x, s.y);
+        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) heldEnd.insert(blockKey(water[g_.at(i, j)], i, j, kEndBlock));
     }
     // Whether the shore closes the water about pixel (i, j) on most sides: of eight rays from it,
     // at least six meet land within kEndReach pixels. Asked of the deepest pixel of a block.
@@ -1182,7 +1188,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         for (int k = 0; k < 8 && shut + (8 - k) >= 6; ++k)
             for (int r = 1; r <= kEndReach; ++r) {
                 const int x = i + dx[k] * r, y = j + dy[k] * r;
-                if (!inside(x, y)) break;
+                if (!g_.inside(x, y)) break;
                 const int l = lab_[g_.at(x, y)];
                 if (l >= 0) ++shut;
                 if (l >= 0 || l == kVoid) break;
@@ -1200,7 +1206,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         const int w = water[p];
         // (A pixel this deep lies in a block too deep for the rule.)
         if (w < 0 || !seeded[std::size_t(w)] || depthOf(d[p]) < 1.0 || depthOf(d[p]) > kEndReach + 2 * kEndBlock) continue;
-        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const int i = g_.col(p), j = g_.row(p);
         const auto key = blockKey(w, i, j, kEndBlock);
         if (heldEnd.count(key)) continue;
         auto [it, fresh] = ends.try_emplace(key, End{p, {}});
@@ -1210,15 +1216,15 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     const double needEnd = kWideClearance / atlasgen::widestUse(1, 0.1) + 1.0;
     for (const auto &[key, end] : ends) {
         const std::size_t q = end.deepest;
-        if (depthOf(d[q]) > kEndReach || !enclosed(int(q % std::size_t(g_.W)), int(q / std::size_t(g_.W)))) continue;
+        if (depthOf(d[q]) > kEndReach || !enclosed(g_.col(q), g_.row(q))) continue;
         std::vector<std::pair<double, std::size_t>> rooms;
         for (const std::size_t p : end.shallow) {
-            const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
+            const MapPoint c = g_.centreOf(p);
             if (const double room = lines.nearest(c.x, c.y, 2 * needEnd, any); room >= needEnd) rooms.push_back({room, p});
         }
         std::sort(rooms.begin(), rooms.end());
         for (const auto &[room, p] : rooms) {
-            const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+            const int i = g_.col(p), j = g_.row(p);
             const MapPoint c = g_.centre(i, j);
             if (!wet(c.x, c.y, i, j)) continue;
             if (m_.water.size() < kMostWaterSeeds) m_.water.push_back({int(c.x), int(c.y), lab_[p] == kLake ? -1 : 1});
@@ -1252,13 +1258,13 @@ int Builder::dropNarrowArms() {
     std::vector<int> overRiver(std::size_t(parts), 0), overBorder(std::size_t(parts), 0); // edges to other cells
     for (const Cell &cell : m_.cells)
         for (const Seed &s : cell.seeds) {
-            const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
-            if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
+            const auto [i, j] = g_.pixelOf(s.x, s.y);
+            if (g_.inside(i, j) && part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
         }
     auto neighbour = [&](std::size_t p, int dir) {
-        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const int i = g_.col(p), j = g_.row(p);
         const int ni = i + (dir == 0 ? -1 : dir == 1 ? 1 : 0), nj = j + (dir == 2 ? -1 : dir == 3 ? 1 : 0);
-        return ni < 0 || nj < 0 || ni >= g_.W || nj >= g_.H ? std::size_t(-1) : g_.at(ni, nj);
+        return g_.inside(ni, nj) ? g_.at(ni, nj) : std::size_t(-1);
     };
     for (std::size_t p = 0; p < part.size(); ++p) {
         if (part[p] < 0) continue;
@@ -1267,7 +1273,6 @@ int Builder::dropNarrowArms() {
                 ++(riverBetween(p, dir) ? overRiver : overBorder)[std::size_t(part[p])];
     }
     // Edges on the lattice of pixel corners: horizontal (i, j)-(i+1, j) or vertical (i, j)-(i, j+1).
-    const std::size_t w1 = std::size_t(g_.W + 1);
     struct Edge {
         bool h;
         int i, j;
@@ -1275,7 +1280,7 @@ int Builder::dropNarrowArms() {
     auto sides = [&](Edge e) {
         return e.h ? std::pair<int, int>{lab(e.i, e.j - 1), lab(e.i, e.j)} : std::pair<int, int>{lab(e.i - 1, e.j), lab(e.i, e.j)};
     };
-    auto flag = [&](Edge e) -> std::uint8_t & { return (e.h ? riverH_ : riverV_)[std::size_t(e.j) * w1 + std::size_t(e.i)]; };
+    auto flag = [&](Edge e) -> std::uint8_t & { return (e.h ? riverH_ : riverV_)[g_.corner(e.i, e.j)]; };
     auto drawn = [&](Edge e) {
         if (e.i < 0 || e.j < 0 || e.i > g_.W || e.j > g_.H || (e.h && e.i == g_.W) || (!e.h && e.j == g_.H)) return false;
         const auto [a, b] = sides(e);
@@ -1300,10 +1305,10 @@ int Builder::dropNarrowArms() {
     auto drop = [&](Edge e) {
         flag(e) = 0;
         ++dropped;
-        if (forcedEnd_.empty()) forcedEnd_.assign(w1 * std::size_t(g_.H + 1), 0);
+        if (forcedEnd_.empty()) forcedEnd_.assign(g_.corners(), 0);
         const auto [i, j] = otherEnd(e, e.i, e.j);
-        forcedEnd_[std::size_t(e.j) * w1 + std::size_t(e.i)] = 1;
-        forcedEnd_[std::size_t(j) * w1 + std::size_t(i)] = 1;
+        forcedEnd_[g_.corner(e.i, e.j)] = 1;
+        forcedEnd_[g_.corner(i, j)] = 1;
     };
     for (std::size_t p = 0; p < part.size(); ++p) {
         const int k = part[p];
@@ -1314,7 +1319,8 @@ int Builder::dropNarrowArms() {
             const std::size_t q = neighbour(p, dir);
             if (q == std::size_t(-1) || lab_[q] != lab_[p] || part[q] == k || !riverBetween(p, dir)) continue;
             const auto [h, slot] = riverSlot(p, dir);
-            drop(Edge{h, int(slot % w1), int(slot / w1)});
+            const Pt v = g_.cornerOf(slot);
+            drop(Edge{h, v.x, v.y});
         }
     }
     if (!dropped) return 0;
@@ -1327,7 +1333,7 @@ int Builder::dropNarrowArms() {
             if (linesAt(i, j, at) != 1 || !innerRiver(at[0])) continue;
             std::vector<Edge> chain{at[0]};
             auto [ci, cj] = otherEnd(at[0], i, j);
-            bool reaches = forcedEnd_[std::size_t(cj) * w1 + std::size_t(ci)] != 0;
+            bool reaches = forcedEnd_[g_.corner(ci, cj)] != 0;
             while (!reaches && int(chain.size()) < kSpur) {
                 Edge next[4];
                 if (linesAt(ci, cj, next) != 2) break;
@@ -1335,7 +1341,7 @@ int Builder::dropNarrowArms() {
                 if (!innerRiver(e)) break;
                 chain.push_back(e);
                 std::tie(ci, cj) = otherEnd(e, ci, cj);
-                reaches = forcedEnd_[std::size_t(cj) * w1 + std::size_t(ci)] != 0;
+                reaches = forcedEnd_[g_.corner(ci, cj)] != 0;
             }
             if (reaches)
                 for (const Edge e : chain) drop(e);
@@ -1360,14 +1366,14 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     std::set<std::pair<int, std::int64_t>> held;
     for (const Cell &cell : m_.cells)
         for (const Seed &s : cell.seeds) {
-            const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
-            if (s.size >= size && i >= 0 && j >= 0 && i < g_.W && j < g_.H && part[g_.at(i, j)] >= 0) held.insert(blockOf(part[g_.at(i, j)], i, j));
+            const auto [i, j] = g_.pixelOf(s.x, s.y);
+            if (s.size >= size && g_.inside(i, j) && part[g_.at(i, j)] >= 0) held.insert(blockOf(part[g_.at(i, j)], i, j));
         }
     std::map<std::pair<int, std::int64_t>, std::pair<std::size_t, double>> best; // the pixel and its room
     for (std::size_t p = 0; p < part.size(); ++p) {
         const int k = part[p];
         if (k < 0 || m_.cells[std::size_t(lab_[p])].seeds.empty() || depthOf(d[p]) < 1.0) continue;
-        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const int i = g_.col(p), j = g_.row(p);
         const auto key = blockOf(k, i, j);
         if (held.count(key)) continue;
         const MapPoint c = g_.centre(i, j);
@@ -1377,7 +1383,7 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
         if (!fresh && room < it->second.second) it->second = {p, room};
     }
     for (const auto &[key, pick] : best) {
-        const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
+        const MapPoint c = g_.centreOf(pick.first);
         m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), size});
         held.insert(key);
     }
@@ -1394,7 +1400,7 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     for (std::size_t p = 0; p < part.size(); ++p) {
         const int k = part[p];
         if (k < 0 || depthOf(d[p]) < 1.0) continue;
-        const int i = int(p % std::size_t(g_.W)), j = int(p / std::size_t(g_.W));
+        const int i = g_.col(p), j = g_.row(p);
         const auto key = blockOf(k, i, j);
         if (held.count(key)) continue;
         const MapPoint c = g_.centre(i, j);
@@ -1404,47 +1410,48 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
         if (!fresh && room > it->second.second) it->second = {p, room};
     }
     for (const auto &[key, pick] : islands) {
-        const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
+        const MapPoint c = g_.centreOf(pick.first);
         m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
     }
 }
 
 void Builder::lines() {
     const int W = g_.W, H = g_.H;
-    const std::size_t w1 = std::size_t(W + 1);
-    // Edge e: horizontal (i, j)-(i+1, j) at index j * (W + 1) + i, vertical (i, j)-(i, j+1) at
-    // hOffset + j * (W + 1) + i.
-    const std::size_t hOffset = w1 * std::size_t(H + 1);
-    auto keyH = [&](int i, int j) { return keyOf(lab(i, j - 1), lab(i, j), riverH_[std::size_t(j) * w1 + std::size_t(i)] != 0); };
-    auto keyV = [&](int i, int j) { return keyOf(lab(i - 1, j), lab(i, j), riverV_[std::size_t(j) * w1 + std::size_t(i)] != 0); };
+    // Edge e: horizontal (i, j)-(i+1, j) at the index of corner (i, j), vertical (i, j)-(i, j+1)
+    // at hOffset plus that index.
+    const std::size_t hOffset = g_.corners();
+    auto keyH = [&](int i, int j) { return keyOf(lab(i, j - 1), lab(i, j), riverH_[g_.corner(i, j)] != 0); };
+    auto keyV = [&](int i, int j) { return keyOf(lab(i - 1, j), lab(i, j), riverV_[g_.corner(i, j)] != 0); };
     auto keyOfEdge = [&](std::size_t e) {
-        if (e < hOffset) return keyH(int(e % w1), int(e / w1));
-        const std::size_t f = e - hOffset;
-        return keyV(int(f % w1), int(f / w1));
+        if (e < hOffset) {
+            const Pt v = g_.cornerOf(e);
+            return keyH(v.x, v.y);
+        }
+        const Pt v = g_.cornerOf(e - hOffset);
+        return keyV(v.x, v.y);
     };
     // The line edges at vertex (i, j): right, left, down, up.
     auto incident = [&](int i, int j, std::size_t out[4]) {
         int k = 0;
-        if (i < W && keyH(i, j).kind) out[k++] = std::size_t(j) * w1 + std::size_t(i);
-        if (i > 0 && keyH(i - 1, j).kind) out[k++] = std::size_t(j) * w1 + std::size_t(i - 1);
-        if (j < H && keyV(i, j).kind) out[k++] = hOffset + std::size_t(j) * w1 + std::size_t(i);
-        if (j > 0 && keyV(i, j - 1).kind) out[k++] = hOffset + std::size_t(j - 1) * w1 + std::size_t(i);
+        if (i < W && keyH(i, j).kind) out[k++] = g_.corner(i, j);
+        if (i > 0 && keyH(i - 1, j).kind) out[k++] = g_.corner(i - 1, j);
+        if (j < H && keyV(i, j).kind) out[k++] = hOffset + g_.corner(i, j);
+        if (j > 0 && keyV(i, j - 1).kind) out[k++] = hOffset + g_.corner(i, j - 1);
         return k;
     };
     auto junction = [&](int i, int j) {
-        if (!forcedEnd_.empty() && forcedEnd_[std::size_t(j) * w1 + std::size_t(i)]) return true;
+        if (!forcedEnd_.empty() && forcedEnd_[g_.corner(i, j)]) return true;
         std::size_t e[4];
         const int k = incident(i, j, e);
         return k != 2 || !(keyOfEdge(e[0]) == keyOfEdge(e[1]));
     };
     auto otherEnd = [&](std::size_t e, int i, int j) {
         if (e < hOffset) {
-            const int ei = int(e % w1), ej = int(e / w1);
-            return ei == i && ej == j ? Pt{ei + 1, ej} : Pt{ei, ej};
+            const Pt v = g_.cornerOf(e);
+            return v.x == i && v.y == j ? Pt{v.x + 1, v.y} : v;
         }
-        const std::size_t f = e - hOffset;
-        const int ei = int(f % w1), ej = int(f / w1);
-        return ei == i && ej == j ? Pt{ei, ej + 1} : Pt{ei, ej};
+        const Pt v = g_.cornerOf(e - hOffset);
+        return v.x == i && v.y == j ? Pt{v.x, v.y + 1} : v;
     };
     std::vector<char> visited(hOffset * 2, 0);
     std::vector<Arc> arcs;
@@ -1536,8 +1543,8 @@ GeoMap Builder::build() {
     auto labels = std::make_shared<std::vector<int>>(lab_);
     const Grid g = g_;
     m_.cellAt = [labels, g](double x, double y) {
-        const int i = int(std::floor(g.px(x))), j = int(std::floor(g.py(y)));
-        if (i < 0 || j < 0 || i >= g.W || j >= g.H) return kVoid;
+        const auto [i, j] = g.pixelOf(x, y);
+        if (!g.inside(i, j)) return kVoid;
         return (*labels)[g.at(i, j)];
     };
     return std::move(m_);

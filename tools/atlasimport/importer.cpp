@@ -906,8 +906,12 @@ void Importer::places() {
         towns.push_back({Pt{int(m.x), int(m.y)}, from == "-" ? 0 : dateCode(from), to == "-" ? kOpenEnd : dateCode(to)});
     }
     // Whether a qualifier is left off is told by the names on their own land and over the sea:
-    // a whole name that would show only by reaching over a neighbour's land is shortened.
-    std::vector<std::vector<NameRecord>> records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames, kOpeningFrame, false);
+    // a whole name that would show only by reaching over a neighbour's land is shortened. Every
+    // name takes part, as the names give way to each other; the names placed for this are placed
+    // anew below only where a qualifier was left off.
+    FirstPlacings firstPlaced;
+    std::vector<std::vector<NameRecord>> records =
+        placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames, kOpeningFrame, false, &firstPlaced);
     auto together = [&](std::size_t a, std::size_t b) {
         for (const auto &[f1, t1] : polities_[a].held)
             for (const auto &[f2, t2] : polities_[b].held)
@@ -931,7 +935,7 @@ void Importer::places() {
             dropped = true;
         }
     if (dropped) measure();
-    records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames, kOpeningFrame);
+    records = placeNames(r_.map, timeline_, named, p_.pixel, towns, seaNames, kOpeningFrame, true, &firstPlaced);
     for (std::size_t pi = 1; pi < polities_.size(); ++pi)
         for (const NameRecord &n : records[pi]) polities_[pi].eras.push_back(Era{0, n.label, n.box, n.pixels, n.fonts, n.shown, n.from, n.to, n.layout});
     // The first era of every polity is listed; the others are only shown on the map.

@@ -137,7 +137,7 @@ struct Obstacle {
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
                                                 const std::vector<NameCity> &cities, const std::vector<FixedName> &fixed,
-                                                const Box &frame, bool neighbours) {
+                                                const Box &frame, bool neighbours, FirstPlacings *firstPlaced) {
     const std::size_t P = polities.size(), C = map.cells.size();
     std::vector<std::vector<NameRecord>> out(P);
     if (map.extent.empty() || pixel <= 0) return out;
@@ -175,9 +175,9 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     // Spans of dates of a polity's names in a language: from, to and the language.
     using Spans = std::vector<std::array<int, 3>>;
     // Places the names of one polity, keeping clear of the fixed names and of `others`, the names
-    // of other polities at the dates they stand, in each language over the stretches that meet
-    // its spans of `crowdedAt` (none in the first pass).
-    auto placePolity = [&](std::size_t pi, const std::vector<Obstacle> &others, const Spans &crowdedAt) {
+    // of every polity (its own left out) at the dates they stand, in each language over the
+    // stretches that meet its spans of `crowdedAt` (none in the first pass).
+    auto placePolity = [&](std::size_t pi, const std::vector<std::vector<Obstacle>> &others, const Spans &crowdedAt) {
         std::vector<NameRecord> &records = out[pi];
         records.clear();
         const std::vector<std::vector<NameText>> &layouts = polities[pi].layouts;
@@ -387,10 +387,11 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             for (const auto &[cf, ct, cl] : crowdedAt)
                 if (cf < to && from < ct && std::size_t(cl) < crowdedIn.size()) crowdedIn[std::size_t(cl)] = 1;
             const bool crowdedHere = std::find(crowdedIn.begin(), crowdedIn.end(), 1) != crowdedIn.end();
-            for (const Obstacle &o : others)
-                if (crowdedHere && o.from < to && from < o.to && o.at.x - o.wide < box.x2 + reach && box.x1 - reach < o.at.x + o.wide &&
-                    o.at.y - o.wide < box.y2 + reach && box.y1 - reach < o.at.y + o.wide)
-                    around.push_back(&o);
+            for (std::size_t q = 0; q < others.size() && crowdedHere; ++q)
+                for (const Obstacle &o : others[q])
+                    if (q != pi && o.from < to && from < o.to && o.at.x - o.wide < box.x2 + reach && box.x1 - reach < o.at.x + o.wide &&
+                        o.at.y - o.wide < box.y2 + reach && box.y1 - reach < o.at.y + o.wide)
+                        around.push_back(&o);
             auto coversAnyFixed = [&](int li, int lj, std::size_t l, const NameText &t, int f) {
                 const double x = ext.x1 + li * R + R / 2, y = ext.y1 + lj * R + R / 2;
                 return std::any_of(fixed.begin(), fixed.end(), [&](const FixedName &n) { return coversFixed(x, y, t, f, n, l); }) ||
@@ -581,7 +582,10 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             records.push_back(r);
         }
     };
-    for (std::size_t pi = 1; pi < P; ++pi) placePolity(pi, {}, {});
+    for (std::size_t pi = 1; pi < P; ++pi)
+        if (firstPlaced && pi < firstPlaced->polities.size() && firstPlaced->polities[pi] == polities[pi]) out[pi] = firstPlaced->records[pi];
+        else placePolity(pi, {}, {});
+    if (firstPlaced) firstPlaced->polities = polities, firstPlaced->records = out;
 
     // Settles the sizes of a set of records: names that would cover a fixed name or each other
     // are made smaller. `crowded` gets, per polity, the spans of dates over which its names were
@@ -607,10 +611,12 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             const auto [wb, hb] = nameHalfSize(tb[l][std::size_t(rb.layout[l])], fb);
             return std::abs(ra.label.x - rb.label.x) < wa + wb && std::abs(ra.label.y - rb.label.y) < ha + hb;
         };
-        // Sets the size of a record in a language over the dates from `from` to `to`, cutting it there.
+        // Sets the size of a record in a language over the dates from `from` to `to`, cutting it
+        // there; whether it was cut.
         auto resize = [&](const Ref &r, int from, int to, std::size_t l, int font) {
             std::vector<NameRecord> &v = set[r.polity];
             std::size_t k = r.k;
+            const bool cut = v[k].from < from || to < v[k].to;
             if (v[k].from < from) {
                 NameRecord head = v[k];
                 head.to = from;
@@ -625,6 +631,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 v.insert(v.begin() + long(k) + 1, tail);
             }
             v[k].fonts[l] = font;
+            return cut;
         };
         // A name that would still cover a fixed one (where its main area has no room clear of it) is
         // made smaller in that language over all its dates.
@@ -635,15 +642,25 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         while (r.fonts[l] > kSmallestFont &&
                                coversFixed(r.label.x, r.label.y, polities[pi].layouts[l][std::size_t(r.layout[l])], r.fonts[l], f, l))
                             --r.fonts[l];
+        // The shown records by their first dates, searched pair by pair for the first that overlaps.
+        // A change that cuts no record leaves them and their order as they were, and as names are
+        // only ever made smaller, every pair before the one changed still stands apart: the search
+        // goes on from that pair. A record cut changes them: they are gathered and sorted again.
+        std::vector<Ref> refs;
+        bool gather = true;
+        std::size_t fromA = 0, fromB = 1;
         for (int guard = 0; guard < 100000; ++guard) {
-            std::vector<Ref> refs;
-            for (std::size_t pi = 1; pi < P; ++pi)
-                for (std::size_t k = 0; k < set[pi].size(); ++k)
-                    if (set[pi][k].shown) refs.push_back({pi, k});
-            std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+            if (gather) {
+                refs.clear();
+                for (std::size_t pi = 1; pi < P; ++pi)
+                    for (std::size_t k = 0; k < set[pi].size(); ++k)
+                        if (set[pi][k].shown) refs.push_back({pi, k});
+                std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+                gather = false, fromA = 0, fromB = 1;
+            }
             bool found = false;
-            for (std::size_t a = 0; a < refs.size() && !found; ++a)
-                for (std::size_t b = a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
+            for (std::size_t a = fromA; a < refs.size() && !found; ++a)
+                for (std::size_t b = a == fromA ? fromB : a + 1; b < refs.size() && rec(refs[b]).from < rec(refs[a]).to && !found; ++b) {
                     if (refs[a].polity == refs[b].polity || rec(refs[b]).to <= rec(refs[a]).from) continue;
                     for (std::size_t l = 0; l < rec(refs[a]).fonts.size() && l < rec(refs[b]).fonts.size() && !found; ++l) {
                         const NameRecord &ra = rec(refs[a]), &rb = rec(refs[b]);
@@ -658,8 +675,11 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         const int from = std::max(ra.from, rb.from), to = std::min(ra.to, rb.to);
                         // The larger first: cutting it leaves the index of the smaller as it is when
                         // they are of different polities.
-                        if (fl != l0) resize(large, from, to, l, fl);
-                        if (fs != s0) resize(small, from, to, l, fs);
+                        bool cut = false;
+                        if (fl != l0) cut = resize(large, from, to, l, fl);
+                        if (fs != s0) cut = resize(small, from, to, l, fs) || cut;
+                        if (cut) gather = true;
+                        else fromA = a, fromB = b;
                         if (fs != s0 || fl != l0) {
                             crowded[small.polity].push_back({from, to, int(l)});
                             crowded[large.polity].push_back({from, to, int(l)});
@@ -731,10 +751,30 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             return r.shown && r.from < span[1] && span[0] < r.to && std::size_t(span[2]) < r.fonts.size() && r.fonts[std::size_t(span[2])] < kOpeningFont;
         });
     };
+    // The shown names of a polity as the others keep clear of them.
+    auto obstaclesOf = [&](std::size_t q) {
+        std::vector<Obstacle> names;
+        for (const NameRecord &r : out[q]) {
+            if (!r.shown) continue;
+            Obstacle o{r.label, r.from, r.to, {}, 0.0};
+            for (std::size_t l = 0; l < r.fonts.size() && l < polities[q].layouts.size(); ++l) {
+                o.half.push_back(nameHalfSize(polities[q].layouts[l][std::size_t(r.layout[l])], r.fonts[l]));
+                o.wide = std::max({o.wide, o.half.back().first, o.half.back().second});
+            }
+            names.push_back(std::move(o));
+        }
+        return names;
+    };
+    Spans always; // every language at every date
+    for (std::size_t l = 0; l < langs; ++l) always.push_back({std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), int(l)});
+    std::vector<std::vector<NameRecord>> trial; // the records of a trial, settled
     auto placeAgain = [&](bool reaching) {
         std::vector<Spans> kept = crowded; // of the settled records
         std::vector<std::set<std::size_t>> keptBy = crowdedBy;
         std::vector<char> losing;
+        // The names that a polity placed again keeps clear of, per polity, as they stand in `out`.
+        std::vector<std::vector<Obstacle>> names(P);
+        for (std::size_t q = 1; q < P; ++q) names[q] = obstaclesOf(q);
         for (int round = 0; round < 3; ++round) {
             bool changed = false;
             const std::vector<Spans> tried = crowded;
@@ -745,28 +785,17 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                         return tooSmall(pi, span) || std::any_of(triedBy[pi].begin(), triedBy[pi].end(), [&](std::size_t q) { return tooSmall(q, span); });
                     }))
                     continue;
-                std::vector<Obstacle> others;
-                for (std::size_t q = 1; q < P; ++q)
-                    for (const NameRecord &r : out[q]) {
-                        if (q == pi || !r.shown) continue;
-                        Obstacle o{r.label, r.from, r.to, {}, 0.0};
-                        for (std::size_t l = 0; l < r.fonts.size() && l < polities[q].layouts.size(); ++l) {
-                            o.half.push_back(nameHalfSize(polities[q].layouts[l][std::size_t(r.layout[l])], r.fonts[l]));
-                            o.wide = std::max({o.wide, o.half.back().first, o.half.back().second});
-                        }
-                        others.push_back(std::move(o));
-                    }
-                Spans always;
-                for (std::size_t l = 0; l < langs; ++l) always.push_back({std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), int(l)});
                 std::vector<NameRecord> before = std::move(out[pi]);
                 const char reached = mayReach[pi];
                 mayReach[pi] = char(reached || reaching);
-                placePolity(pi, others, reaching ? tried[pi] : always);
-                std::vector<std::vector<NameRecord>> trial = out;
+                placePolity(pi, names, reaching ? tried[pi] : always);
+                trial = out;
                 settle(trial);
                 const auto then = worth(trial, trialOpening);
                 if (then > now && keepsAll(losing)) {
-                    settled = std::move(trial), now = then, nowOpening = trialOpening, kept = crowded, keptBy = crowdedBy;
+                    std::swap(settled, trial);
+                    now = then, nowOpening = trialOpening, kept = crowded, keptBy = crowdedBy;
+                    names[pi] = obstaclesOf(pi);
                     changed = true;
                 } else {
                     out[pi] = std::move(before);
@@ -792,7 +821,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             for (const NameRecord &r : settled[pi])
                 for (const int f : r.fonts) small = small || (r.shown && f < kOpeningFont);
             if (!small) continue;
-            std::vector<NameRecord> before = out[pi];
+            std::vector<NameRecord> before = std::move(out[pi]);
             mayReach[pi] = 1;
             placePolity(pi, {}, {});
             mayReach[pi] = 0;
@@ -807,7 +836,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
         }
         std::vector<char> losing;
         for (int guard = 0; guard < 8; ++guard) {
-            std::vector<std::vector<NameRecord>> trial = out;
+            trial = out;
             bool any = false;
             for (std::size_t pi = 1; pi < P; ++pi)
                 if (trying[pi]) trial[pi] = wider[pi], any = true;
@@ -818,7 +847,8 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 if (then > now) {
                     for (std::size_t pi = 1; pi < P; ++pi)
                         if (trying[pi]) out[pi] = wider[pi], mayReach[pi] = 1;
-                    settled = std::move(trial), now = then, nowOpening = trialOpening;
+                    std::swap(settled, trial);
+                    now = then, nowOpening = trialOpening;
                 }
                 break;
             }

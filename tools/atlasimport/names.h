@@ -44,6 +44,7 @@ struct NameText {
     // A line broken after a hyphen ("-]"): the click label and the place list show the name
     // whole, so such a way is taken only where it alone makes the name show from the opening zoom.
     bool afterHyphen = false;
+    friend bool operator==(const NameText &, const NameText &) = default;
 };
 NameText measureName(std::string_view mapName);
 
@@ -63,6 +64,7 @@ struct NamePolity {
     // Per language of the atlas, the ways its name can be set on the map (its lines), the
     // usual one first.
     std::vector<std::vector<NameText>> layouts;
+    friend bool operator==(const NamePolity &, const NamePolity &) = default;
 };
 
 struct NameRecord {
@@ -98,9 +100,17 @@ struct FixedName {
 // from the opening zoom (or as large as beyond the frame), so that a large state in the opening
 // view is named there.
 // `neighbours`: a name too small for the opening zoom may reach over its neighbours' land.
+// `firstPlaced`, when given, carries each polity's names as first placed (on its own land, before
+// any name gives way to another) from one call to the next with the same map, timeline, pixel,
+// cities, fixed names and frame: a polity whose held dates and layouts are those of the last call
+// takes them as they were, and only the others are placed anew.
+struct FirstPlacings {
+    std::vector<NamePolity> polities;
+    std::vector<std::vector<NameRecord>> records;
+};
 std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::vector<Timeline> &timeline,
                                                 const std::vector<NamePolity> &polities, int pixel,
                                                 const std::vector<NameCity> &cities = {}, const std::vector<FixedName> &fixed = {},
-                                                const Box &frame = {}, bool neighbours = true);
+                                                const Box &frame = {}, bool neighbours = true, FirstPlacings *firstPlaced = nullptr);
 
 } // namespace atlasimport

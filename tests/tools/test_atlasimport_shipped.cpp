@@ -2163,6 +2163,30 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Zaragoza", -0.88, 41.65, 1813.0, "Spain"},
         {"Fraga", 0.35, 41.52, 1813.0, "Spain"},
         {"Valencia", -0.38, 39.47, 1813.0, "Spain"},
+        // geometry, eleventh pass
+        // The Banat of Temesvár, parted from Arad along the Mureș: Ottoman from the fall of Temesvár
+        // (July 1552), still Ottoman after Karlowitz, Habsburg from Eugene's taking of Temesvár
+        // (October 1716); Arad, north of the river, Habsburg from Karlowitz (1699).
+        {"Timișoara", 21.23, 45.75, 1552.4, "Eastern Hungarian Kingdom"},
+        {"Timișoara", 21.23, 45.75, 1552.5, "Ottoman Empire"},
+        {"Timișoara", 21.23, 45.75, 1700.0, "Ottoman Empire"},
+        {"Timișoara", 21.23, 45.75, 1716.6, "Ottoman Empire"},
+        {"Timișoara", 21.23, 45.75, 1717.0, "Habsburg Monarchy"},
+        {"Pančevo", 20.64, 44.87, 1710.0, "Ottoman Empire"},
+        {"Arad", 21.31, 46.18, 1700.0, "Habsburg Monarchy"},
+        {"Arad", 21.31, 46.18, 1716.0, "Habsburg Monarchy"},
+        {"Szeged", 20.15, 46.25, 1700.0, "Habsburg Monarchy"},
+        {"Timișoara", 21.23, 45.75, 1930.0, "Romania"},
+        {"Arad", 21.31, 46.18, 1930.0, "Romania"},
+        {"Makó", 20.48, 46.22, 1930.0, "Hungary"},
+        // The strip on the Sea of Galilee's north-east shore, north of the Yarmouk, follows the
+        // Golan around it: Syrian (in the United Arab Republic from 1958 to 1961) until the Six-Day
+        // War, Israeli after; Irbid south of the Yarmouk stays Jordan's.
+        {"Sea of Galilee, east shore", 35.64, 32.80, 1950.0, "Syria"},
+        {"Sea of Galilee, east shore", 35.64, 32.80, 1960.0, "United Arab Republic"},
+        {"Sea of Galilee, east shore", 35.64, 32.80, 1965.0, "Syria"},
+        {"Sea of Galilee, east shore", 35.64, 32.80, 1970.0, "Israel"},
+        {"Irbid", 35.85, 32.56, 1970.0, "Jordan"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -2466,9 +2467,10 @@ struct BlankLand {
         int region = 0, pixels = 0, x = 0, y = 0;
     };
     std::vector<Worst> worst;
+    std::vector<std::array<int, 3>> all; // x, y, region of each, when asked for
 };
 
-BlankLand blankLandIn(int w, int h, int inside) {
+BlankLand blankLandIn(int w, int h, int inside, bool listAll = false) {
     countrynameson = citieson = false;
     QImage img(w, h, QImage::Format_RGB32);
     xc = w / 2.0;
@@ -2509,6 +2511,7 @@ BlankLand blankLandIn(int w, int h, int inside) {
             }
             if (!r.pixels) r.x = x, r.y = y, r.region = id;
             ++r.pixels;
+            if (listAll) r.all.push_back({x, y, id});
             auto most = std::find_if(r.worst.begin(), r.worst.end(), [&](const BlankLand::Worst &b) { return b.region == id; });
             if (most == r.worst.end()) most = r.worst.insert(r.worst.end(), {id, 0, x, y});
             ++most->pixels;
@@ -2534,6 +2537,10 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     ASSERT_EQ(shippedCells().value.size(), std::size_t(shippedCells().w) * std::size_t(shippedCells().h));
     const char *count = std::getenv("VARNHOLT_RANDOM_VIEWS");
     const int views = count ? std::atoi(count) : 40;
+    // VARNHOLT_BLANK_LIST names a file that gets every blank pixel of land: view, date, zoom, size,
+    // middle, pixel, map point, region.
+    std::ofstream dump;
+    if (const char *list = std::getenv("VARNHOLT_BLANK_LIST")) dump.open(list);
     std::mt19937 rng(2003);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     long long seedless = 0, blank = 0, blankWater = 0, shown = 0;
@@ -2549,7 +2556,10 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
         maindate = pick(10000, 20030) / 10.0;
         useColorScheme(0);
         jumptodate();
-        const BlankLand b = blankLandIn(w, h, 3);
+        const BlankLand b = blankLandIn(w, h, 3, dump.is_open());
+        for (const auto &[px, py, id] : b.all)
+            dump << view << ' ' << maindate << ' ' << scaleindex << ' ' << w << ' ' << h << ' ' << x0 << ' ' << varn2a::y0 << ' ' << px << ' ' << py
+                 << ' ' << mapx(px + 0.5) << ' ' << mapy(py + 0.5) << ' ' << id << '\n';
         seedless += b.seedless;
         blank += b.pixels;
         blankWater += b.water;
@@ -2575,6 +2585,21 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     EXPECT_LE(double(blankWater), 0.00002 * double(shown));
     EXPECT_LE(blankViews, views * 3 / 10);
     EXPECT_EQ(seedless, 0);
+}
+
+// The bank inside a river's bend that the picture's bottom edge cuts off from the rest of its cell
+// (east of Syktyvkar at the closest zoom; 58 pixels showed blank) holds a seed of its own.
+TEST_F(RealAtlasMap, ABendOfARiverAtThePicturesEdgeIsFilled) {
+    load("en");
+    scaleindex = 7;
+    openMapView(790, 763, 790, 763);
+    x0 = 17809;
+    varn2a::y0 = 5064;
+    maindate = 1532.9;
+    useColorScheme(0);
+    jumptodate();
+    const BlankLand b = blankLandIn(790, 763, 3);
+    EXPECT_EQ(b.pixels, 0) << "e.g. at " << b.x << "," << b.y;
 }
 
 // Lakes a few raster pixels wide show their water, not the blank grey, at the zooms at which they

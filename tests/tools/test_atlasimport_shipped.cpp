@@ -2523,6 +2523,19 @@ BlankLand blankLandIn(int w, int h, int inside, bool listAll = false) {
     return r;
 }
 
+// Blank land of one view drawn whole: a canvas of w x h pixels at zoom index `zoom` about the map
+// point (x, y), at a date.
+BlankLand blankLandOfView(Integer zoom, int w, int h, int x, int y, double date) {
+    scaleindex = zoom;
+    openMapView(w, h, w, h);
+    x0 = x;
+    varn2a::y0 = y;
+    maindate = date;
+    useColorScheme(0);
+    jumptodate();
+    return blankLandIn(w, h, 3);
+}
+
 // Random views of the shipped atlas (sizes from 450 x 200 to 3840 x 2160, zooms 7..22, middles
 // over the frame, dates) show next to no blank land where a polity holds the cell, and next to no
 // blank water; every view that shows some is listed. What remains: parts of a cell that rivers
@@ -2591,14 +2604,7 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
 // (east of Syktyvkar at the closest zoom; 58 pixels showed blank) holds a seed of its own.
 TEST_F(RealAtlasMap, ABendOfARiverAtThePicturesEdgeIsFilled) {
     load("en");
-    scaleindex = 7;
-    openMapView(790, 763, 790, 763);
-    x0 = 17809;
-    varn2a::y0 = 5064;
-    maindate = 1532.9;
-    useColorScheme(0);
-    jumptodate();
-    const BlankLand b = blankLandIn(790, 763, 3);
+    const BlankLand b = blankLandOfView(7, 790, 763, 17809, 5064, 1532.9);
     EXPECT_EQ(b.pixels, 0) << "e.g. at " << b.x << "," << b.y;
 }
 
@@ -2677,14 +2683,7 @@ TEST_F(RealAtlasMap, StripsBesideRiversAndNarrowIslandsAreFilled) {
             EXPECT_EQ(blanks, 0);
         }
     SCOPED_TRACE("island at the picture's edge");
-    scaleindex = 11;
-    openMapView(1258, 361, 1258, 361);
-    x0 = 11921;
-    varn2a::y0 = 16669;
-    maindate = 1609.5;
-    useColorScheme(0);
-    jumptodate();
-    EXPECT_EQ(blankLandIn(1258, 361, 3).pixels, 0);
+    EXPECT_EQ(blankLandOfView(11, 1258, 361, 11921, 16669, 1609.5).pixels, 0);
 }
 
 // The grey scheme shows a region in the grey of its colour: every colour of the palette stays

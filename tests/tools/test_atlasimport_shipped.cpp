@@ -2174,6 +2174,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Timișoara", 21.23, 45.75, 1716.6, "Ottoman Empire"},
         {"Timișoara", 21.23, 45.75, 1717.0, "Habsburg Monarchy"},
         {"Pančevo", 20.64, 44.87, 1710.0, "Ottoman Empire"},
+        {"By Golubac, on the Danube's south bank", 21.66, 44.673, 1710.0, "Ottoman Empire"},
         {"Arad", 21.31, 46.18, 1700.0, "Habsburg Monarchy"},
         {"Arad", 21.31, 46.18, 1716.0, "Habsburg Monarchy"},
         {"Szeged", 20.15, 46.25, 1700.0, "Habsburg Monarchy"},

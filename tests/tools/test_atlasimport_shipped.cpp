@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -2163,6 +2164,31 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Zaragoza", -0.88, 41.65, 1813.0, "Spain"},
         {"Fraga", 0.35, 41.52, 1813.0, "Spain"},
         {"Valencia", -0.38, 39.47, 1813.0, "Spain"},
+        // geometry, eleventh pass
+        // The Banat of Temesvár, parted from Arad along the Mureș: Ottoman from the fall of Temesvár
+        // (July 1552), still Ottoman after Karlowitz, Habsburg from Eugene's taking of Temesvár
+        // (October 1716); Arad, north of the river, Habsburg from Karlowitz (1699).
+        {"Timișoara", 21.23, 45.75, 1552.4, "Eastern Hungarian Kingdom"},
+        {"Timișoara", 21.23, 45.75, 1552.5, "Ottoman Empire"},
+        {"Timișoara", 21.23, 45.75, 1700.0, "Ottoman Empire"},
+        {"Timișoara", 21.23, 45.75, 1716.6, "Ottoman Empire"},
+        {"Timișoara", 21.23, 45.75, 1717.0, "Habsburg Monarchy"},
+        {"Pančevo", 20.64, 44.87, 1710.0, "Ottoman Empire"},
+        {"By Golubac, on the Danube's south bank", 21.66, 44.673, 1710.0, "Ottoman Empire"},
+        {"Arad", 21.31, 46.18, 1700.0, "Habsburg Monarchy"},
+        {"Arad", 21.31, 46.18, 1716.0, "Habsburg Monarchy"},
+        {"Szeged", 20.15, 46.25, 1700.0, "Habsburg Monarchy"},
+        {"Timișoara", 21.23, 45.75, 1930.0, "Romania"},
+        {"Arad", 21.31, 46.18, 1930.0, "Romania"},
+        {"Makó", 20.48, 46.22, 1930.0, "Hungary"},
+        // The strip on the Sea of Galilee's north-east shore, north of the Yarmouk, follows the
+        // Golan around it: Syrian (in the United Arab Republic from 1958 to 1961) until the Six-Day
+        // War, Israeli after; Irbid south of the Yarmouk stays Jordan's.
+        {"Sea of Galilee, east shore", 35.64, 32.80, 1950.0, "Syria"},
+        {"Sea of Galilee, east shore", 35.64, 32.80, 1960.0, "United Arab Republic"},
+        {"Sea of Galilee, east shore", 35.64, 32.80, 1965.0, "Syria"},
+        {"Sea of Galilee, east shore", 35.64, 32.80, 1970.0, "Israel"},
+        {"Irbid", 35.85, 32.56, 1970.0, "Jordan"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {
@@ -2442,9 +2468,10 @@ struct BlankLand {
         int region = 0, pixels = 0, x = 0, y = 0;
     };
     std::vector<Worst> worst;
+    std::vector<std::array<int, 3>> all; // x, y, region of each, when asked for
 };
 
-BlankLand blankLandIn(int w, int h, int inside) {
+BlankLand blankLandIn(int w, int h, int inside, bool listAll = false) {
     countrynameson = citieson = false;
     QImage img(w, h, QImage::Format_RGB32);
     xc = w / 2.0;
@@ -2485,6 +2512,7 @@ BlankLand blankLandIn(int w, int h, int inside) {
             }
             if (!r.pixels) r.x = x, r.y = y, r.region = id;
             ++r.pixels;
+            if (listAll) r.all.push_back({x, y, id});
             auto most = std::find_if(r.worst.begin(), r.worst.end(), [&](const BlankLand::Worst &b) { return b.region == id; });
             if (most == r.worst.end()) most = r.worst.insert(r.worst.end(), {id, 0, x, y});
             ++most->pixels;
@@ -2494,6 +2522,19 @@ BlankLand blankLandIn(int w, int h, int inside) {
     std::sort(r.worst.begin(), r.worst.end(), [](const BlankLand::Worst &a, const BlankLand::Worst &b) { return a.pixels > b.pixels; });
     if (r.worst.size() > 1) r.worst.resize(1);
     return r;
+}
+
+// Blank land of one view drawn whole: a canvas of w x h pixels at zoom index `zoom` about the map
+// point (x, y), at a date.
+BlankLand blankLandOfView(Integer zoom, int w, int h, int x, int y, double date) {
+    scaleindex = zoom;
+    openMapView(w, h, w, h);
+    x0 = x;
+    varn2a::y0 = y;
+    maindate = date;
+    useColorScheme(0);
+    jumptodate();
+    return blankLandIn(w, h, 3);
 }
 
 // Random views of the shipped atlas (sizes from 450 x 200 to 3840 x 2160, zooms 7..22, middles
@@ -2510,6 +2551,10 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     ASSERT_EQ(shippedCells().value.size(), std::size_t(shippedCells().w) * std::size_t(shippedCells().h));
     const char *count = std::getenv("VARNHOLT_RANDOM_VIEWS");
     const int views = count ? std::atoi(count) : 40;
+    // VARNHOLT_BLANK_LIST names a file that gets every blank pixel of land: view, date, zoom, size,
+    // middle, pixel, map point, region.
+    std::ofstream dump;
+    if (const char *list = std::getenv("VARNHOLT_BLANK_LIST")) dump.open(list);
     std::mt19937 rng(2003);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     long long seedless = 0, blank = 0, blankWater = 0, shown = 0;
@@ -2525,7 +2570,10 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
         maindate = pick(10000, 20030) / 10.0;
         useColorScheme(0);
         jumptodate();
-        const BlankLand b = blankLandIn(w, h, 3);
+        const BlankLand b = blankLandIn(w, h, 3, dump.is_open());
+        for (const auto &[px, py, id] : b.all)
+            dump << view << ' ' << maindate << ' ' << scaleindex << ' ' << w << ' ' << h << ' ' << x0 << ' ' << varn2a::y0 << ' ' << px << ' ' << py
+                 << ' ' << mapx(px + 0.5) << ' ' << mapy(py + 0.5) << ' ' << id << '\n';
         seedless += b.seedless;
         blank += b.pixels;
         blankWater += b.water;
@@ -2551,6 +2599,14 @@ TEST_F(RealAtlasMap, RandomViewsLeaveNextToNoHeldLandBlank) {
     EXPECT_LE(double(blankWater), 0.00002 * double(shown));
     EXPECT_LE(blankViews, views * 3 / 10);
     EXPECT_EQ(seedless, 0);
+}
+
+// The bank inside a river's bend that the picture's bottom edge cuts off from the rest of its cell
+// (east of Syktyvkar at the closest zoom; 58 pixels showed blank) holds a seed of its own.
+TEST_F(RealAtlasMap, ABendOfARiverAtThePicturesEdgeIsFilled) {
+    load("en");
+    const BlankLand b = blankLandOfView(7, 790, 763, 17809, 5064, 1532.9);
+    EXPECT_EQ(b.pixels, 0) << "e.g. at " << b.x << "," << b.y;
 }
 
 // Lakes a few raster pixels wide show their water, not the blank grey, at the zooms at which they
@@ -2628,14 +2684,7 @@ TEST_F(RealAtlasMap, StripsBesideRiversAndNarrowIslandsAreFilled) {
             EXPECT_EQ(blanks, 0);
         }
     SCOPED_TRACE("island at the picture's edge");
-    scaleindex = 11;
-    openMapView(1258, 361, 1258, 361);
-    x0 = 11921;
-    varn2a::y0 = 16669;
-    maindate = 1609.5;
-    useColorScheme(0);
-    jumptodate();
-    EXPECT_EQ(blankLandIn(1258, 361, 3).pixels, 0);
+    EXPECT_EQ(blankLandOfView(11, 1258, 361, 11921, 16669, 1609.5).pixels, 0);
 }
 
 // The grey scheme shows a region in the grey of its colour: every colour of the palette stays

@@ -389,6 +389,7 @@ private:
     void lines();
     void placeNarrowSeeds(const std::vector<int> &d, const std::vector<int> &dry, const std::vector<int> &part, const std::vector<int> &water);
     void placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, const std::vector<int> &part, int size);
+    void placePieceSeeds(const LineIndex &lines, const std::vector<int> &part);
     int cellParts(std::vector<int> &part) const;
     int dropNarrowArms();
     // The river edge on side dir of pixel p (0 left, 1 right, 2 up, 3 down): whether it lies in
@@ -1411,6 +1412,47 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     }
     for (const auto &[key, pick] : islands) {
         const MapPoint c = g_.centreOf(pick.first);
+        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
+    }
+    placePieceSeeds(lines, part);
+}
+
+// A finest block that the cell's own rivers (or another cell's neck) cut into pieces holds its
+// seeds in some of them only; where the picture's edge cuts a piece without one off from the rest
+// of its cell (the bend of a river beside the edge), that piece shows blank land. Each such piece
+// gets a seed of size 1 at its pixel with the most room from the drawn rivers, if that keeps the
+// clearance of the seeds along the lines from every border, coast and lake shore and a map unit
+// from every river: beyond its own river, or on it, such a seed fills its own cell, or nothing.
+void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &part) {
+    constexpr unsigned keepOff = LineIndex::Border | LineIndex::Shore | LineIndex::Coast;
+    const int block = p_.regionBlock;
+    const double need = kWideClearance / atlasgen::widestUse(1, 0.05) + 1.0;
+    // The pieces: pixels of one part and block, 4-connected without crossing a river.
+    std::vector<int> piece;
+    const auto blockOf = [&](std::size_t p) {
+        return std::pair{int(p % std::size_t(g_.W)) / block, int(p / std::size_t(g_.W)) / block};
+    };
+    components(
+        g_, piece, [&](std::size_t p) { return part[p] >= 0; },
+        [&](std::size_t p, std::size_t q, int dir) { return part[q] == part[p] && blockOf(q) == blockOf(p) && !riverBetween(p, dir); });
+    std::set<int> held;
+    for (const Cell &cell : m_.cells)
+        for (const Seed &s : cell.seeds) {
+            const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
+            if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && piece[g_.at(i, j)] >= 0) held.insert(piece[g_.at(i, j)]);
+        }
+    std::map<int, std::pair<std::size_t, double>> best; // the pixel and its room from the rivers
+    for (std::size_t p = 0; p < part.size(); ++p) {
+        if (piece[p] < 0 || held.count(piece[p]) || m_.cells[std::size_t(lab_[p])].seeds.empty()) continue;
+        const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
+        if (lines.nearest(c.x, c.y, 2 * need, keepOff) < need) continue;
+        const double room = lines.nearest(c.x, c.y, 2.0 * g_.R * block, LineIndex::River);
+        if (room < 1.0) continue;
+        const auto [it, fresh] = best.try_emplace(piece[p], p, room);
+        if (!fresh && room > it->second.second) it->second = {p, room};
+    }
+    for (const auto &[key, pick] : best) {
+        const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
         m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
     }
 }

@@ -1430,7 +1430,7 @@ void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &pa
     // The pieces: pixels of one part and block, 4-connected without crossing a river.
     std::vector<int> piece;
     const auto blockOf = [&](std::size_t p) {
-        return std::pair{int(p % std::size_t(g_.W)) / block, int(p / std::size_t(g_.W)) / block};
+        return std::pair{g_.col(p) / block, g_.row(p) / block};
     };
     components(
         g_, piece, [&](std::size_t p) { return part[p] >= 0; },
@@ -1439,12 +1439,12 @@ void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &pa
     for (const Cell &cell : m_.cells)
         for (const Seed &s : cell.seeds) {
             const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
-            if (i >= 0 && j >= 0 && i < g_.W && j < g_.H && piece[g_.at(i, j)] >= 0) held.insert(piece[g_.at(i, j)]);
+            if (g_.inside(i, j) && piece[g_.at(i, j)] >= 0) held.insert(piece[g_.at(i, j)]);
         }
     std::map<int, std::pair<std::size_t, double>> best; // the pixel and its room from the rivers
     for (std::size_t p = 0; p < part.size(); ++p) {
         if (piece[p] < 0 || held.count(piece[p]) || m_.cells[std::size_t(lab_[p])].seeds.empty()) continue;
-        const MapPoint c = g_.centre(int(p % std::size_t(g_.W)), int(p / std::size_t(g_.W)));
+        const MapPoint c = g_.centreOf(p);
         if (lines.nearest(c.x, c.y, 2 * need, keepOff) < need) continue;
         const double room = lines.nearest(c.x, c.y, 2.0 * g_.R * block, LineIndex::River);
         if (room < 1.0) continue;
@@ -1452,7 +1452,7 @@ void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &pa
         if (!fresh && room > it->second.second) it->second = {p, room};
     }
     for (const auto &[key, pick] : best) {
-        const MapPoint c = g_.centre(int(pick.first % std::size_t(g_.W)), int(pick.first / std::size_t(g_.W)));
+        const MapPoint c = g_.centreOf(pick.first);
         m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
     }
 }

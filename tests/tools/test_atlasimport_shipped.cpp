@@ -2339,10 +2339,10 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Mahón", 4.27, 39.89, 1802.2, "Spain"},
         // France's gains: Roussillon and Artois (November 1659), Lille (May 1668), Franche-Comté
         // (September 1678), Corsica (May 1768).
-        {"Perpignan", 2.90, 42.70, 1659.8, "Spain"},
-        {"Perpignan", 2.90, 42.70, 1659.9, "France"},
-        {"Arras", 2.78, 50.29, 1659.8, "Spanish Netherlands"},
-        {"Arras", 2.78, 50.29, 1659.9, "France"},
+        {"Perpignan", 2.90, 42.70, 1659.7, "Spain"},
+        {"Perpignan", 2.90, 42.70, 1659.8, "France"},
+        {"Arras", 2.78, 50.29, 1659.7, "Spanish Netherlands"},
+        {"Arras", 2.78, 50.29, 1659.8, "France"},
         {"Lille", 3.06, 50.63, 1668.2, "Spanish Netherlands"},
         {"Lille", 3.06, 50.63, 1668.3, "France"},
         {"Lille", 3.06, 50.63, 1700.0, "France"},

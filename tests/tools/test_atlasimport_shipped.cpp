@@ -2173,6 +2173,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Marrakesh", -7.99, 31.63, 1058.0, "Almoravid Empire"},
         {"Fez", -5.00, 34.03, 1074.9, "Zenata emirates"},
         {"Fez", -5.00, 34.03, 1075.0, "Almoravid Empire"},
+        {"Midelt", -4.73, 32.68, 1075.0, "Almoravid Empire"},
         {"Taza", -4.01, 34.21, 1075.0, "Almoravid Empire"},
         {"Tlemcen", -1.32, 34.88, 1081.9, "Zenata emirates"},
         {"Tlemcen", -1.32, 34.88, 1082.0, "Almoravid Empire"},
@@ -2236,6 +2237,9 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Cēsis", 25.27, 57.31, 1715.0, "Tsardom of Russia"},
         {"Narva", 28.19, 59.38, 1715.0, "Tsardom of Russia"},
         {"Vyborg", 28.73, 60.71, 1721.6, "Tsardom of Russia"},
+        {"Terijoki", 29.70, 60.19, 1710.3, "Sweden"},
+        {"Terijoki", 29.70, 60.19, 1710.4, "Tsardom of Russia"},
+        {"Pskov", 28.33, 57.82, 1715.0, "Tsardom of Russia"},
         {"Helsinki", 24.94, 60.17, 1721.6, "Sweden"},
         // Denmark's losses: Brömsebro (August 1645: Gotland, Saaremaa, Halland), Roskilde (February
         // 1658: Scania, Blekinge, Bohuslän); Bremen-Verden Swedish from Westphalia (1648).
@@ -2287,6 +2291,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         // Dniester (Jassy, January 1792).
         {"Chania", 24.02, 35.51, 1645.5, "Republic of Venice"},
         {"Chania", 24.02, 35.51, 1645.6, "Ottoman Empire"},
+        {"Chania", 24.02, 35.51, 1660.0, "Ottoman Empire"},
         {"Heraklion", 25.13, 35.34, 1669.6, "Republic of Venice"},
         {"Heraklion", 25.13, 35.34, 1669.7, "Ottoman Empire"},
         {"Kamianets", 26.58, 48.68, 1650.0, "Poland-Lithuania"},

@@ -778,9 +778,9 @@ TEST(PlaceNamesFirstPlacings, ACallReusingAnEarlierOnesPlacingsPlacesAsACallOnIt
                      "," + std::to_string(r.label.y) + " box " + std::to_string(r.box.x1) + "," + std::to_string(r.box.y1) + "," +
                      std::to_string(r.box.x2) + "," + std::to_string(r.box.y2) + " pixels " + std::to_string(r.pixels) + " size " +
                      std::to_string(r.fontsize) + (r.shown ? " shown" : "") + " fonts";
-                for (const int f : r.fonts) s += " " + std::to_string(f);
+                for (const int f : r.fonts) (s += ' ') += std::to_string(f);
                 s += " ways";
-                for (const int w : r.layout) s += " " + std::to_string(w);
+                for (const int w : r.layout) (s += ' ') += std::to_string(w);
                 s += "\n";
             }
         return s;

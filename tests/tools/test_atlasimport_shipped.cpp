@@ -2206,9 +2206,10 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Herat", 62.20, 34.35, 1460.0, "Timurid Empire"},
         // Northern Italy, 1400-1500: the Duchy of Milan, the Republics of Florence and Genoa and
         // Savoy as states of their own; Pisa Milanese (Gian Galeazzo Visconti's) until Florence takes
-        // it (October 1406); Genoa French (1396-1409, May 1458 - March 1461), Milanese (November
-        // 1421 - December 1435, April 1464 - August 1478, 1487-88 - 1499), French again from 1499;
-        // Brescia Milanese until the Peace of Ferrara (1428); Savoy a duchy from February 1416.
+        // it (October 1406), a republic again from its revolt (November 1494) to June 1509; Genoa
+        // French (1396-1409, May 1458 - March 1461), Milanese (November 1421 - December 1435,
+        // April 1464 - August 1478, 1487-88 - 1499), French again from 1499; Brescia Milanese until
+        // the Peace of Ferrara (1428); Savoy a duchy from February 1416.
         {"Milan", 9.19, 45.46, 1400.0, "Duchy of Milan"},
         {"Milan", 9.19, 45.46, 1450.2, "Duchy of Milan"},
         {"Milan", 9.19, 45.46, 1492.0, "Duchy of Milan"},
@@ -2224,6 +2225,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Pisa", 10.40, 43.72, 1406.6, "Duchy of Milan"},
         {"Pisa", 10.40, 43.72, 1406.7, "Republic of Florence"},
         {"Pisa", 10.40, 43.72, 1492.0, "Republic of Florence"},
+        {"Pisa", 10.40, 43.72, 1494.7, "Republic of Florence"},
+        {"Pisa", 10.40, 43.72, 1494.8, "Republic of Pisa"},
+        {"Pisa", 10.40, 43.72, 1500.0, "Republic of Pisa"},
+        {"Pisa", 10.40, 43.72, 1509.3, "Republic of Pisa"},
+        {"Pisa", 10.40, 43.72, 1509.4, "Republic of Florence"},
         {"Genoa", 8.93, 44.41, 1400.0, "France"},
         {"Genoa", 8.93, 44.41, 1409.5, "France"},
         {"Genoa", 8.93, 44.41, 1409.6, "Republic of Genoa"},

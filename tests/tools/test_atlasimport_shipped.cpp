@@ -2166,7 +2166,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         // al-Andalus: Ibn Hud proclaimed in Murcia (1228) and recognised in Seville, Córdoba, Granada,
         // Almería and Málaga as al-Ma'mun leaves for Morocco (1229) until his murder (January 1238);
         // Zayyan ibn Mardanish's Valencia from 1229 until James I takes it (September 1238); Majorca
-        // Almohad until James I takes it (December 1229); the Algarve and Morocco stay Almohad.
+        // Almohad until James I takes it (December 1229); the Algarve and Morocco stay Almohad. Vera
+        // and Mojácar, east of Almería, Ibn Hud's and then Nasrid until they surrender (June 1488).
         {"Murcia", -1.13, 37.98, 1227.9, "Almohad Caliphate"},
         {"Murcia", -1.13, 37.98, 1228.0, "Emirate of Ibn Hud"},
         {"Seville", -5.98, 37.39, 1228.9, "Almohad Caliphate"},
@@ -2183,6 +2184,12 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Valencia", -0.38, 39.47, 1228.9, "Almohad Caliphate"},
         {"Valencia", -0.38, 39.47, 1229.0, "Taifa of Valencia"},
         {"Palma", 2.65, 39.57, 1229.8, "Almohad Caliphate"},
+        {"Vera", -1.88, 37.25, 1228.9, "Almohad Caliphate"},
+        {"Vera", -1.88, 37.25, 1230.0, "Emirate of Ibn Hud"},
+        {"Vera", -1.88, 37.25, 1300.0, "Emirate of Granada"},
+        {"Vera", -1.88, 37.25, 1488.3, "Emirate of Granada"},
+        {"Vera", -1.88, 37.25, 1488.4, "Castile"},
+        {"Vera", -1.88, 37.25, 1495.0, "Castile"},
         {"Faro", -7.93, 37.02, 1233.0, "Almohad Caliphate"},
         {"Marrakesh", -7.99, 31.63, 1233.0, "Almohad Caliphate"},
         // Western Persia and Iraq: the Qara Qoyunlu in Tabriz and Azerbaijan from Sardrud (April

@@ -2238,7 +2238,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Pisa", 10.40, 43.72, 1509.3, "Republic of Pisa"},
         {"Pisa", 10.40, 43.72, 1509.4, "Republic of Florence"},
         // Siena Visconti until 1404, then a republic; Mantua the Gonzaga's, Modena the Este's,
-        // Bologna and Ferrara the Pope's; Bellinzona and Lugano Milanese until 1499.
+        // Bologna and Ferrara the Pope's; Bellinzona and Lugano Milanese until 1499, French until
+        // the Swiss drive the French from Milan (1512).
         {"Siena", 11.33, 43.32, 1400.0, "Duchy of Milan"},
         {"Siena", 11.33, 43.32, 1403.9, "Duchy of Milan"},
         {"Siena", 11.33, 43.32, 1404.0, "Republic of Siena"},
@@ -2254,6 +2255,8 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Ferrara", 11.62, 44.84, 1450.0, "Papal States"},
         {"Bellinzona", 9.02, 46.19, 1450.0, "Duchy of Milan"},
         {"Bellinzona", 9.02, 46.19, 1499.6, "France"},
+        {"Bellinzona", 9.02, 46.19, 1512.3, "France"},
+        {"Lugano", 8.95, 46.00, 1512.4, "Swiss Confederacy"},
         {"Genoa", 8.93, 44.41, 1400.0, "France"},
         {"Genoa", 8.93, 44.41, 1409.5, "France"},
         {"Genoa", 8.93, 44.41, 1409.6, "Republic of Genoa"},

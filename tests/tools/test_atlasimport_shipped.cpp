@@ -2533,6 +2533,30 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Fribourg", 7.16, 46.80, 1481.8, "Holy Roman Empire"},
         {"Fribourg", 7.16, 46.80, 1481.9, "Swiss Confederacy"},
         {"Basel", 7.59, 47.56, 1450.0, "Holy Roman Empire"},
+        // fourteenth pass
+        // The Zirid governors break with the Fatimids: Hammad in the central Maghreb (1015), al-Mu'izz
+        // in Ifriqiya (1048).
+        {"Qal'at Bani Hammad", 4.78, 35.82, 1014.9, "Fatimid Caliphate"},
+        {"Qal'at Bani Hammad", 4.78, 35.82, 1015.0, "Hammadid emirate"},
+        {"Algiers", 3.06, 36.75, 1050.0, "Hammadid emirate"},
+        {"Algiers", 3.06, 36.75, 1151.9, "Hammadid emirate"},
+        {"Algiers", 3.06, 36.75, 1152.0, "Almohad Caliphate"},
+        {"Kairouan", 10.10, 35.68, 1047.9, "Fatimid Caliphate"},
+        {"Kairouan", 10.10, 35.68, 1048.0, "Zirid emirate"},
+        {"Tunis", 10.18, 36.80, 1048.0, "Zirid emirate"},
+        // The crusaders' coast: Acre (May 1104), Tripoli (July 1109); Tyre Fatimid until July 1124.
+        {"Acre", 35.08, 32.93, 1104.3, "Fatimid Caliphate"},
+        {"Acre", 35.08, 32.93, 1104.4, "Kingdom of Jerusalem"},
+        {"Tyre", 35.20, 33.27, 1104.4, "Fatimid Caliphate"},
+        {"Tyre", 35.20, 33.27, 1124.4, "Fatimid Caliphate"},
+        {"Tyre", 35.20, 33.27, 1124.5, "Kingdom of Jerusalem"},
+        // Tyre holds out against Saladin in 1187, when Acre falls.
+        {"Tyre", 35.20, 33.27, 1188.0, "Kingdom of Jerusalem"},
+        {"Acre", 35.08, 32.93, 1187.5, "Ayyubid Sultanate"},
+        {"Sidon", 35.37, 33.56, 1105.0, "Fatimid Caliphate"},
+        {"Beirut", 35.50, 33.89, 1105.0, "Fatimid Caliphate"},
+        {"Tripoli (Lebanon)", 35.84, 34.43, 1109.4, "Fatimid Caliphate"},
+        {"Tripoli (Lebanon)", 35.84, 34.43, 1109.5, "County of Tripoli"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

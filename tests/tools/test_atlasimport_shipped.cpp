@@ -2557,6 +2557,14 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Beirut", 35.50, 33.89, 1105.0, "Fatimid Caliphate"},
         {"Tripoli (Lebanon)", 35.84, 34.43, 1109.4, "Fatimid Caliphate"},
         {"Tripoli (Lebanon)", 35.84, 34.43, 1109.5, "County of Tripoli"},
+        // Cyprus: Byzantine from 965 until Isaac Komnenos seized it (1184); the Lusignans' kingdom
+        // from 1192.
+        {"Nicosia", 33.36, 35.17, 1000.5, "Byzantine Empire"},
+        {"Nicosia", 33.36, 35.17, 1100.5, "Byzantine Empire"},
+        {"Nicosia", 33.36, 35.17, 1183.9, "Byzantine Empire"},
+        {"Nicosia", 33.36, 35.17, 1184.0, "Cyprus"},
+        {"Limassol", 33.04, 34.68, 1186.0, "Cyprus"},
+        {"Nicosia", 33.36, 35.17, 1250.0, "Cyprus"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -2565,7 +2565,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Nicosia", 33.36, 35.17, 1184.0, "Cyprus"},
         {"Limassol", 33.04, 34.68, 1186.0, "Cyprus"},
         {"Nicosia", 33.36, 35.17, 1250.0, "Cyprus"},
-    };
+        // Corsica Genoese under the Bank of San Giorgio (1453-1562), also while Genoa itself was
+        // Milan's or France's.
+        {"Bastia", 9.45, 42.70, 1495.0, "Republic of Genoa"},
+        {"Ajaccio", 8.74, 41.93, 1510.0, "Republic of Genoa"},
+        {"Bastia", 9.45, 42.70, 1530.0, "Republic of Genoa"},
     int wrong = 0;
     for (const Fact &f : facts) {
         SCOPED_TRACE(std::string(f.where) + " " + std::to_string(f.date));

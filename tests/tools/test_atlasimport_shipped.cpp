@@ -2570,6 +2570,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Bastia", 9.45, 42.70, 1495.0, "Republic of Genoa"},
         {"Ajaccio", 8.74, 41.93, 1510.0, "Republic of Genoa"},
         {"Bastia", 9.45, 42.70, 1530.0, "Republic of Genoa"},
+    };
     int wrong = 0;
     for (const Fact &f : facts) {
         SCOPED_TRACE(std::string(f.where) + " " + std::to_string(f.date));

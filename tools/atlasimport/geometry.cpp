@@ -1438,7 +1438,7 @@ void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &pa
     std::set<int> held;
     for (const Cell &cell : m_.cells)
         for (const Seed &s : cell.seeds) {
-            const int i = int(std::floor(g_.px(s.x))), j = int(std::floor(g_.py(s.y)));
+            const auto [i, j] = g_.pixelOf(s.x, s.y);
             if (g_.inside(i, j) && piece[g_.at(i, j)] >= 0) held.insert(piece[g_.at(i, j)]);
         }
     std::map<int, std::pair<std::size_t, double>> best; // the pixel and its room from the rivers

@@ -69,6 +69,31 @@ struct DepthGrid {
     int at(int gi, int gj) const { return gi < 0 || gj < 0 || gi >= w || gj >= h ? 0 : d[std::size_t(gj) * std::size_t(w) + std::size_t(gi)]; }
 };
 
+// The main area's pixels, and those of the polity's land and of water, counted from
+// the corner of a box about the main area, so that what a box of pixels holds takes
+// four look-ups.
+struct Room {
+    std::vector<DepthGrid> grids;
+    int i1 = 0, j1 = 0, w = 0, h = 0;
+    // (w + 1) x (h + 1): the pixels above and left of a corner
+    std::vector<int> sum, open, inside;
+    static int count(const std::vector<int> &v, int w, int a1, int b1, int a2, int b2) {
+        const auto at = [&](int i, int j) { return v[std::size_t(j) * std::size_t(w + 1) + std::size_t(i)]; };
+        return at(a2 + 1, b2 + 1) - at(a1, b2 + 1) - at(a2 + 1, b1) + at(a1, b1);
+    }
+    // The box of half-sizes hx and hy pixels about the middle of pixel (ci, cj) lies
+    // wholly in the main area (kLand), or is at least half main area and holds besides
+    // only the polity's land and water (kWater) or any land or water (kNeighbours).
+    bool holds(int ci, int cj, double hx, double hy, Reach reach) const {
+        const int a1 = int(std::ceil(ci - hx)) - i1, a2 = int(std::floor(ci + hx)) - i1;
+        const int b1 = int(std::ceil(cj - hy)) - j1, b2 = int(std::floor(cj + hy)) - j1;
+        if (a1 < 0 || b1 < 0 || a2 >= w || b2 >= h) return false;
+        const int all = (a2 - a1 + 1) * (b2 - b1 + 1), main = count(sum, w, a1, b1, a2, b2);
+        if (reach == Reach::kLand) return main == all;
+        return 2 * main >= all && count(reach == Reach::kWater ? open : inside, w, a1, b1, a2, b2) == all;
+    }
+};
+
 } // namespace
 
 NameText measureName(std::string_view name) {
@@ -177,6 +202,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
     // Places the names of one polity, keeping clear of the fixed names and of `others`, the names
     // of every polity (its own left out) at the dates they stand, in each language over the
     // stretches that meet its spans of `crowdedAt` (none in the first pass).
+    Room wholeRoom, frameRoom; // the room about the main area of the stretch placed, and within the frame
     auto placePolity = [&](std::size_t pi, const std::vector<std::vector<Obstacle>> &others, const Spans &crowdedAt) {
         std::vector<NameRecord> &records = out[pi];
         records.clear();
@@ -292,10 +318,11 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 const int c = raster[std::size_t(pj_) * std::size_t(W) + std::size_t(pi_)];
                 return c >= 0 && inMain[std::size_t(c)] == stamp;
             };
-            auto depthGrids = [&](bool framed) {
-                std::vector<DepthGrid> grids;
-                for (const int sx : steps) {
-                    DepthGrid &g = grids.emplace_back();
+            auto depthGrids = [&](bool framed, std::vector<DepthGrid> &grids) {
+                grids.resize(steps.size());
+                for (std::size_t s = 0; s < steps.size(); ++s) {
+                    const int sx = steps[s];
+                    DepthGrid &g = grids[s];
                     g.sx = sx, g.sy = sy;
                     const int i1 = std::max(0, (box.x1 - ext.x1) / R), j1 = std::max(0, (box.y1 - ext.y1) / R);
                     const int i2 = std::min(W - 1, (box.x2 - ext.x1) / R), j2 = std::min(H - 1, (box.y2 - ext.y1) / R);
@@ -318,62 +345,39 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                             v = std::min({v, g.at(gi + 1, gj) + 1, g.at(gi + 1, gj + 1) + 1, g.at(gi, gj + 1) + 1, g.at(gi - 1, gj + 1) + 1});
                         }
                 }
-                return grids;
-            };
-            // The main area's pixels, and those of the polity's land and of water, counted from
-            // the corner of a box about the main area, so that what a box of pixels holds takes
-            // four look-ups.
-            struct Room {
-                std::vector<DepthGrid> grids;
-                int i1 = 0, j1 = 0, w = 0, h = 0;
-                // (w + 1) x (h + 1): the pixels above and left of a corner
-                std::vector<int> sum, open, inside;
-                static int count(const std::vector<int> &v, int w, int a1, int b1, int a2, int b2) {
-                    const auto at = [&](int i, int j) { return v[std::size_t(j) * std::size_t(w + 1) + std::size_t(i)]; };
-                    return at(a2 + 1, b2 + 1) - at(a1, b2 + 1) - at(a2 + 1, b1) + at(a1, b1);
-                }
-                // The box of half-sizes hx and hy pixels about the middle of pixel (ci, cj) lies
-                // wholly in the main area (kLand), or is at least half main area and holds besides
-                // only the polity's land and water (kWater) or any land or water (kNeighbours).
-                bool holds(int ci, int cj, double hx, double hy, Reach reach) const {
-                    const int a1 = int(std::ceil(ci - hx)) - i1, a2 = int(std::floor(ci + hx)) - i1;
-                    const int b1 = int(std::ceil(cj - hy)) - j1, b2 = int(std::floor(cj + hy)) - j1;
-                    if (a1 < 0 || b1 < 0 || a2 >= w || b2 >= h) return false;
-                    const int all = (a2 - a1 + 1) * (b2 - b1 + 1), main = count(sum, w, a1, b1, a2, b2);
-                    if (reach == Reach::kLand) return main == all;
-                    return 2 * main >= all && count(reach == Reach::kWater ? open : inside, w, a1, b1, a2, b2) == all;
-                }
             };
             // A name may reach over water as far across as it is high at the largest size it
-            // reaches so.
-            auto roomOf = [&](bool framed) {
-                Room room;
-                room.grids = depthGrids(framed);
+            // reaches so. `into` keeps its buffers from the last area, so that the next one
+            // reuses them.
+            auto roomOf = [&](bool framed, Room &into) {
+                depthGrids(framed, into.grids);
                 int reachX = 0, reachY = 0;
                 for (std::size_t l = 0; l < layouts.size(); ++l)
                     for (const NameText &t : layouts[l]) {
                         const auto [hw, hh] = nameHalfSize(t, kOpeningFont);
                         reachX = std::max(reachX, int(hw / kSpill / R) + 1), reachY = std::max(reachY, int(hh / kSpill / R) + 1);
                     }
-                room.i1 = std::max(0, (box.x1 - ext.x1) / R - reachX), room.j1 = std::max(0, (box.y1 - ext.y1) / R - reachY);
-                room.w = std::min(W - 1, (box.x2 - ext.x1) / R + reachX) - room.i1 + 1;
-                room.h = std::min(H - 1, (box.y2 - ext.y1) / R + reachY) - room.j1 + 1;
-                const std::size_t row = std::size_t(room.w + 1);
-                room.sum.assign(row * std::size_t(room.h + 1), 0);
-                room.open = room.sum;
-                room.inside = room.sum;
-                for (int j = 0; j < room.h; ++j)
-                    for (int i = 0; i < room.w; ++i) {
-                        const int pi_ = room.i1 + i, pj_ = room.j1 + j;
+                into.i1 = std::max(0, (box.x1 - ext.x1) / R - reachX), into.j1 = std::max(0, (box.y1 - ext.y1) / R - reachY);
+                into.w = std::min(W - 1, (box.x2 - ext.x1) / R + reachX) - into.i1 + 1;
+                into.h = std::min(H - 1, (box.y2 - ext.y1) / R + reachY) - into.j1 + 1;
+                const std::size_t row = std::size_t(into.w + 1), size = row * std::size_t(into.h + 1);
+                for (std::vector<int> *v : {&into.sum, &into.open, &into.inside}) {
+                    // Only the first row and column are read before they are written.
+                    v->resize(size);
+                    std::fill_n(v->begin(), row, 0);
+                    for (std::size_t at = row; at < size; at += row) (*v)[at] = 0;
+                }
+                for (int j = 0; j < into.h; ++j)
+                    for (int i = 0; i < into.w; ++i) {
+                        const int pi_ = into.i1 + i, pj_ = into.j1 + j;
                         const int c = raster[std::size_t(pj_) * std::size_t(W) + std::size_t(pi_)];
                         const bool inFrame = !framed || (pi_ >= fi1 && pi_ <= fi2 && pj_ >= fj1 && pj_ <= fj2);
                         const bool open = inFrame && (c == kSeaHere || c == kLakeHere || (c >= 0 && inSet[std::size_t(c)] == landStamp));
                         const std::size_t at = std::size_t(j + 1) * row + std::size_t(i + 1);
-                        room.sum[at] = room.sum[at - row] + room.sum[at - 1] - room.sum[at - row - 1] + int(member(pi_, pj_, framed) || (inFrame && c == kLakeHere));
-                        room.open[at] = room.open[at - row] + room.open[at - 1] - room.open[at - row - 1] + int(open);
-                        room.inside[at] = room.inside[at - row] + room.inside[at - 1] - room.inside[at - row - 1] + int(inFrame);
+                        into.sum[at] = into.sum[at - row] + into.sum[at - 1] - into.sum[at - row - 1] + int(member(pi_, pj_, framed) || (inFrame && c == kLakeHere));
+                        into.open[at] = into.open[at - row] + into.open[at - 1] - into.open[at - row - 1] + int(open);
+                        into.inside[at] = into.inside[at - row] + into.inside[at - 1] - into.inside[at - row - 1] + int(inFrame);
                     }
-                return room;
             };
             // The size class at which the name fits about a raster pixel in every language: its
             // text's box, less the spare over coasts and borders, lies wholly in the area. Each
@@ -516,14 +520,13 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                     }
                 return c;
             };
-            const Room room = roomOf(false);
-            Choice pick = choose(room);
+            roomOf(false, wholeRoom);
+            Choice pick = choose(wholeRoom);
             if (!pick.found) continue; // no sample falls on the area
             // A name that would stand beyond the frame, wholly or in part, while its area reaches
             // into it, stands within it when it fits there as large as it shows from the opening
             // zoom, or as large as it would outside.
             bool framed = false;
-            Room frameRoom;
             auto withinFrame = [&](const Choice &c) {
                 for (std::size_t l = 0; l < layouts.size(); ++l) {
                     const auto [hw, hh] = nameHalfSize(layouts[l][std::size_t(c.way[l])], std::max(kSmallestFont, c.fits[l]));
@@ -533,7 +536,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
             };
             const bool reaches = !frame.empty() && box.x1 < frame.x2 && frame.x1 < box.x2 && box.y1 < frame.y2 && frame.y1 < box.y2;
             if (reaches && !withinFrame(pick)) {
-                frameRoom = roomOf(true);
+                roomOf(true, frameRoom);
                 const Choice inside = choose(frameRoom);
                 if (inside.found && inside.fit >= kSmallestFont && inside.fit >= std::min(kOpeningFont, pick.fit)) pick = inside, framed = true;
             }
@@ -549,7 +552,7 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 if (member(li, lj, framed)) {
                     std::vector<int> lastWay = last.layout;
                     std::vector<int> thereEach;
-                    const int keep = std::min(last.fontsize, fitAt(framed ? frameRoom : room, li, lj, lastWay, true, thereEach));
+                    const int keep = std::min(last.fontsize, fitAt(framed ? frameRoom : wholeRoom, li, lj, lastWay, true, thereEach));
                     // A stretch whose own name would stand at the same point at the same size
                     // goes on as well.
                     const bool same = last.label.x == pick.point.x && last.label.y == pick.point.y && last.layout == pick.way &&

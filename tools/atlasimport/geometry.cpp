@@ -400,6 +400,26 @@ private:
         return (h ? riverH_ : riverV_)[k] != 0;
     }
     int lab(int i, int j) const { return g_.inside(i, j) ? lab_[g_.at(i, j)] : kVoid; }
+    // Calls f(seed, i, j, p) for every seed of the list whose pixel (i, j), at index p, lies on
+    // the raster.
+    template <typename F> void forEachSeedPixel(const std::vector<Seed> &seeds, F &&f) const {
+        for (const Seed &s : seeds) {
+            const auto [i, j] = g_.pixelOf(s.x, s.y);
+            if (g_.inside(i, j)) f(s, i, j, g_.at(i, j));
+        }
+    }
+    // The same for the fill seeds of every cell.
+    template <typename F> void forEachFillSeedPixel(F &&f) const {
+        for (const Cell &cell : m_.cells) forEachSeedPixel(cell.seeds, f);
+    }
+    // Which of the `count` labels of the pixels (-1: none) hold a fill seed.
+    std::vector<char> seededLabels(const std::vector<int> &label, std::size_t count) const {
+        std::vector<char> seeded(count, 0);
+        forEachFillSeedPixel([&](const Seed &, int, int, std::size_t p) {
+            if (label[p] >= 0) seeded[std::size_t(label[p])] = 1;
+        });
+        return seeded;
+    }
 
     const GeoSources &s_;
     const GeoParams &p_;
@@ -935,7 +955,6 @@ void Builder::seeds() {
     {
         const int parts = cellParts(part);
         std::vector<std::size_t> deepestOf(std::size_t(parts), n), narrowOf(std::size_t(parts), n);
-        std::vector<char> seeded(std::size_t(parts), 0);
         for (std::size_t p = 0; p < n; ++p) {
             const int k = part[p];
             if (k < 0) continue;
@@ -947,11 +966,7 @@ void Builder::seeds() {
         }
         for (int k = 0; k < parts; ++k)
             if (deepestOf[std::size_t(k)] == n) deepestOf[std::size_t(k)] = narrowOf[std::size_t(k)];
-        for (const Cell &cell : m_.cells)
-            for (const Seed &s : cell.seeds) {
-                const auto [i, j] = g_.pixelOf(s.x, s.y);
-                if (part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
-            }
+        const std::vector<char> seeded = seededLabels(part, std::size_t(parts));
         for (int k = 0; k < parts; ++k) {
             const std::size_t p = deepestOf[std::size_t(k)];
             if (seeded[std::size_t(k)] || p == n || depthOf(d[p]) < 1.5) continue;
@@ -1053,12 +1068,8 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     // gets, in each block of kSearch pixels, the point with the most room from every line if that
     // keeps kWideClearance there, as the part would otherwise show blank land in every view.
     {
-        std::vector<char> seededPart(part.empty() ? 0 : std::size_t(*std::max_element(part.begin(), part.end()) + 1), 0);
-        for (const Cell &cell : m_.cells)
-            for (const Seed &s : cell.seeds) {
-                const auto [i, j] = g_.pixelOf(s.x, s.y);
-                if (g_.inside(i, j) && part[g_.at(i, j)] >= 0) seededPart[std::size_t(part[g_.at(i, j)])] = 1;
-            }
+        const std::vector<char> seededPart =
+            seededLabels(part, part.empty() ? 0 : std::size_t(*std::max_element(part.begin(), part.end()) + 1));
         std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> blocks;
         for (std::size_t p = 0; p < part.size(); ++p)
             if (const int k = part[p]; k >= 0 && !seededPart[std::size_t(k)] && !m_.cells[std::size_t(lab_[p])].seeds.empty() &&
@@ -1255,13 +1266,8 @@ int Builder::cellParts(std::vector<int> &part) const {
 int Builder::dropNarrowArms() {
     std::vector<int> part;
     const int parts = cellParts(part);
-    std::vector<char> seeded(std::size_t(parts), 0);
+    const std::vector<char> seeded = seededLabels(part, std::size_t(parts));
     std::vector<int> overRiver(std::size_t(parts), 0), overBorder(std::size_t(parts), 0); // edges to other cells
-    for (const Cell &cell : m_.cells)
-        for (const Seed &s : cell.seeds) {
-            const auto [i, j] = g_.pixelOf(s.x, s.y);
-            if (g_.inside(i, j) && part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
-        }
     auto neighbour = [&](std::size_t p, int dir) {
         const int i = g_.col(p), j = g_.row(p);
         const int ni = i + (dir == 0 ? -1 : dir == 1 ? 1 : 0), nj = j + (dir == 2 ? -1 : dir == 3 ? 1 : 0);
@@ -1365,11 +1371,9 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     const double need = kWideClearance / atlasgen::widestUse(size, 0.05) + 1.0;
     auto blockOf = [&](int k, int i, int j) { return blockKey(k, i, j, block); };
     std::set<std::pair<int, std::int64_t>> held;
-    for (const Cell &cell : m_.cells)
-        for (const Seed &s : cell.seeds) {
-            const auto [i, j] = g_.pixelOf(s.x, s.y);
-            if (s.size >= size && g_.inside(i, j) && part[g_.at(i, j)] >= 0) held.insert(blockOf(part[g_.at(i, j)], i, j));
-        }
+    forEachFillSeedPixel([&](const Seed &s, int i, int j, std::size_t p) {
+        if (s.size >= size && part[p] >= 0) held.insert(blockOf(part[p], i, j));
+    });
     std::map<std::pair<int, std::int64_t>, std::pair<std::size_t, double>> best; // the pixel and its room
     for (std::size_t p = 0; p < part.size(); ++p) {
         const int k = part[p];
@@ -1432,18 +1436,13 @@ void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &pa
     const auto blockOf = [&](std::size_t p) {
         return std::pair{g_.col(p) / block, g_.row(p) / block};
     };
-    components(
+    const int pieces = components(
         g_, piece, [&](std::size_t p) { return part[p] >= 0; },
         [&](std::size_t p, std::size_t q, int dir) { return part[q] == part[p] && blockOf(q) == blockOf(p) && !riverBetween(p, dir); });
-    std::set<int> held;
-    for (const Cell &cell : m_.cells)
-        for (const Seed &s : cell.seeds) {
-            const auto [i, j] = g_.pixelOf(s.x, s.y);
-            if (g_.inside(i, j) && piece[g_.at(i, j)] >= 0) held.insert(piece[g_.at(i, j)]);
-        }
+    const std::vector<char> held = seededLabels(piece, std::size_t(pieces));
     std::map<int, std::pair<std::size_t, double>> best; // the pixel and its room from the rivers
     for (std::size_t p = 0; p < part.size(); ++p) {
-        if (piece[p] < 0 || held.count(piece[p]) || m_.cells[std::size_t(lab_[p])].seeds.empty()) continue;
+        if (piece[p] < 0 || held[std::size_t(piece[p])] || m_.cells[std::size_t(lab_[p])].seeds.empty()) continue;
         const MapPoint c = g_.centreOf(p);
         if (lines.nearest(c.x, c.y, 2 * need, keepOff) < need) continue;
         const double room = lines.nearest(c.x, c.y, 2.0 * g_.R * block, LineIndex::River);

@@ -1098,10 +1098,9 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     // Lakes and bays without a water seed.
     const int basins = water.empty() ? 0 : *std::max_element(water.begin(), water.end()) + 1;
     std::vector<char> seeded(std::size_t(std::max(basins, 0)), 0);
-    for (const Seed &s : m_.water) {
-        const auto [i, j] = g_.pixelOf(s.x, s.y);
-        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) seeded[std::size_t(water[g_.at(i, j)])] = 1;
-    }
+    forEachSeedPixel(m_.water, [&](const Seed &, int, int, std::size_t p) {
+        if (water[p] >= 0) seeded[std::size_t(water[p])] = 1;
+    });
     // Their pixels by blocks of kSearch, so that a lake that its shores pinch at a wide zoom fills
     // on both sides of the neck.
     std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> blocks;
@@ -1152,10 +1151,9 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     std::set<std::pair<int, std::int64_t>> held;
     const int wb = p_.waterBlock / 2;
     auto waterBlockOf = [&](int w, int i, int j) { return blockKey(w, i, j, wb); };
-    for (const Seed &s : m_.water) {
-        const auto [i, j] = g_.pixelOf(s.x, s.y);
-        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) held.insert(waterBlockOf(water[g_.at(i, j)], i, j));
-    }
+    forEachSeedPixel(m_.water, [&](const Seed &, int i, int j, std::size_t p) {
+        if (water[p] >= 0) held.insert(waterBlockOf(water[p], i, j));
+    });
     std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> bays;
     for (std::size_t p = 0; p < water.size(); ++p)
         if (const int w = water[p]; w >= 0 && seeded[std::size_t(w)] && depthOf(d[p]) >= 1.0) {
@@ -1188,10 +1186,9 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     // zoom that uses the size, inside its drawn shore.
     constexpr int kEndBlock = 8, kEndReach = 30; // pixels
     std::set<std::pair<int, std::int64_t>> heldEnd;
-    for (const Seed &s : m_.water) {
-        const auto [i, j] = g_.pixelOf(s.x, s.y);
-        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) heldEnd.insert(blockKey(water[g_.at(i, j)], i, j, kEndBlock));
-    }
+    forEachSeedPixel(m_.water, [&](const Seed &, int i, int j, std::size_t p) {
+        if (water[p] >= 0) heldEnd.insert(blockKey(water[p], i, j, kEndBlock));
+    });
     // Whether the shore closes the water about pixel (i, j) on most sides: of eight rays from it,
     // at least six meet land within kEndReach pixels. Asked of the deepest pixel of a block.
     auto enclosed = [&](int i, int j) {

@@ -412,6 +412,15 @@ private:
     template <typename F> void forEachFillSeedPixel(F &&f) const {
         for (const Cell &cell : m_.cells) forEachSeedPixel(cell.seeds, f);
     }
+    // A seed of this size at the centre of pixel p.
+    Seed seedAt(std::size_t p, int size) const {
+        const MapPoint c = g_.centreOf(p);
+        return Seed{int(c.x), int(c.y), size};
+    }
+    // The same as a fill seed of the cell of pixel p.
+    void addFillSeed(std::size_t p, int size) { m_.cells[std::size_t(lab_[p])].seeds.push_back(seedAt(p, size)); }
+    // A water seed's size in the water of pixel p: negative in a lake.
+    int waterSize(std::size_t p, int size) const { return lab_[p] == kLake ? -size : size; }
     // Which of the `count` labels of the pixels (-1: none) hold a fill seed.
     std::vector<char> seededLabels(const std::vector<int> &label, std::size_t count) const {
         std::vector<char> seeded(count, 0);
@@ -863,10 +872,6 @@ void Builder::seeds() {
     // And from the lines a fill may not cross but the cell's own rivers: a seed that a zoom puts
     // beyond one of them, or on it, fills its own cell there, or nothing.
     const std::vector<int> dry = distances(g_, [&](std::size_t p, std::size_t q, int) { return lab_[p] != lab_[q]; });
-    auto at = [&](std::size_t p, int size) {
-        const MapPoint c = g_.centreOf(p);
-        return Seed{int(c.x), int(c.y), size};
-    };
     // Fill seeds in blocks of several sizes: the deepest pixel of a cell in each block, with the
     // size that keeps it kClearance pixels from every line wherever it is used. A block of side B
     // wholly inside its cell holds a seed used from the zoom at which B is about 5 screen pixels,
@@ -933,15 +938,15 @@ void Builder::seeds() {
             }
             if (best[c] == n) best[c] = deepest[c];
             if (best[c] == n) continue;
-            m_.cells[c].seeds.push_back(at(best[c], std::max(1, seedSize(dry[best[c]], g_.R, 0.05))));
+            m_.cells[c].seeds.push_back(seedAt(best[c], std::max(1, seedSize(dry[best[c]], g_.R, 0.05))));
             int largest = m_.cells[c].seeds.back().size;
             for (std::size_t p : v)
                 if (p != best[c]) {
-                    m_.cells[c].seeds.push_back(at(p, seedSize(dry[p], g_.R, 0.05)));
+                    m_.cells[c].seeds.push_back(seedAt(p, seedSize(dry[p], g_.R, 0.05)));
                     largest = std::max(largest, m_.cells[c].seeds.back().size);
                 }
             if (const int wide = seedSize(d[farthest[c]], g_.R, 0.05, kWideClearance); wide > largest)
-                m_.cells[c].seeds.push_back(at(farthest[c], wide));
+                m_.cells[c].seeds.push_back(seedAt(farthest[c], wide));
         }
     }
     // A part of a cell that rivers and the coast close off (a pocket in a delta, a strip between
@@ -972,7 +977,7 @@ void Builder::seeds() {
             if (seeded[std::size_t(k)] || p == n || depthOf(d[p]) < 1.5) continue;
             Cell &cell = m_.cells[std::size_t(lab_[p])];
             if (cell.seeds.empty()) continue; // the cell has no fill at all (a tiny island)
-            cell.seeds.push_back(at(p, std::max(1, seedSize(d[p], g_.R, 0.05, kWideClearance))));
+            cell.seeds.push_back(seedAt(p, std::max(1, seedSize(d[p], g_.R, 0.05, kWideClearance))));
         }
     }
     // Water seeds: in every basin, lake and bay, the deepest pixel of each block it reaches.
@@ -997,11 +1002,7 @@ void Builder::seeds() {
             if (seedSize(d[p], g_.R, 0.1) > 0) chosen.push_back(p);
         std::sort(chosen.begin(), chosen.end());
         chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-        for (std::size_t p : chosen) {
-            Seed s = at(p, seedSize(d[p], g_.R, 0.1));
-            if (lab_[p] == kLake) s.size = -s.size;
-            m_.water.push_back(s);
-        }
+        for (std::size_t p : chosen) m_.water.push_back(seedAt(p, waterSize(p, seedSize(d[p], g_.R, 0.1))));
         // A lake or bay too small for kClearance at the wider zooms that draw its shore still
         // gets its deepest pixel at kWideClearance there, as a narrow cell does: its shore is a
         // thin line, so the seed lies inside it and fills the water, not the land around it.
@@ -1009,9 +1010,7 @@ void Builder::seeds() {
             if (k % 1000000 != 999999) continue;
             const int wide = seedSize(d[p], g_.R, 0.1, kWideClearance);
             if (wide <= seedSize(d[p], g_.R, 0.1)) continue;
-            Seed s = at(p, wide);
-            if (lab_[p] == kLake) s.size = -s.size;
-            m_.water.push_back(s);
+            m_.water.push_back(seedAt(p, waterSize(p, wide)));
         }
         if (m_.water.size() <= kMostWaterSeeds) break;
     }
@@ -1141,7 +1140,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         const auto [bx, by, room] = wettest(pixels, need1);
         if (room < need1 || m_.water.size() >= kMostWaterSeeds) continue;
         const int size = sizeKeepingWideClearance(room, 0.1);
-        m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
+        m_.water.push_back({int(bx), int(by), waterSize(pixels.front(), size)});
     }
     // Fjords, straits and narrow bays of a basin with seeds elsewhere: the blocks of waterBlock
     // pixels lie farther apart than such water is wide, so a picture's edge cuts pieces of it off
@@ -1171,12 +1170,12 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         const auto [bx, by, room] = wettest(pixels, needBay);
         if (room < needBay) {
             if (const auto [nx, ny, narrow] = wettest(pixels, needNarrow); narrow >= needNarrow)
-                m_.water.push_back({int(nx), int(ny), lab_[pixels.front()] == kLake ? -1 : 1});
+                m_.water.push_back({int(nx), int(ny), waterSize(pixels.front(), 1)});
             continue;
         }
         int size = 1;
         while (size < kMaxSeedSize && neededRoom(size + 1, 0.1) <= room) ++size;
-        m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
+        m_.water.push_back({int(bx), int(by), waterSize(pixels.front(), size)});
     }
     // The ends of bays, fjords and lakes, which the shore closes on most sides: their seeds lie
     // where the water is deepest, so a picture's edge that cuts across a bay near its end leaves the
@@ -1236,7 +1235,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
             const int i = g_.col(p), j = g_.row(p);
             const MapPoint c = g_.centre(i, j);
             if (!wet(c.x, c.y, i, j)) continue;
-            if (m_.water.size() < kMostWaterSeeds) m_.water.push_back({int(c.x), int(c.y), lab_[p] == kLake ? -1 : 1});
+            if (m_.water.size() < kMostWaterSeeds) m_.water.push_back(seedAt(p, waterSize(p, 1)));
             break;
         }
     }
@@ -1385,8 +1384,7 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
         if (!fresh && room < it->second.second) it->second = {p, room};
     }
     for (const auto &[key, pick] : best) {
-        const MapPoint c = g_.centreOf(pick.first);
-        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), size});
+        addFillSeed(pick.first, size);
         held.insert(key);
     }
     if (size != 1) return;
@@ -1411,10 +1409,7 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
         const auto [it, fresh] = islands.try_emplace(key, p, room);
         if (!fresh && room > it->second.second) it->second = {p, room};
     }
-    for (const auto &[key, pick] : islands) {
-        const MapPoint c = g_.centreOf(pick.first);
-        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
-    }
+    for (const auto &[key, pick] : islands) addFillSeed(pick.first, 1);
     placePieceSeeds(lines, part);
 }
 
@@ -1447,10 +1442,7 @@ void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &pa
         const auto [it, fresh] = best.try_emplace(piece[p], p, room);
         if (!fresh && room > it->second.second) it->second = {p, room};
     }
-    for (const auto &[key, pick] : best) {
-        const MapPoint c = g_.centreOf(pick.first);
-        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
-    }
+    for (const auto &[key, pick] : best) addFillSeed(pick.first, 1);
 }
 
 void Builder::lines() {

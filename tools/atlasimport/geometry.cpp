@@ -41,9 +41,9 @@ struct Grid {
     MapPoint centreOf(std::size_t p) const { return centre(col(p), row(p)); }
 };
 
-// Calls span(j, i0, i1) for the runs of pixels of row j whose centres lie inside the rings
-// (even-odd over all of them).
-template <typename F> void scanFill(const std::vector<MapLine> &rings, const Grid &g, F &&span) {
+// Calls f(p) for the pixels whose centres lie inside the rings (even-odd over all of them), row by
+// row and along each row.
+template <typename F> void forEachPixelIn(const std::vector<MapLine> &rings, const Grid &g, F &&f) {
     std::vector<std::pair<int, double>> xs;
     for (const MapLine &ring : rings) {
         const std::size_t n = ring.size();
@@ -70,7 +70,7 @@ template <typename F> void scanFill(const std::vector<MapLine> &rings, const Gri
         }
         const int i0 = std::max(0, int(std::ceil(xs[k].second - 0.5)));
         const int i1 = std::min(g.W, int(std::ceil(xs[k + 1].second - 0.5)));
-        if (i0 < i1) span(xs[k].first, i0, i1);
+        for (int i = i0; i < i1; ++i) f(g.at(i, xs[k].first));
     }
 }
 
@@ -464,13 +464,11 @@ void Builder::classify() {
     for (int j = 2; j < g_.H - 2; ++j)
         for (int i = 2; i < g_.W - 2; ++i)
             if (s_.inFrame(g_.centre(i, j))) kind_[g_.at(i, j)] = 1;
-    scanFill(s_.land, g_, [&](int j, int i0, int i1) {
-        for (int i = i0; i < i1; ++i)
-            if (kind_[g_.at(i, j)] == 1) kind_[g_.at(i, j)] = 3;
+    forEachPixelIn(s_.land, g_, [&](std::size_t p) {
+        if (kind_[p] == 1) kind_[p] = 3;
     });
-    scanFill(s_.lakes, g_, [&](int j, int i0, int i1) {
-        for (int i = i0; i < i1; ++i)
-            if (kind_[g_.at(i, j)] == 3) kind_[g_.at(i, j)] = 2;
+    forEachPixelIn(s_.lakes, g_, [&](std::size_t p) {
+        if (kind_[p] == 3) kind_[p] = 2;
     });
     // No land touching land only at a corner: such pairs become one piece.
     for (int pass = 0; pass < 3; ++pass)
@@ -549,13 +547,10 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
     const std::size_t n = g_.size();
     std::vector<std::int16_t> pol(n, -1);
     for (const Shape &sh : shapes)
-        scanFill(sh.rings, g_, [&](int j, int i0, int i1) {
-            for (int i = i0; i < i1; ++i) {
-                const std::size_t p = g_.at(i, j);
-                if (kind_[p] != 3) continue;
-                if (sh.polity > 0 && pol[p] <= 0) pol[p] = std::int16_t(sh.polity);
-                else if (pol[p] < 0) pol[p] = 0;
-            }
+        forEachPixelIn(sh.rings, g_, [&](std::size_t p) {
+            if (kind_[p] != 3) return;
+            if (sh.polity > 0 && pol[p] <= 0) pol[p] = std::int16_t(sh.polity);
+            else if (pol[p] < 0) pol[p] = 0;
         });
     // Land that no polygon covers (the coasts of the borders are coarser than the land's) takes
     // the nearest polity within reach; the rest is unclaimed.
@@ -580,11 +575,8 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
     std::vector<std::int16_t> wet(n, -1); // the polity of a polygon over sea or lake pixels
     for (const Shape &sh : shapes)
         if (sh.polity > 0)
-            scanFill(sh.rings, g_, [&](int j, int i0, int i1) {
-                for (int i = i0; i < i1; ++i) {
-                    const std::size_t p = g_.at(i, j);
-                    if ((kind_[p] == 1 || kind_[p] == 2) && wet[p] < 0) wet[p] = std::int16_t(sh.polity);
-                }
+            forEachPixelIn(sh.rings, g_, [&](std::size_t p) {
+                if ((kind_[p] == 1 || kind_[p] == 2) && wet[p] < 0) wet[p] = std::int16_t(sh.polity);
             });
     // Only islands take part (land masses under kIslandPixels), not the unheld land of a continent.
     constexpr int kIslandPixels = 30000;
@@ -636,13 +628,10 @@ void Builder::cells() {
     std::vector<std::uint64_t> inCut(s_.cuts.empty() ? 0 : n, 0);
     for (std::size_t k = 0; k < s_.cuts.size(); ++k) {
         const Cut &cut = s_.cuts[k];
-        scanFill(cut.rings, g_, [&](int j, int i0, int i1) {
-            for (int i = i0; i < i1; ++i) {
-                const std::size_t p = g_.at(i, j);
-                if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity)) {
-                    sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
-                    inCut[p] |= std::uint64_t(1) << std::min<std::size_t>(k, 63);
-                }
+        forEachPixelIn(cut.rings, g_, [&](std::size_t p) {
+            if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity)) {
+                sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
+                inCut[p] |= std::uint64_t(1) << std::min<std::size_t>(k, 63);
             }
         });
     }

@@ -31,6 +31,9 @@ struct Grid {
     std::size_t at(int i, int j) const { return std::size_t(j) * std::size_t(W) + std::size_t(i); }
     int col(std::size_t p) const { return int(p % std::size_t(W)); }
     int row(std::size_t p) const { return int(p / std::size_t(W)); }
+    // The 4-neighbours of a pixel off the raster's edge: left, right, up, down (the sides of
+    // riverSlot's directions).
+    std::array<std::size_t, 4> around(std::size_t p) const { return {p - 1, p + 1, p - std::size_t(W), p + std::size_t(W)}; }
     // The pixel under a map point, which may lie off the raster.
     std::pair<int, int> pixelOf(double x, double y) const { return {int(std::floor(px(x))), int(std::floor(py(y)))}; }
     std::size_t corners() const { return std::size_t(W + 1) * std::size_t(H + 1); }
@@ -560,9 +563,7 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
     for (int step = 0; step < p_.claimReach && !front.empty(); ++step) {
         nextFront.clear();
         for (std::size_t p : front) {
-            const int i = g_.col(p), j = g_.row(p);
-            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
-            for (std::size_t q : nb)
+            for (std::size_t q : g_.around(p))
                 if (kind_[q] == 3 && pol[q] < 0) {
                     pol[q] = pol[p];
                     nextFront.push_back(q);
@@ -598,8 +599,7 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
         for (std::size_t p : front) {
             const int i = g_.col(p), j = g_.row(p);
             if (i == 0 || j == 0 || i + 1 >= g_.W || j + 1 >= g_.H) continue;
-            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
-            for (std::size_t q : nb)
+            for (std::size_t q : g_.around(p))
                 if (kind_[q] != 0 && reach[q] < 0 && (kind_[q] != 3 || (pol[q] <= 0 && island(q)))) {
                     reach[q] = reach[p];
                     nextFront.push_back(q);
@@ -667,8 +667,7 @@ void Builder::cells() {
             if (total[std::size_t(a)] >= p_.minCell) continue;
             auto neighbours = [&](const std::vector<std::size_t> &pixels, std::map<int, int> &shared) {
                 for (std::size_t p : pixels) {
-                    const int i = g_.col(p), j = g_.row(p);
-                    const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+                    const auto nb = g_.around(p);
                     for (int d = 0; d < 4; ++d) {
                         if (atom[nb[d]] < 0) continue;
                         const int b = uf.find(atom[nb[d]]);
@@ -749,8 +748,7 @@ void Builder::cells() {
         for (std::size_t p = 0; p < n; ++p) {
             const int a = root[p];
             if (!shallow(a) || kept.count(a)) continue;
-            const int i = g_.col(p), j = g_.row(p);
-            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+            const auto nb = g_.around(p);
             for (int k = 0; k < 4; ++k)
                 if (root[nb[k]] >= 0 && root[nb[k]] != a) shared[a][root[nb[k]]] += riverBetween(p, k) ? 1 : 1000;
         }

@@ -31,6 +31,9 @@ struct Grid {
     std::size_t at(int i, int j) const { return std::size_t(j) * std::size_t(W) + std::size_t(i); }
     int col(std::size_t p) const { return int(p % std::size_t(W)); }
     int row(std::size_t p) const { return int(p / std::size_t(W)); }
+    // The 4-neighbours of a pixel off the raster's edge: left, right, up, down (the sides of
+    // riverSlot's directions).
+    std::array<std::size_t, 4> around(std::size_t p) const { return {p - 1, p + 1, p - std::size_t(W), p + std::size_t(W)}; }
     // The pixel under a map point, which may lie off the raster.
     std::pair<int, int> pixelOf(double x, double y) const { return {int(std::floor(px(x))), int(std::floor(py(y)))}; }
     std::size_t corners() const { return std::size_t(W + 1) * std::size_t(H + 1); }
@@ -41,9 +44,9 @@ struct Grid {
     MapPoint centreOf(std::size_t p) const { return centre(col(p), row(p)); }
 };
 
-// Calls span(j, i0, i1) for the runs of pixels of row j whose centres lie inside the rings
-// (even-odd over all of them).
-template <typename F> void scanFill(const std::vector<MapLine> &rings, const Grid &g, F &&span) {
+// Calls f(p) for the pixels whose centres lie inside the rings (even-odd over all of them), row by
+// row and along each row.
+template <typename F> void forEachPixelIn(const std::vector<MapLine> &rings, const Grid &g, F &&f) {
     std::vector<std::pair<int, double>> xs;
     for (const MapLine &ring : rings) {
         const std::size_t n = ring.size();
@@ -70,7 +73,7 @@ template <typename F> void scanFill(const std::vector<MapLine> &rings, const Gri
         }
         const int i0 = std::max(0, int(std::ceil(xs[k].second - 0.5)));
         const int i1 = std::min(g.W, int(std::ceil(xs[k + 1].second - 0.5)));
-        if (i0 < i1) span(xs[k].first, i0, i1);
+        for (int i = i0; i < i1; ++i) f(g.at(i, xs[k].first));
     }
 }
 
@@ -400,6 +403,35 @@ private:
         return (h ? riverH_ : riverV_)[k] != 0;
     }
     int lab(int i, int j) const { return g_.inside(i, j) ? lab_[g_.at(i, j)] : kVoid; }
+    // Calls f(seed, i, j, p) for every seed of the list whose pixel (i, j), at index p, lies on
+    // the raster.
+    template <typename F> void forEachSeedPixel(const std::vector<Seed> &seeds, F &&f) const {
+        for (const Seed &s : seeds) {
+            const auto [i, j] = g_.pixelOf(s.x, s.y);
+            if (g_.inside(i, j)) f(s, i, j, g_.at(i, j));
+        }
+    }
+    // The same for the fill seeds of every cell.
+    template <typename F> void forEachFillSeedPixel(F &&f) const {
+        for (const Cell &cell : m_.cells) forEachSeedPixel(cell.seeds, f);
+    }
+    // A seed of this size at the centre of pixel p.
+    Seed seedAt(std::size_t p, int size) const {
+        const MapPoint c = g_.centreOf(p);
+        return Seed{int(c.x), int(c.y), size};
+    }
+    // The same as a fill seed of the cell of pixel p.
+    void addFillSeed(std::size_t p, int size) { m_.cells[std::size_t(lab_[p])].seeds.push_back(seedAt(p, size)); }
+    // A water seed's size in the water of pixel p: negative in a lake.
+    int waterSize(std::size_t p, int size) const { return lab_[p] == kLake ? -size : size; }
+    // Which of the `count` labels of the pixels (-1: none) hold a fill seed.
+    std::vector<char> seededLabels(const std::vector<int> &label, std::size_t count) const {
+        std::vector<char> seeded(count, 0);
+        forEachFillSeedPixel([&](const Seed &, int, int, std::size_t p) {
+            if (label[p] >= 0) seeded[std::size_t(label[p])] = 1;
+        });
+        return seeded;
+    }
 
     const GeoSources &s_;
     const GeoParams &p_;
@@ -435,13 +467,11 @@ void Builder::classify() {
     for (int j = 2; j < g_.H - 2; ++j)
         for (int i = 2; i < g_.W - 2; ++i)
             if (s_.inFrame(g_.centre(i, j))) kind_[g_.at(i, j)] = 1;
-    scanFill(s_.land, g_, [&](int j, int i0, int i1) {
-        for (int i = i0; i < i1; ++i)
-            if (kind_[g_.at(i, j)] == 1) kind_[g_.at(i, j)] = 3;
+    forEachPixelIn(s_.land, g_, [&](std::size_t p) {
+        if (kind_[p] == 1) kind_[p] = 3;
     });
-    scanFill(s_.lakes, g_, [&](int j, int i0, int i1) {
-        for (int i = i0; i < i1; ++i)
-            if (kind_[g_.at(i, j)] == 3) kind_[g_.at(i, j)] = 2;
+    forEachPixelIn(s_.lakes, g_, [&](std::size_t p) {
+        if (kind_[p] == 3) kind_[p] = 2;
     });
     // No land touching land only at a corner: such pairs become one piece.
     for (int pass = 0; pass < 3; ++pass)
@@ -520,13 +550,10 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
     const std::size_t n = g_.size();
     std::vector<std::int16_t> pol(n, -1);
     for (const Shape &sh : shapes)
-        scanFill(sh.rings, g_, [&](int j, int i0, int i1) {
-            for (int i = i0; i < i1; ++i) {
-                const std::size_t p = g_.at(i, j);
-                if (kind_[p] != 3) continue;
-                if (sh.polity > 0 && pol[p] <= 0) pol[p] = std::int16_t(sh.polity);
-                else if (pol[p] < 0) pol[p] = 0;
-            }
+        forEachPixelIn(sh.rings, g_, [&](std::size_t p) {
+            if (kind_[p] != 3) return;
+            if (sh.polity > 0 && pol[p] <= 0) pol[p] = std::int16_t(sh.polity);
+            else if (pol[p] < 0) pol[p] = 0;
         });
     // Land that no polygon covers (the coasts of the borders are coarser than the land's) takes
     // the nearest polity within reach; the rest is unclaimed.
@@ -536,9 +563,7 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
     for (int step = 0; step < p_.claimReach && !front.empty(); ++step) {
         nextFront.clear();
         for (std::size_t p : front) {
-            const int i = g_.col(p), j = g_.row(p);
-            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
-            for (std::size_t q : nb)
+            for (std::size_t q : g_.around(p))
                 if (kind_[q] == 3 && pol[q] < 0) {
                     pol[q] = pol[p];
                     nextFront.push_back(q);
@@ -551,11 +576,8 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
     std::vector<std::int16_t> wet(n, -1); // the polity of a polygon over sea or lake pixels
     for (const Shape &sh : shapes)
         if (sh.polity > 0)
-            scanFill(sh.rings, g_, [&](int j, int i0, int i1) {
-                for (int i = i0; i < i1; ++i) {
-                    const std::size_t p = g_.at(i, j);
-                    if ((kind_[p] == 1 || kind_[p] == 2) && wet[p] < 0) wet[p] = std::int16_t(sh.polity);
-                }
+            forEachPixelIn(sh.rings, g_, [&](std::size_t p) {
+                if ((kind_[p] == 1 || kind_[p] == 2) && wet[p] < 0) wet[p] = std::int16_t(sh.polity);
             });
     // Only islands take part (land masses under kIslandPixels), not the unheld land of a continent.
     constexpr int kIslandPixels = 30000;
@@ -577,8 +599,7 @@ std::vector<std::int16_t> Builder::polities(const std::vector<Shape> &shapes) co
         for (std::size_t p : front) {
             const int i = g_.col(p), j = g_.row(p);
             if (i == 0 || j == 0 || i + 1 >= g_.W || j + 1 >= g_.H) continue;
-            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
-            for (std::size_t q : nb)
+            for (std::size_t q : g_.around(p))
                 if (kind_[q] != 0 && reach[q] < 0 && (kind_[q] != 3 || (pol[q] <= 0 && island(q)))) {
                     reach[q] = reach[p];
                     nextFront.push_back(q);
@@ -607,13 +628,10 @@ void Builder::cells() {
     std::vector<std::uint64_t> inCut(s_.cuts.empty() ? 0 : n, 0);
     for (std::size_t k = 0; k < s_.cuts.size(); ++k) {
         const Cut &cut = s_.cuts[k];
-        scanFill(cut.rings, g_, [&](int j, int i0, int i1) {
-            for (int i = i0; i < i1; ++i) {
-                const std::size_t p = g_.at(i, j);
-                if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity)) {
-                    sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
-                    inCut[p] |= std::uint64_t(1) << std::min<std::size_t>(k, 63);
-                }
+        forEachPixelIn(cut.rings, g_, [&](std::size_t p) {
+            if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity)) {
+                sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
+                inCut[p] |= std::uint64_t(1) << std::min<std::size_t>(k, 63);
             }
         });
     }
@@ -649,8 +667,7 @@ void Builder::cells() {
             if (total[std::size_t(a)] >= p_.minCell) continue;
             auto neighbours = [&](const std::vector<std::size_t> &pixels, std::map<int, int> &shared) {
                 for (std::size_t p : pixels) {
-                    const int i = g_.col(p), j = g_.row(p);
-                    const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+                    const auto nb = g_.around(p);
                     for (int d = 0; d < 4; ++d) {
                         if (atom[nb[d]] < 0) continue;
                         const int b = uf.find(atom[nb[d]]);
@@ -731,8 +748,7 @@ void Builder::cells() {
         for (std::size_t p = 0; p < n; ++p) {
             const int a = root[p];
             if (!shallow(a) || kept.count(a)) continue;
-            const int i = g_.col(p), j = g_.row(p);
-            const std::size_t nb[4] = {g_.at(i - 1, j), g_.at(i + 1, j), g_.at(i, j - 1), g_.at(i, j + 1)};
+            const auto nb = g_.around(p);
             for (int k = 0; k < 4; ++k)
                 if (root[nb[k]] >= 0 && root[nb[k]] != a) shared[a][root[nb[k]]] += riverBetween(p, k) ? 1 : 1000;
         }
@@ -843,10 +859,6 @@ void Builder::seeds() {
     // And from the lines a fill may not cross but the cell's own rivers: a seed that a zoom puts
     // beyond one of them, or on it, fills its own cell there, or nothing.
     const std::vector<int> dry = distances(g_, [&](std::size_t p, std::size_t q, int) { return lab_[p] != lab_[q]; });
-    auto at = [&](std::size_t p, int size) {
-        const MapPoint c = g_.centreOf(p);
-        return Seed{int(c.x), int(c.y), size};
-    };
     // Fill seeds in blocks of several sizes: the deepest pixel of a cell in each block, with the
     // size that keeps it kClearance pixels from every line wherever it is used. A block of side B
     // wholly inside its cell holds a seed used from the zoom at which B is about 5 screen pixels,
@@ -913,15 +925,15 @@ void Builder::seeds() {
             }
             if (best[c] == n) best[c] = deepest[c];
             if (best[c] == n) continue;
-            m_.cells[c].seeds.push_back(at(best[c], std::max(1, seedSize(dry[best[c]], g_.R, 0.05))));
+            m_.cells[c].seeds.push_back(seedAt(best[c], std::max(1, seedSize(dry[best[c]], g_.R, 0.05))));
             int largest = m_.cells[c].seeds.back().size;
             for (std::size_t p : v)
                 if (p != best[c]) {
-                    m_.cells[c].seeds.push_back(at(p, seedSize(dry[p], g_.R, 0.05)));
+                    m_.cells[c].seeds.push_back(seedAt(p, seedSize(dry[p], g_.R, 0.05)));
                     largest = std::max(largest, m_.cells[c].seeds.back().size);
                 }
             if (const int wide = seedSize(d[farthest[c]], g_.R, 0.05, kWideClearance); wide > largest)
-                m_.cells[c].seeds.push_back(at(farthest[c], wide));
+                m_.cells[c].seeds.push_back(seedAt(farthest[c], wide));
         }
     }
     // A part of a cell that rivers and the coast close off (a pocket in a delta, a strip between
@@ -935,7 +947,6 @@ void Builder::seeds() {
     {
         const int parts = cellParts(part);
         std::vector<std::size_t> deepestOf(std::size_t(parts), n), narrowOf(std::size_t(parts), n);
-        std::vector<char> seeded(std::size_t(parts), 0);
         for (std::size_t p = 0; p < n; ++p) {
             const int k = part[p];
             if (k < 0) continue;
@@ -947,17 +958,13 @@ void Builder::seeds() {
         }
         for (int k = 0; k < parts; ++k)
             if (deepestOf[std::size_t(k)] == n) deepestOf[std::size_t(k)] = narrowOf[std::size_t(k)];
-        for (const Cell &cell : m_.cells)
-            for (const Seed &s : cell.seeds) {
-                const auto [i, j] = g_.pixelOf(s.x, s.y);
-                if (part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
-            }
+        const std::vector<char> seeded = seededLabels(part, std::size_t(parts));
         for (int k = 0; k < parts; ++k) {
             const std::size_t p = deepestOf[std::size_t(k)];
             if (seeded[std::size_t(k)] || p == n || depthOf(d[p]) < 1.5) continue;
             Cell &cell = m_.cells[std::size_t(lab_[p])];
             if (cell.seeds.empty()) continue; // the cell has no fill at all (a tiny island)
-            cell.seeds.push_back(at(p, std::max(1, seedSize(d[p], g_.R, 0.05, kWideClearance))));
+            cell.seeds.push_back(seedAt(p, std::max(1, seedSize(d[p], g_.R, 0.05, kWideClearance))));
         }
     }
     // Water seeds: in every basin, lake and bay, the deepest pixel of each block it reaches.
@@ -982,11 +989,7 @@ void Builder::seeds() {
             if (seedSize(d[p], g_.R, 0.1) > 0) chosen.push_back(p);
         std::sort(chosen.begin(), chosen.end());
         chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-        for (std::size_t p : chosen) {
-            Seed s = at(p, seedSize(d[p], g_.R, 0.1));
-            if (lab_[p] == kLake) s.size = -s.size;
-            m_.water.push_back(s);
-        }
+        for (std::size_t p : chosen) m_.water.push_back(seedAt(p, waterSize(p, seedSize(d[p], g_.R, 0.1))));
         // A lake or bay too small for kClearance at the wider zooms that draw its shore still
         // gets its deepest pixel at kWideClearance there, as a narrow cell does: its shore is a
         // thin line, so the seed lies inside it and fills the water, not the land around it.
@@ -994,9 +997,7 @@ void Builder::seeds() {
             if (k % 1000000 != 999999) continue;
             const int wide = seedSize(d[p], g_.R, 0.1, kWideClearance);
             if (wide <= seedSize(d[p], g_.R, 0.1)) continue;
-            Seed s = at(p, wide);
-            if (lab_[p] == kLake) s.size = -s.size;
-            m_.water.push_back(s);
+            m_.water.push_back(seedAt(p, waterSize(p, wide)));
         }
         if (m_.water.size() <= kMostWaterSeeds) break;
     }
@@ -1053,12 +1054,8 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     // gets, in each block of kSearch pixels, the point with the most room from every line if that
     // keeps kWideClearance there, as the part would otherwise show blank land in every view.
     {
-        std::vector<char> seededPart(part.empty() ? 0 : std::size_t(*std::max_element(part.begin(), part.end()) + 1), 0);
-        for (const Cell &cell : m_.cells)
-            for (const Seed &s : cell.seeds) {
-                const auto [i, j] = g_.pixelOf(s.x, s.y);
-                if (g_.inside(i, j) && part[g_.at(i, j)] >= 0) seededPart[std::size_t(part[g_.at(i, j)])] = 1;
-            }
+        const std::vector<char> seededPart =
+            seededLabels(part, part.empty() ? 0 : std::size_t(*std::max_element(part.begin(), part.end()) + 1));
         std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> blocks;
         for (std::size_t p = 0; p < part.size(); ++p)
             if (const int k = part[p]; k >= 0 && !seededPart[std::size_t(k)] && !m_.cells[std::size_t(lab_[p])].seeds.empty() &&
@@ -1087,10 +1084,9 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     // Lakes and bays without a water seed.
     const int basins = water.empty() ? 0 : *std::max_element(water.begin(), water.end()) + 1;
     std::vector<char> seeded(std::size_t(std::max(basins, 0)), 0);
-    for (const Seed &s : m_.water) {
-        const auto [i, j] = g_.pixelOf(s.x, s.y);
-        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) seeded[std::size_t(water[g_.at(i, j)])] = 1;
-    }
+    forEachSeedPixel(m_.water, [&](const Seed &, int, int, std::size_t p) {
+        if (water[p] >= 0) seeded[std::size_t(water[p])] = 1;
+    });
     // Their pixels by blocks of kSearch, so that a lake that its shores pinch at a wide zoom fills
     // on both sides of the neck.
     std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> blocks;
@@ -1131,7 +1127,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         const auto [bx, by, room] = wettest(pixels, need1);
         if (room < need1 || m_.water.size() >= kMostWaterSeeds) continue;
         const int size = sizeKeepingWideClearance(room, 0.1);
-        m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
+        m_.water.push_back({int(bx), int(by), waterSize(pixels.front(), size)});
     }
     // Fjords, straits and narrow bays of a basin with seeds elsewhere: the blocks of waterBlock
     // pixels lie farther apart than such water is wide, so a picture's edge cuts pieces of it off
@@ -1141,10 +1137,9 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     std::set<std::pair<int, std::int64_t>> held;
     const int wb = p_.waterBlock / 2;
     auto waterBlockOf = [&](int w, int i, int j) { return blockKey(w, i, j, wb); };
-    for (const Seed &s : m_.water) {
-        const auto [i, j] = g_.pixelOf(s.x, s.y);
-        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) held.insert(waterBlockOf(water[g_.at(i, j)], i, j));
-    }
+    forEachSeedPixel(m_.water, [&](const Seed &, int i, int j, std::size_t p) {
+        if (water[p] >= 0) held.insert(waterBlockOf(water[p], i, j));
+    });
     std::map<std::pair<int, std::int64_t>, std::vector<std::size_t>> bays;
     for (std::size_t p = 0; p < water.size(); ++p)
         if (const int w = water[p]; w >= 0 && seeded[std::size_t(w)] && depthOf(d[p]) >= 1.0) {
@@ -1162,12 +1157,12 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
         const auto [bx, by, room] = wettest(pixels, needBay);
         if (room < needBay) {
             if (const auto [nx, ny, narrow] = wettest(pixels, needNarrow); narrow >= needNarrow)
-                m_.water.push_back({int(nx), int(ny), lab_[pixels.front()] == kLake ? -1 : 1});
+                m_.water.push_back({int(nx), int(ny), waterSize(pixels.front(), 1)});
             continue;
         }
         int size = 1;
         while (size < kMaxSeedSize && neededRoom(size + 1, 0.1) <= room) ++size;
-        m_.water.push_back({int(bx), int(by), lab_[pixels.front()] == kLake ? -size : size});
+        m_.water.push_back({int(bx), int(by), waterSize(pixels.front(), size)});
     }
     // The ends of bays, fjords and lakes, which the shore closes on most sides: their seeds lie
     // where the water is deepest, so a picture's edge that cuts across a bay near its end leaves the
@@ -1177,10 +1172,9 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
     // zoom that uses the size, inside its drawn shore.
     constexpr int kEndBlock = 8, kEndReach = 30; // pixels
     std::set<std::pair<int, std::int64_t>> heldEnd;
-    for (const Seed &s : m_.water) {
-        const auto [i, j] = g_.pixelOf(s.x, s.y);
-        if (g_.inside(i, j) && water[g_.at(i, j)] >= 0) heldEnd.insert(blockKey(water[g_.at(i, j)], i, j, kEndBlock));
-    }
+    forEachSeedPixel(m_.water, [&](const Seed &, int i, int j, std::size_t p) {
+        if (water[p] >= 0) heldEnd.insert(blockKey(water[p], i, j, kEndBlock));
+    });
     // Whether the shore closes the water about pixel (i, j) on most sides: of eight rays from it,
     // at least six meet land within kEndReach pixels. Asked of the deepest pixel of a block.
     auto enclosed = [&](int i, int j) {
@@ -1228,7 +1222,7 @@ void Builder::placeNarrowSeeds(const std::vector<int> &d, const std::vector<int>
             const int i = g_.col(p), j = g_.row(p);
             const MapPoint c = g_.centre(i, j);
             if (!wet(c.x, c.y, i, j)) continue;
-            if (m_.water.size() < kMostWaterSeeds) m_.water.push_back({int(c.x), int(c.y), lab_[p] == kLake ? -1 : 1});
+            if (m_.water.size() < kMostWaterSeeds) m_.water.push_back(seedAt(p, waterSize(p, 1)));
             break;
         }
     }
@@ -1255,13 +1249,8 @@ int Builder::cellParts(std::vector<int> &part) const {
 int Builder::dropNarrowArms() {
     std::vector<int> part;
     const int parts = cellParts(part);
-    std::vector<char> seeded(std::size_t(parts), 0);
+    const std::vector<char> seeded = seededLabels(part, std::size_t(parts));
     std::vector<int> overRiver(std::size_t(parts), 0), overBorder(std::size_t(parts), 0); // edges to other cells
-    for (const Cell &cell : m_.cells)
-        for (const Seed &s : cell.seeds) {
-            const auto [i, j] = g_.pixelOf(s.x, s.y);
-            if (g_.inside(i, j) && part[g_.at(i, j)] >= 0) seeded[std::size_t(part[g_.at(i, j)])] = 1;
-        }
     auto neighbour = [&](std::size_t p, int dir) {
         const int i = g_.col(p), j = g_.row(p);
         const int ni = i + (dir == 0 ? -1 : dir == 1 ? 1 : 0), nj = j + (dir == 2 ? -1 : dir == 3 ? 1 : 0);
@@ -1365,11 +1354,9 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
     const double need = kWideClearance / atlasgen::widestUse(size, 0.05) + 1.0;
     auto blockOf = [&](int k, int i, int j) { return blockKey(k, i, j, block); };
     std::set<std::pair<int, std::int64_t>> held;
-    for (const Cell &cell : m_.cells)
-        for (const Seed &s : cell.seeds) {
-            const auto [i, j] = g_.pixelOf(s.x, s.y);
-            if (s.size >= size && g_.inside(i, j) && part[g_.at(i, j)] >= 0) held.insert(blockOf(part[g_.at(i, j)], i, j));
-        }
+    forEachFillSeedPixel([&](const Seed &s, int i, int j, std::size_t p) {
+        if (s.size >= size && part[p] >= 0) held.insert(blockOf(part[p], i, j));
+    });
     std::map<std::pair<int, std::int64_t>, std::pair<std::size_t, double>> best; // the pixel and its room
     for (std::size_t p = 0; p < part.size(); ++p) {
         const int k = part[p];
@@ -1384,8 +1371,7 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
         if (!fresh && room < it->second.second) it->second = {p, room};
     }
     for (const auto &[key, pick] : best) {
-        const MapPoint c = g_.centreOf(pick.first);
-        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), size});
+        addFillSeed(pick.first, size);
         held.insert(key);
     }
     if (size != 1) return;
@@ -1410,10 +1396,7 @@ void Builder::placeLineSeeds(const LineIndex &lines, const std::vector<int> &d, 
         const auto [it, fresh] = islands.try_emplace(key, p, room);
         if (!fresh && room > it->second.second) it->second = {p, room};
     }
-    for (const auto &[key, pick] : islands) {
-        const MapPoint c = g_.centreOf(pick.first);
-        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
-    }
+    for (const auto &[key, pick] : islands) addFillSeed(pick.first, 1);
     placePieceSeeds(lines, part);
 }
 
@@ -1432,18 +1415,13 @@ void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &pa
     const auto blockOf = [&](std::size_t p) {
         return std::pair{g_.col(p) / block, g_.row(p) / block};
     };
-    components(
+    const int pieces = components(
         g_, piece, [&](std::size_t p) { return part[p] >= 0; },
         [&](std::size_t p, std::size_t q, int dir) { return part[q] == part[p] && blockOf(q) == blockOf(p) && !riverBetween(p, dir); });
-    std::set<int> held;
-    for (const Cell &cell : m_.cells)
-        for (const Seed &s : cell.seeds) {
-            const auto [i, j] = g_.pixelOf(s.x, s.y);
-            if (g_.inside(i, j) && piece[g_.at(i, j)] >= 0) held.insert(piece[g_.at(i, j)]);
-        }
+    const std::vector<char> held = seededLabels(piece, std::size_t(pieces));
     std::map<int, std::pair<std::size_t, double>> best; // the pixel and its room from the rivers
     for (std::size_t p = 0; p < part.size(); ++p) {
-        if (piece[p] < 0 || held.count(piece[p]) || m_.cells[std::size_t(lab_[p])].seeds.empty()) continue;
+        if (piece[p] < 0 || held[std::size_t(piece[p])] || m_.cells[std::size_t(lab_[p])].seeds.empty()) continue;
         const MapPoint c = g_.centreOf(p);
         if (lines.nearest(c.x, c.y, 2 * need, keepOff) < need) continue;
         const double room = lines.nearest(c.x, c.y, 2.0 * g_.R * block, LineIndex::River);
@@ -1451,10 +1429,7 @@ void Builder::placePieceSeeds(const LineIndex &lines, const std::vector<int> &pa
         const auto [it, fresh] = best.try_emplace(piece[p], p, room);
         if (!fresh && room > it->second.second) it->second = {p, room};
     }
-    for (const auto &[key, pick] : best) {
-        const MapPoint c = g_.centreOf(pick.first);
-        m_.cells[std::size_t(lab_[pick.first])].seeds.push_back({int(c.x), int(c.y), 1});
-    }
+    for (const auto &[key, pick] : best) addFillSeed(pick.first, 1);
 }
 
 void Builder::lines() {

@@ -2601,6 +2601,12 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Sidon", 35.37, 33.56, 1110.9, "Kingdom of Jerusalem"},
         {"Sidon", 35.37, 33.56, 1187.5, "Ayyubid Sultanate"},
         {"Tyre", 35.20, 33.27, 1115.0, "Fatimid Caliphate"},
+        // Lower Galilee and the Jordan valley, parted from Jaffa by the coast of Arsuf, stay the
+        // crusaders' from 1099.
+        {"Beisan", 35.50, 32.50, 1099.4, "Fatimid Caliphate"},
+        {"Beisan", 35.50, 32.50, 1099.5, "Kingdom of Jerusalem"},
+        {"Nazareth", 35.30, 32.70, 1150.0, "Kingdom of Jerusalem"},
+        {"Tiberias", 35.53, 32.79, 1150.0, "Kingdom of Jerusalem"},
         // Tunis under its own lords while the Normans held the coast of Mahdia, Sousse and Sfax
         // (1148-1160); the Almohads take both.
         {"Tunis", 10.18, 36.80, 1148.4, "Zirid emirate"},

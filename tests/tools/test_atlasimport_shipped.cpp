@@ -1210,7 +1210,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Aswan", 32.90, 24.10, 1250.3, "Mamluk Sultanate"},
         {"Cyrenaica", 22.00, 30.00, 1516.9, "Mamluk Sultanate"},
         {"Cyrenaica", 22.00, 30.00, 1517.0, "Unclaimed land"},
-        {"Tunis", 10.18, 36.80, 1159.9, "Kingdom of Sicily"},
+        {"Tunis", 10.18, 36.80, 1159.9, "Zirid emirate"},
         {"Tunis", 10.18, 36.80, 1160.0, "Almohad Caliphate"},
         {"Tunis", 10.18, 36.80, 1172.0, "Almohad Caliphate"},
         {"Béjaïa", 5.08, 36.75, 1172.0, "Almohad Caliphate"},
@@ -2570,6 +2570,75 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Bastia", 9.45, 42.70, 1495.0, "Republic of Genoa"},
         {"Ajaccio", 8.74, 41.93, 1510.0, "Republic of Genoa"},
         {"Bastia", 9.45, 42.70, 1530.0, "Republic of Genoa"},
+        // geometry, twelfth pass
+        // The crusaders' coast apart from Jaffa's land: Arsuf and Caesarea Fatimid until the spring
+        // of 1101, Ascalon until 22 August 1153; Beirut (13 May 1110) and Sidon (4 December 1110) the
+        // Kingdom of Jerusalem's, not Tripoli's or Tyre's; Beirut Saladin's from August 1187 until the
+        // crusaders took it back in October 1197.
+        {"Arsuf", 34.82, 32.19, 1101.2, "Fatimid Caliphate"},
+        {"Arsuf", 34.82, 32.19, 1101.3, "Kingdom of Jerusalem"},
+        {"Caesarea", 34.90, 32.50, 1100.0, "Fatimid Caliphate"},
+        {"Caesarea", 34.90, 32.50, 1101.2, "Fatimid Caliphate"},
+        {"Caesarea", 34.90, 32.50, 1101.3, "Kingdom of Jerusalem"},
+        {"Caesarea", 34.90, 32.50, 1187.8, "Ayyubid Sultanate"},
+        {"Jaffa", 34.78, 32.05, 1100.0, "Kingdom of Jerusalem"},
+        {"Ascalon", 34.57, 31.67, 1100.0, "Fatimid Caliphate"},
+        {"Ascalon", 34.57, 31.67, 1153.5, "Fatimid Caliphate"},
+        {"Ascalon", 34.57, 31.67, 1153.6, "Kingdom of Jerusalem"},
+        {"Ascalon", 34.57, 31.67, 1187.8, "Ayyubid Sultanate"},
+        {"Beirut", 35.50, 33.89, 1110.2, "Fatimid Caliphate"},
+        {"Beirut", 35.50, 33.89, 1110.3, "Kingdom of Jerusalem"},
+        {"Beirut", 35.50, 33.89, 1150.0, "Kingdom of Jerusalem"},
+        {"Beirut", 35.50, 33.89, 1187.4, "Kingdom of Jerusalem"},
+        {"Beirut", 35.50, 33.89, 1187.5, "Ayyubid Sultanate"},
+        {"Beirut", 35.50, 33.89, 1197.7, "Ayyubid Sultanate"},
+        {"Beirut", 35.50, 33.89, 1197.8, "Kingdom of Jerusalem"},
+        {"Beirut", 35.50, 33.89, 1250.0, "Kingdom of Jerusalem"},
+        {"Beirut", 35.50, 33.89, 1300.0, "Mamluk Sultanate"},
+        {"Beirut", 35.50, 33.89, 1520.0, "Ottoman Empire"},
+        {"Tripoli (Lebanon)", 35.84, 34.43, 1150.0, "County of Tripoli"},
+        {"Sidon", 35.37, 33.56, 1110.8, "Fatimid Caliphate"},
+        {"Sidon", 35.37, 33.56, 1110.9, "Kingdom of Jerusalem"},
+        {"Sidon", 35.37, 33.56, 1187.5, "Ayyubid Sultanate"},
+        {"Tyre", 35.20, 33.27, 1115.0, "Fatimid Caliphate"},
+        // Lower Galilee and the Jordan valley, parted from Jaffa by the coast of Arsuf, stay the
+        // crusaders' from 1099.
+        {"Beisan", 35.50, 32.50, 1099.4, "Fatimid Caliphate"},
+        {"Beisan", 35.50, 32.50, 1099.5, "Kingdom of Jerusalem"},
+        {"Nazareth", 35.30, 32.70, 1150.0, "Kingdom of Jerusalem"},
+        {"Tiberias", 35.53, 32.79, 1150.0, "Kingdom of Jerusalem"},
+        // Tunis under its own lords while the Normans held the coast of Mahdia, Sousse and Sfax
+        // (1148-1160); the Almohads take both.
+        {"Tunis", 10.18, 36.80, 1148.4, "Zirid emirate"},
+        {"Bizerte", 9.87, 37.27, 1150.0, "Zirid emirate"},
+        {"Sousse", 10.64, 35.83, 1148.4, "Kingdom of Sicily"},
+        {"Sousse", 10.64, 35.83, 1159.9, "Kingdom of Sicily"},
+        {"Sousse", 10.64, 35.83, 1160.0, "Almohad Caliphate"},
+        {"Kairouan", 10.10, 35.68, 1100.0, "Zirid emirate"},
+        {"Kairouan", 10.10, 35.68, 1530.0, "Hafsid Sultanate"},
+        // Habsburg Serbia: the land south of the Sava and the Danube to about the West Morava from the
+        // Treaty of Passarowitz (21 July 1718) to the Treaty of Belgrade (18 September 1739); Belgrade
+        // Ottoman from 1690 until Eugene of Savoy took it (16 August 1717).
+        {"Kragujevac", 20.91, 44.01, 1718.4, "Ottoman Empire"},
+        {"Kragujevac", 20.91, 44.01, 1718.5, "Habsburg Monarchy"},
+        {"Kragujevac", 20.91, 44.01, 1739.6, "Habsburg Monarchy"},
+        {"Kragujevac", 20.91, 44.01, 1739.7, "Ottoman Empire"},
+        {"Šabac", 19.69, 44.75, 1720.0, "Habsburg Monarchy"},
+        {"Valjevo", 19.89, 44.27, 1720.0, "Habsburg Monarchy"},
+        {"Smederevo", 20.93, 44.66, 1730.0, "Habsburg Monarchy"},
+        {"Požarevac", 21.19, 44.62, 1720.0, "Habsburg Monarchy"},
+        {"Požarevac", 21.19, 44.62, 1740.0, "Ottoman Empire"},
+        {"Kruševac", 21.33, 43.58, 1720.0, "Ottoman Empire"},
+        {"Niš", 21.90, 43.32, 1720.0, "Ottoman Empire"},
+        {"Belgrade", 20.46, 44.82, 1700.0, "Ottoman Empire"},
+        {"Belgrade", 20.46, 44.82, 1717.5, "Ottoman Empire"},
+        {"Belgrade", 20.46, 44.82, 1717.6, "Habsburg Monarchy"},
+        {"Belgrade", 20.46, 44.82, 1739.7, "Ottoman Empire"},
+        {"Craiova", 23.80, 44.32, 1730.0, "Habsburg Monarchy"},
+        // Syrmia east of the line of Karlowitz Habsburg from Passarowitz, and after the Treaty of Belgrade.
+        {"Ruma", 19.82, 45.00, 1718.4, "Ottoman Empire"},
+        {"Ruma", 19.82, 45.00, 1718.5, "Habsburg Monarchy"},
+        {"Ruma", 19.82, 45.00, 1740.0, "Habsburg Monarchy"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -2570,6 +2570,37 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Bastia", 9.45, 42.70, 1495.0, "Republic of Genoa"},
         {"Ajaccio", 8.74, 41.93, 1510.0, "Republic of Genoa"},
         {"Bastia", 9.45, 42.70, 1530.0, "Republic of Genoa"},
+        // geometry, thirteenth pass
+        // Avignon, bought by the Pope in 1348, and the Comtat Venaissin until France annexes them
+        // (September 1791); Orange beside them a principality of its own, French from 1713.
+        {"Avignon", 4.81, 43.95, 1348.4, "Papal States"},
+        {"Avignon", 4.81, 43.95, 1500.0, "Papal States"},
+        {"Carpentras", 5.05, 44.06, 1700.0, "Papal States"},
+        {"Cavaillon", 5.04, 43.84, 1600.0, "Papal States"},
+        {"Avignon", 4.81, 43.95, 1791.6, "Papal States"},
+        {"Avignon", 4.81, 43.95, 1791.7, "France"},
+        {"Carpentras", 5.05, 44.06, 1791.7, "France"},
+        {"Orange", 4.81, 44.14, 1715.0, "France"},
+        // Wismar with Poel, Swedish from Westphalia (1648) until pledged to Mecklenburg-Schwerin
+        // (June 1803); Schwerin the duke's.
+        {"Wismar", 11.46, 53.89, 1648.8, "Sweden"},
+        {"Wismar", 11.46, 53.89, 1700.0, "Sweden"},
+        {"Poel", 11.45, 54.00, 1750.0, "Sweden"},
+        {"Wismar", 11.46, 53.89, 1803.3, "Sweden"},
+        {"Wismar", 11.46, 53.89, 1803.4, "Mecklenburg-Schwerin"},
+        {"Schwerin", 11.41, 53.63, 1783.0, "Mecklenburg-Schwerin"},
+        // Lucca a republic of its own from 1369 until Tuscany takes its duchy (1847); Pisa and
+        // Livorno Florentine, then the grand duke's.
+        {"Lucca", 10.50, 43.84, 1369.2, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1400.0, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1530.0, "Lucca"},
+        {"Viareggio", 10.25, 43.87, 1600.0, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1815.0, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1847.7, "Grand Duchy of Tuscany"},
+        {"Pisa", 10.40, 43.72, 1700.0, "Grand Duchy of Tuscany"},
+        {"Pisa", 10.40, 43.72, 1800.0, "Grand Duchy of Tuscany"},
+        {"Pisa", 10.40, 43.72, 1815.0, "Grand Duchy of Tuscany"},
+        {"Livorno", 10.31, 43.55, 1783.0, "Grand Duchy of Tuscany"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -2601,6 +2601,29 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Pisa", 10.40, 43.72, 1800.0, "Grand Duchy of Tuscany"},
         {"Pisa", 10.40, 43.72, 1815.0, "Grand Duchy of Tuscany"},
         {"Livorno", 10.31, 43.55, 1783.0, "Grand Duchy of Tuscany"},
+        // Ceuta Portuguese from August 1415, Spanish from 1580 and still in 1640, when Portugal
+        // breaks away; Tetouan Moroccan but for the Spanish occupation of 1860-1862.
+        {"Ceuta", -5.31, 35.89, 1415.5, "Marinid Sultanate"},
+        {"Ceuta", -5.31, 35.89, 1415.6, "Portugal"},
+        {"Ceuta", -5.31, 35.89, 1500.0, "Portugal"},
+        {"Ceuta", -5.31, 35.89, 1640.9, "Spain"},
+        {"Lisbon", -9.14, 38.72, 1640.9, "Portugal"},
+        {"Ceuta", -5.31, 35.89, 1700.0, "Spain"},
+        {"Ceuta", -5.31, 35.89, 1930.0, "Spain"},
+        {"Ceuta", -5.31, 35.89, 2000.0, "Spain"},
+        {"Tetouan", -5.37, 35.57, 1700.0, "Morocco"},
+        {"Tetouan", -5.37, 35.57, 1860.1, "Spain"},
+        {"Tetouan", -5.37, 35.57, 1862.2, "Spain"},
+        {"Tetouan", -5.37, 35.57, 1862.3, "Morocco"},
+        {"Tetouan", -5.37, 35.57, 1930.0, "Spanish Morocco"},
+        // Eupen and Malmedy Prussian from 1815 and German until Versailles gives them to Belgium;
+        // Verviers Belgian.
+        {"Eupen", 6.03, 50.63, 1816.0, "Prussia"},
+        {"Eupen", 6.03, 50.63, 1900.0, "German Empire"},
+        {"Malmedy", 6.03, 50.43, 1880.0, "German Empire"},
+        {"St. Vith", 6.13, 50.28, 1914.0, "German Empire"},
+        {"Eupen", 6.03, 50.63, 1920.0, "Belgium"},
+        {"Verviers", 5.86, 50.59, 1900.0, "Belgium"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

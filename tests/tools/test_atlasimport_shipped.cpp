@@ -2624,6 +2624,12 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"St. Vith", 6.13, 50.28, 1914.0, "German Empire"},
         {"Eupen", 6.03, 50.63, 1920.0, "Belgium"},
         {"Verviers", 5.86, 50.59, 1900.0, "Belgium"},
+        // Göttingen Hanoverian (Jérôme's Westphalia from 1807 to 1813) until Prussia annexes
+        // Hanover (1866).
+        {"Göttingen", 9.93, 51.53, 1783.0, "Hanover"},
+        {"Göttingen", 9.93, 51.53, 1810.0, "Kingdom of Westphalia"},
+        {"Göttingen", 9.93, 51.53, 1850.0, "Hanover"},
+        {"Göttingen", 9.93, 51.53, 1866.7, "Prussia"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -2639,6 +2639,66 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Ruma", 19.82, 45.00, 1718.4, "Ottoman Empire"},
         {"Ruma", 19.82, 45.00, 1718.5, "Habsburg Monarchy"},
         {"Ruma", 19.82, 45.00, 1740.0, "Habsburg Monarchy"},
+        // geometry, thirteenth pass
+        // Avignon, bought by the Pope in 1348, and the Comtat Venaissin until France annexes them
+        // (September 1791); Orange beside them a principality of its own, French from 1713.
+        {"Avignon", 4.81, 43.95, 1348.4, "Papal States"},
+        {"Avignon", 4.81, 43.95, 1500.0, "Papal States"},
+        {"Carpentras", 5.05, 44.06, 1700.0, "Papal States"},
+        {"Cavaillon", 5.04, 43.84, 1600.0, "Papal States"},
+        {"Avignon", 4.81, 43.95, 1791.6, "Papal States"},
+        {"Avignon", 4.81, 43.95, 1791.7, "France"},
+        {"Carpentras", 5.05, 44.06, 1791.7, "France"},
+        {"Orange", 4.81, 44.14, 1715.0, "France"},
+        // Wismar with Poel, Swedish from Westphalia (1648) until pledged to Mecklenburg-Schwerin
+        // (June 1803); Schwerin the duke's.
+        {"Wismar", 11.46, 53.89, 1648.8, "Sweden"},
+        {"Wismar", 11.46, 53.89, 1700.0, "Sweden"},
+        {"Poel", 11.45, 54.00, 1750.0, "Sweden"},
+        {"Wismar", 11.46, 53.89, 1803.3, "Sweden"},
+        {"Wismar", 11.46, 53.89, 1803.4, "Mecklenburg-Schwerin"},
+        {"Schwerin", 11.41, 53.63, 1783.0, "Mecklenburg-Schwerin"},
+        // Lucca a republic of its own from 1369 until Tuscany takes its duchy (1847); Pisa and
+        // Livorno Florentine, then the grand duke's.
+        {"Lucca", 10.50, 43.84, 1369.2, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1400.0, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1530.0, "Lucca"},
+        {"Viareggio", 10.25, 43.87, 1600.0, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1815.0, "Lucca"},
+        {"Lucca", 10.50, 43.84, 1847.7, "Grand Duchy of Tuscany"},
+        {"Pisa", 10.40, 43.72, 1700.0, "Grand Duchy of Tuscany"},
+        {"Pisa", 10.40, 43.72, 1800.0, "Grand Duchy of Tuscany"},
+        {"Pisa", 10.40, 43.72, 1815.0, "Grand Duchy of Tuscany"},
+        {"Livorno", 10.31, 43.55, 1783.0, "Grand Duchy of Tuscany"},
+        // Ceuta Portuguese from August 1415, Spanish from 1580 and still in 1640, when Portugal
+        // breaks away; Tetouan Moroccan but for the Spanish occupation of 1860-1862.
+        {"Ceuta", -5.31, 35.89, 1415.5, "Marinid Sultanate"},
+        {"Ceuta", -5.31, 35.89, 1415.6, "Portugal"},
+        {"Ceuta", -5.31, 35.89, 1500.0, "Portugal"},
+        {"Ceuta", -5.31, 35.89, 1640.9, "Spain"},
+        {"Lisbon", -9.14, 38.72, 1640.9, "Portugal"},
+        {"Ceuta", -5.31, 35.89, 1700.0, "Spain"},
+        {"Ceuta", -5.31, 35.89, 1930.0, "Spain"},
+        {"Ceuta", -5.31, 35.89, 2000.0, "Spain"},
+        {"Tetouan", -5.37, 35.57, 1700.0, "Morocco"},
+        {"Tetouan", -5.37, 35.57, 1860.1, "Spain"},
+        {"Tetouan", -5.37, 35.57, 1862.2, "Spain"},
+        {"Tetouan", -5.37, 35.57, 1862.3, "Morocco"},
+        {"Tetouan", -5.37, 35.57, 1930.0, "Spanish Morocco"},
+        // Eupen and Malmedy Prussian from 1815 and German until Versailles gives them to Belgium;
+        // Verviers Belgian.
+        {"Eupen", 6.03, 50.63, 1816.0, "Prussia"},
+        {"Eupen", 6.03, 50.63, 1900.0, "German Empire"},
+        {"Malmedy", 6.03, 50.43, 1880.0, "German Empire"},
+        {"St. Vith", 6.13, 50.28, 1914.0, "German Empire"},
+        {"Eupen", 6.03, 50.63, 1920.0, "Belgium"},
+        {"Verviers", 5.86, 50.59, 1900.0, "Belgium"},
+        // Göttingen Hanoverian (Jérôme's Westphalia from 1807 to 1813) until Prussia annexes
+        // Hanover (1866).
+        {"Göttingen", 9.93, 51.53, 1783.0, "Hanover"},
+        {"Göttingen", 9.93, 51.53, 1810.0, "Kingdom of Westphalia"},
+        {"Göttingen", 9.93, 51.53, 1850.0, "Hanover"},
+        {"Göttingen", 9.93, 51.53, 1866.7, "Prussia"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

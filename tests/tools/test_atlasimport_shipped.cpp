@@ -2624,6 +2624,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Tbilisi", 44.79, 41.72, 1100.0, "Emirate of Tbilisi"},
         {"Tbilisi", 44.79, 41.72, 1122.0, "Emirate of Tbilisi"},
         {"Tbilisi", 44.79, 41.72, 1122.1, "Georgia"},
+        // and Georgian through Timur's invasions and the Turkmen states after him.
+        {"Tbilisi", 44.79, 41.72, 1400.0, "Georgia"},
+        {"Tbilisi", 44.79, 41.72, 1450.0, "Georgia"},
+        {"Tbilisi", 44.79, 41.72, 1480.0, "Georgia"},
+        {"Tbilisi", 44.79, 41.72, 1500.0, "Georgia"},
         // Cyprus Richard I's from his conquest (May 1191) until he sells it to Guy of Lusignan (May 1192).
         {"Nicosia", 33.36, 35.17, 1191.3, "Cyprus"},
         {"Nicosia", 33.36, 35.17, 1191.4, "England"},

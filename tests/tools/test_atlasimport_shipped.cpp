@@ -88,8 +88,9 @@ TEST(RealAtlas, PassesTheCheckerAtTheOpeningAndTheCloseZoom) {
               << r.leastClearance << " pixels\n";
     // The narrow cells include those the history keeps apart on purpose: the Gaza Strip, the
     // crusaders' coast at Acre, the zones of occupied France between the Rhône and the Swiss border,
-    // and the strips the dated changes of Anatolia, Transylvania, Algeria and Arabia part off.
-    EXPECT_LE(narrow, 20u);
+    // the strips the dated changes of Anatolia, Transylvania, Algeria and Arabia part off, and the
+    // strip of the duchy of Bremen along the Elbe that parts Stade from Hamburg.
+    EXPECT_LE(narrow, 21u);
     EXPECT_LE(nearLand, 60u);
     EXPECT_LE(nearWater, 60u);
     EXPECT_LE(bayEnds, 1000u);
@@ -2699,6 +2700,107 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Göttingen", 9.93, 51.53, 1810.0, "Kingdom of Westphalia"},
         {"Göttingen", 9.93, 51.53, 1850.0, "Hanover"},
         {"Göttingen", 9.93, 51.53, 1866.7, "Prussia"},
+        // fifteenth pass
+        // Siena a republic until it falls to the Emperor's army (April 1555), Spanish until Philip II grants
+        // it to Cosimo I (July 1557); Mantua the Gonzaga's until 1708, Modena and Reggio the Este's.
+        {"Siena", 11.33, 43.32, 1530.0, "Republic of Siena"},
+        {"Siena", 11.33, 43.32, 1555.1, "Republic of Siena"},
+        {"Siena", 11.33, 43.32, 1555.2, "Spain"},
+        {"Siena", 11.33, 43.32, 1557.4, "Spain"},
+        {"Siena", 11.33, 43.32, 1557.5, "Republic of Florence"},
+        {"Florence", 11.25, 43.77, 1530.0, "Republic of Florence"},
+        {"Mantua", 10.79, 45.16, 1530.0, "Mantua"},
+        {"Mantua", 10.79, 45.16, 1600.0, "Mantua"},
+        {"Mantua", 10.79, 45.16, 1650.0, "Mantua"},
+        {"Mantua", 10.79, 45.16, 1700.0, "Mantua"},
+        {"Mantua", 10.79, 45.16, 1708.3, "Mantua"},
+        {"Mantua", 10.79, 45.16, 1708.4, "Lombardy"},
+        {"Modena", 10.93, 44.65, 1530.0, "Modena"},
+        {"Modena", 10.93, 44.65, 1600.0, "Modena"},
+        {"Reggio Emilia", 10.63, 44.70, 1530.0, "Modena"},
+        // Stade Danish from its surrender (September 1712), Hanover's from the sale of Bremen-Verden (1715);
+        // Holstein and Mecklenburg lands of the Empire, Lübeck a free city, on the map of 1715.
+        {"Stade", 9.48, 53.60, 1712.5, "Sweden"},
+        {"Stade", 9.48, 53.60, 1712.6, "Denmark-Norway"},
+        {"Stade", 9.48, 53.60, 1715.0, "Denmark-Norway"},
+        {"Stade", 9.48, 53.60, 1715.3, "Denmark-Norway"},
+        {"Stade", 9.48, 53.60, 1715.4, "Hanover"},
+        {"Stade", 9.48, 53.60, 1783.0, "Hanover"},
+        {"Stade", 9.48, 53.60, 1800.0, "Hanover"},
+        {"Stade", 9.48, 53.60, 1815.0, "Hanover"},
+        {"Kiel", 10.13, 54.32, 1715.0, "Holy Roman Empire"},
+        {"Schwerin", 11.41, 53.63, 1715.0, "Holy Roman Empire"},
+        {"Lübeck", 10.69, 53.87, 1715.0, "Lübeck"},
+        // The rest of the duchy of Bremen with Stade; the city of Bremen free.
+        {"Bremervörde", 9.14, 53.48, 1712.5, "Sweden"},
+        {"Bremervörde", 9.14, 53.48, 1712.6, "Denmark-Norway"},
+        {"Bremervörde", 9.14, 53.48, 1715.0, "Denmark-Norway"},
+        {"Bremervörde", 9.14, 53.48, 1715.4, "Hanover"},
+        {"Bremen", 8.80, 53.08, 1716.0, "Bremen"},
+        // Genoa a republic apart from France 1512-1515 and under the Adorno 1522-1527; Doria's from 1528.
+        {"Genoa", 8.93, 44.41, 1512.3, "France"},
+        {"Genoa", 8.93, 44.41, 1512.4, "Republic of Genoa"},
+        {"Genoa", 8.93, 44.41, 1515.5, "Republic of Genoa"},
+        {"Genoa", 8.93, 44.41, 1515.6, "France"},
+        {"Genoa", 8.93, 44.41, 1522.3, "France"},
+        {"Genoa", 8.93, 44.41, 1522.4, "Republic of Genoa"},
+        {"Genoa", 8.93, 44.41, 1527.5, "Republic of Genoa"},
+        {"Genoa", 8.93, 44.41, 1527.6, "France"},
+        {"Genoa", 8.93, 44.41, 1528.5, "France"},
+        {"Genoa", 8.93, 44.41, 1528.6, "Republic of Genoa"},
+        // Tbilisi an emirate until David IV takes it (February 1122).
+        {"Tbilisi", 44.79, 41.72, 1000.0, "Emirate of Tbilisi"},
+        {"Tbilisi", 44.79, 41.72, 1100.0, "Emirate of Tbilisi"},
+        {"Tbilisi", 44.79, 41.72, 1122.0, "Emirate of Tbilisi"},
+        {"Tbilisi", 44.79, 41.72, 1122.1, "Georgia"},
+        // and Georgian through Timur's invasions and the Turkmen states after him.
+        {"Tbilisi", 44.79, 41.72, 1400.0, "Georgia"},
+        {"Tbilisi", 44.79, 41.72, 1450.0, "Georgia"},
+        {"Tbilisi", 44.79, 41.72, 1480.0, "Georgia"},
+        {"Tbilisi", 44.79, 41.72, 1500.0, "Georgia"},
+        // Cyprus Richard I's from his conquest (May 1191) until he sells it to Guy of Lusignan (May 1192).
+        {"Nicosia", 33.36, 35.17, 1191.3, "Cyprus"},
+        {"Nicosia", 33.36, 35.17, 1191.4, "England"},
+        {"Nicosia", 33.36, 35.17, 1192.2, "England"},
+        {"Nicosia", 33.36, 35.17, 1192.3, "Cyprus"},
+        // Bona and the oases north of Touggourt Hammadid; Bona Norman 1153-1160.
+        {"Annaba", 7.70, 36.85, 1100.0, "Hammadid emirate"},
+        {"Annaba", 7.70, 36.85, 1152.5, "Hammadid emirate"},
+        {"Annaba", 7.70, 36.85, 1153.0, "Kingdom of Sicily"},
+        {"Annaba", 7.70, 36.85, 1159.9, "Kingdom of Sicily"},
+        {"Annaba", 7.70, 36.85, 1160.0, "Almohad Caliphate"},
+        {"Touggourt", 6.07, 33.10, 1100.0, "Hammadid emirate"},
+        {"Touggourt", 6.07, 33.10, 1151.9, "Hammadid emirate"},
+        {"Touggourt", 6.07, 33.10, 1152.0, "Almohad Caliphate"},
+        // Dublin the English king's from Henry II's landing (October 1171); the rest of Ireland not yet.
+        {"Dublin", -6.26, 53.35, 1170.8, "Celtic kingdoms"},
+        {"Dublin", -6.26, 53.35, 1171.6, "Celtic kingdoms"},
+        {"Dublin", -6.26, 53.35, 1171.7, "England"},
+        {"Dublin", -6.26, 53.35, 1200.0, "Angevin Empire"},
+        {"Dublin", -6.26, 53.35, 1204.4, "England"},
+        {"Drogheda", -6.35, 53.72, 1200.0, "Celtic kingdoms"},
+        {"Kildare", -6.91, 53.16, 1190.0, "Celtic kingdoms"},
+        // Hamburg across the Elbe from Stade, never Swedish.
+        {"Hamburg", 9.99, 53.55, 1650.0, "Holy Roman Empire"},
+        {"Hamburg", 9.99, 53.55, 1700.0, "Holy Roman Empire"},
+        {"Hamburg", 9.99, 53.55, 1710.0, "Holy Roman Empire"},
+        // After Timur: the Shirvanshahs in Shirvan (1405-1538), the Aq Qoyunlu in Diyarbakır; Ayntab and
+        // the Euphrates lands north of Aleppo the Mamluks'.
+        {"Shamakhi", 48.64, 40.63, 1405.0, "Timurid Empire"},
+        {"Shamakhi", 48.64, 40.63, 1405.1, "Shirvan"},
+        {"Shamakhi", 48.64, 40.63, 1450.0, "Shirvan"},
+        {"Shamakhi", 48.64, 40.63, 1480.0, "Shirvan"},
+        {"Shamakhi", 48.64, 40.63, 1500.0, "Shirvan"},
+        {"Shamakhi", 48.64, 40.63, 1537.9, "Shirvan"},
+        {"Shamakhi", 48.64, 40.63, 1538.0, "Safavid Empire"},
+        {"Derbent", 48.29, 42.06, 1450.0, "Shirvan"},
+        {"Derbent", 48.29, 42.06, 1492.0, "Shirvan"},
+        {"Baku", 49.87, 40.41, 1480.0, "Shirvan"},
+        {"Diyarbakır", 40.22, 37.91, 1405.0, "Timurid Empire"},
+        {"Diyarbakır", 40.22, 37.91, 1405.1, "Aq Qoyunlu"},
+        {"Diyarbakır", 40.22, 37.91, 1450.0, "Aq Qoyunlu"},
+        {"Gaziantep", 37.38, 37.07, 1400.0, "Mamluk Sultanate"},
+        {"Gaziantep", 37.38, 37.07, 1450.0, "Mamluk Sultanate"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -232,6 +232,28 @@ TEST(AtlasImport, ACutPartsACellSoThatARowMovesOnlyThePartInsideIt) {
     EXPECT_EQ(atlasimport::importAtlas(dir.path.string()).map.cells.size(), 4u);
 }
 
+// However many cuts there are, a cut's strip too shallow for a seed keeps apart from the cut beside
+// it: 63 cuts over Beta's east come first, then Westend over Alpha's west and Coast, a strip a
+// couple of pixels wide along Westend's coast. Coast stays a cell of its own, as it does when it is
+// one of the first cuts.
+TEST(AtlasImport, AShallowCutKeepsApartFromTheCutBesideItAfterManyCuts) {
+    atlasgentest::ensureGuiApp();
+    varntest::TempDir dir;
+    writeFixture(dir.path);
+    const std::string pair = "Westend\tbox 9,50,9.5,51\t*\nCoast\tbox 8.9,50,9.1,51\t*\n";
+    auto westCells = [&](const std::string &cuts) {
+        varntest::writeFile(dir.path / "tables" / "cuts.tsv", cuts);
+        int n = 0;
+        for (const atlasimport::Cell &c : atlasimport::importAtlas(dir.path.string()).map.cells)
+            if (atlasimport::unproject({double(c.box.x2), (c.box.y1 + c.box.y2) / 2.0}).lon < 9.2) ++n;
+        return n;
+    };
+    ASSERT_EQ(westCells(pair), 1);
+    std::string many;
+    for (int k = 0; k < 63; ++k) many += "East " + std::to_string(k) + "\tbox 10.5,50,11,51\t*\n";
+    EXPECT_EQ(westCells(many + pair), 1);
+}
+
 // One cell held by 1, 2 and 3 at the snapshots of 1000, 1100 and 1200, and the changes of one row
 // each: its date, its holder and the cell's holders that follow.
 TEST(AtlasImport, ChangesToTheNextOrLastSnapshotOrBackToTheHolderBefore) {

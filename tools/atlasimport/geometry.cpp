@@ -624,14 +624,15 @@ void Builder::cells() {
         for (std::size_t p = 0; p < n; ++p)
             if (kind_[p] == 3) sig[p] = (sig[p] ^ std::uint64_t(pol[p] + 2)) * 1099511628211ULL;
     }
-    // The cuts a pixel lies in, a bit each (the 64th stands for itself and every later one).
+    // The set of cuts a pixel lies in, as a hash of their numbers (0: none), so that any two
+    // pixels in different sets of cuts differ, however many cuts there are.
     std::vector<std::uint64_t> inCut(s_.cuts.empty() ? 0 : n, 0);
     for (std::size_t k = 0; k < s_.cuts.size(); ++k) {
         const Cut &cut = s_.cuts[k];
         forEachPixelIn(cut.rings, g_, [&](std::size_t p) {
             if (kind_[p] == 3 && (cut.snapshot < 0 || pol_.at(std::size_t(cut.snapshot))[p] == cut.polity)) {
                 sig[p] = (sig[p] ^ (std::uint64_t(k + 1) << 32)) * 1099511628211ULL;
-                inCut[p] |= std::uint64_t(1) << std::min<std::size_t>(k, 63);
+                inCut[p] = (inCut[p] ^ std::uint64_t(k + 1)) * 1099511628211ULL;
             }
         });
     }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -70,21 +71,33 @@ protected:
         return n;
     }
 
-    static Check check() {
-        const QImage stepped = p1.copy();
-        const QImage keepP = p.copy(), keepP2 = p2.copy();
+    // Pictures kept from one step to the next, so that a step copies into buffers it already has.
+    QImage shown_, stepped_, keptP_, keptP2_, composed_;
+    static void copyInto(QImage &dst, const QImage &src) {
+        if (dst.size() != src.size() || dst.format() != src.format()) {
+            dst = src.copy();
+            return;
+        }
+        for (int y = 0; y < src.height(); ++y)
+            std::memcpy(dst.scanLine(y), src.constScanLine(y), std::size_t(src.bytesPerLine()));
+    }
+
+    Check check() {
+        copyInto(stepped_, p1);
+        copyInto(keptP_, p);
+        copyInto(keptP2_, p2);
         const Integer keepFade = IDfadeout;
         displaymap(p, true);
-        const QImage fresh = p1.copy();
-        p = keepP;
-        p1 = stepped;
-        p2 = keepP2;
+        // p1 holds the full drawing now; the stepped pictures come back by a swap.
+        Check c{varntest::StepDifferences(stepped_, p1, keptP2_), 0};
+        std::swap(p, keptP_);
+        std::swap(p1, stepped_);
+        std::swap(p2, keptP2_);
         IDfadeout = keepFade;
-        Check c{varntest::StepDifferences(stepped, fresh, p2), 0};
         if (localrefchanges) {
-            QImage composed = p1.copy();
-            displaymaptext(composed, false);
-            c.pPixels = varntest::pictureDiff(p, composed).count;
+            copyInto(composed_, p1);
+            displaymaptext(composed_, false);
+            c.pPixels = varntest::pictureDiff(p, composed_).count;
         }
         return c;
     }
@@ -103,11 +116,11 @@ TEST_P(StepPixelsOnAtlas, StepsKeepTheFullDrawing) {
     auto step = [&](bool forward) {
         maindate += forward ? 0.1 : -0.1;
         timeforward = forward;
-        const QImage shown = p.copy();
+        copyInto(shown_, p);
         this->seam.repaints = 0;
         gotodate();
         if (this->seam.repaints == 0 || this->seam.repaintAreas)
-            unshown += changedOutside(shown, p, this->seam.repaints == 0 ? std::vector<WindowSeam::MapArea>{}
+            unshown += changedOutside(shown_, p, this->seam.repaints == 0 ? std::vector<WindowSeam::MapArea>{}
                                                                         : *this->seam.repaintAreas);
         const Check c = check();
         seedless = std::max(seedless, c.p1.seedless);

@@ -2707,7 +2707,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Siena", 11.33, 43.32, 1555.1, "Republic of Siena"},
         {"Siena", 11.33, 43.32, 1555.2, "Spain"},
         {"Siena", 11.33, 43.32, 1557.4, "Spain"},
-        {"Siena", 11.33, 43.32, 1557.5, "Republic of Florence"},
+        {"Siena", 11.33, 43.32, 1557.5, "Duchy of Florence"},
         {"Florence", 11.25, 43.77, 1530.0, "Republic of Florence"},
         {"Mantua", 10.79, 45.16, 1530.0, "Mantua"},
         {"Mantua", 10.79, 45.16, 1600.0, "Mantua"},
@@ -2801,6 +2801,17 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Diyarbakır", 40.22, 37.91, 1450.0, "Aq Qoyunlu"},
         {"Gaziantep", 37.38, 37.07, 1400.0, "Mamluk Sultanate"},
         {"Gaziantep", 37.38, 37.07, 1450.0, "Mamluk Sultanate"},
+        // sixteenth pass
+        // Florence a duchy from the constitution of 27 April 1532, the Grand Duchy of Tuscany from
+        // Pius V's bull of 27 August 1569.
+        {"Florence", 11.25, 43.77, 1532.2, "Republic of Florence"},
+        {"Florence", 11.25, 43.77, 1532.3, "Duchy of Florence"},
+        {"Florence", 11.25, 43.77, 1569.5, "Duchy of Florence"},
+        {"Florence", 11.25, 43.77, 1569.6, "Grand Duchy of Tuscany"},
+        {"Florence", 11.25, 43.77, 1600.0, "Grand Duchy of Tuscany"},
+        {"Florence", 11.25, 43.77, 1620.0, "Grand Duchy of Tuscany"},
+        {"Pisa", 10.40, 43.72, 1545.0, "Duchy of Florence"},
+        {"Siena", 11.33, 43.32, 1600.0, "Grand Duchy of Tuscany"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

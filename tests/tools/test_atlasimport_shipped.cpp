@@ -2812,6 +2812,18 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Florence", 11.25, 43.77, 1620.0, "Grand Duchy of Tuscany"},
         {"Pisa", 10.40, 43.72, 1545.0, "Duchy of Florence"},
         {"Siena", 11.33, 43.32, 1600.0, "Grand Duchy of Tuscany"},
+        // The Eichsfeld and Erfurt Prussian from the Congress of Vienna, the Eichsfeld Westphalian
+        // from Tilsit until Leipzig; Weimar and Jena stay the Thuringian states'.
+        {"Heiligenstadt", 10.14, 51.38, 1810.0, "Kingdom of Westphalia"},
+        {"Heiligenstadt", 10.14, 51.38, 1815.5, "Prussia"},
+        {"Heiligenstadt", 10.14, 51.38, 1850.0, "Prussia"},
+        {"Worbis", 10.37, 51.42, 1850.0, "Prussia"},
+        {"Erfurt", 11.03, 50.98, 1815.5, "Prussia"},
+        {"Erfurt", 11.03, 50.98, 1850.0, "Prussia"},
+        {"Weimar", 11.33, 50.98, 1850.0, "Thuringian states"},
+        {"Jena", 11.59, 50.93, 1850.0, "Thuringian states"},
+        {"Gotha", 10.70, 50.95, 1850.0, "Thuringian states"},
+        {"Göttingen", 9.93, 51.53, 1850.0, "Hanover"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -216,9 +216,7 @@ struct LinkBudget {
     bool takeHolding(LinkCost c, LinkCost later) {
         if (!fits({c.anchors + later.anchors, c.pieces + later.pieces})) return false;
         take(c);
-        held.anchors += later.anchors;
-        held.pieces += later.pieces;
-        return true;
+        return hold(later);
     }
     // How many links of cost c there is still room for.
     int room(LinkCost c) const {
@@ -242,6 +240,9 @@ struct LinkBudget {
         take(later);
     }
 };
+
+// An event that links to the membership map rather than the political one.
+bool isMembership(const ChapterEvent &e) { return e.kind == "eujoin" || e.kind == "euleave"; }
 
 std::string eventSentence(int li, const ChapterEvent &e) {
     if (!e.sentence.empty()) return pageText(e.sentence);
@@ -380,7 +381,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
     for (const auto &events : byYear) {
         toldEvents += std::min(events.size(), told);
         for (std::size_t k = 0; k < events.size() && k < told; ++k)
-            membership |= events[k]->kind == "eujoin" || events[k]->kind == "euleave";
+            membership |= isMembership(*events[k]);
     }
     const std::size_t mapRoom = static_cast<std::size_t>(budget.room(costOf(mapWord, true)));
     const bool spread = !membership && mapRoom < toldEvents;
@@ -396,7 +397,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
                 const ChapterEvent &e = *byYear[i][k];
                 (s += ' ') += sentences[i][k];
                 if (spread && !linkedInSpread(eventIndex++)) continue;
-                const bool eu = e.kind == "eujoin" || e.kind == "euleave";
+                const bool eu = isMembership(e);
                 const std::string &word = eu ? membersWord : mapWord;
                 // The first membership link holds back room for the link back to the political
                 // colours at the end of the page.

@@ -3413,6 +3413,10 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Forlì", 12.04, 44.22, 1470.0, "Papal States"},
         {"Bologna", 11.34, 44.49, 1470.0, "Papal States"},
         {"Tunis", 10.17, 36.80, 1520.0, "Hafsid Sultanate"},
+        {"Tripoli (Libya)", 13.18, 32.89, 1229.0, "Hafsid Sultanate"},
+        {"Tripoli (Libya)", 13.18, 32.89, 1265.0, "Hafsid Sultanate"},
+        {"Tripoli (Libya)", 13.18, 32.89, 1300.0, "Hafsid Sultanate"},
+        {"Benghazi", 20.07, 32.12, 1265.0, "Mamluk Sultanate"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

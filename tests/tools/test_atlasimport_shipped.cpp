@@ -3417,6 +3417,23 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Tripoli (Libya)", 13.18, 32.89, 1265.0, "Hafsid Sultanate"},
         {"Tripoli (Libya)", 13.18, 32.89, 1300.0, "Hafsid Sultanate"},
         {"Benghazi", 20.07, 32.12, 1265.0, "Mamluk Sultanate"},
+        {"Zadar", 15.23, 44.12, 1202.7, "Croatia"},
+        {"Zadar", 15.23, 44.12, 1202.8, "Republic of Venice"},
+        {"Zadar", 15.23, 44.12, 1300.0, "Republic of Venice"},
+        {"Zadar", 15.23, 44.12, 1358.1, "Hungary"},
+        {"Zadar", 15.23, 44.12, 1409.4, "Hungary"},
+        {"Zadar", 15.23, 44.12, 1409.5, "Republic of Venice"},
+        {"Zadar", 15.23, 44.12, 1492.0, "Republic of Venice"},
+        {"Zadar", 15.23, 44.12, 1530.0, "Republic of Venice"},
+        {"Zadar", 15.23, 44.12, 1650.0, "Republic of Venice"},
+        {"Šibenik", 15.89, 43.73, 1412.7, "Hungary"},
+        {"Šibenik", 15.89, 43.73, 1412.8, "Republic of Venice"},
+        {"Šibenik", 15.89, 43.73, 1600.0, "Republic of Venice"},
+        {"Split", 16.44, 43.51, 1420.3, "Hungary"},
+        {"Split", 16.44, 43.51, 1420.4, "Republic of Venice"},
+        {"Split", 16.44, 43.51, 1530.0, "Republic of Venice"},
+        {"Trogir", 16.25, 43.52, 1450.0, "Republic of Venice"},
+        {"Knin", 16.20, 44.04, 1500.0, "Hungary"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -3457,6 +3457,17 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Lefkada", 20.65, 38.70, 1450.0, "County Palatine of Cephalonia"},
         {"Lefkada", 20.65, 38.70, 1480.0, "Ottoman Empire"},
         {"Murzuq", 13.92, 25.92, 1530.0, "Unclaimed land"},
+        {"Sinop", 35.10, 41.95, 1400.0, "Beylik of Candar"},
+        {"Kastamonu", 33.78, 41.38, 1400.0, "Ottoman Empire"},
+        {"Kastamonu", 33.78, 41.38, 1402.6, "Beylik of Candar"},
+        {"Sinop", 35.10, 41.95, 1450.0, "Beylik of Candar"},
+        {"Kastamonu", 33.78, 41.38, 1461.4, "Beylik of Candar"},
+        {"Kastamonu", 33.78, 41.38, 1461.5, "Ottoman Empire"},
+        {"Sinop", 35.10, 41.95, 1461.5, "Ottoman Empire"},
+        {"Samsun", 36.33, 41.29, 1450.0, "Ottoman Empire"},
+        {"Ankara", 32.85, 39.93, 1450.0, "Ottoman Empire"},
+        {"Kastamonu", 33.78, 41.38, 1300.0, "Anatolian beyliks"},
+        {"Sinop", 35.10, 41.95, 1279.0, "Sultanate of Rum"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -3468,6 +3468,16 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Ankara", 32.85, 39.93, 1450.0, "Ottoman Empire"},
         {"Kastamonu", 33.78, 41.38, 1300.0, "Anatolian beyliks"},
         {"Sinop", 35.10, 41.95, 1279.0, "Sultanate of Rum"},
+        {"Methoni", 21.72, 36.90, 1300.0, "Republic of Venice"},
+        {"Methoni", 21.72, 36.90, 1450.0, "Republic of Venice"},
+        {"Methoni", 21.72, 36.90, 1500.5, "Republic of Venice"},
+        {"Methoni", 21.72, 36.90, 1500.6, "Ottoman Empire"},
+        {"Koroni", 21.93, 36.85, 1492.0, "Republic of Venice"},
+        {"Durrës", 19.47, 41.33, 1400.0, "Republic of Venice"},
+        {"Durrës", 19.47, 41.33, 1501.5, "Republic of Venice"},
+        {"Durrës", 19.47, 41.33, 1501.6, "Ottoman Empire"},
+        {"Ulcinj", 19.21, 41.93, 1520.0, "Republic of Venice"},
+        {"Ulcinj", 19.21, 41.93, 1571.6, "Ottoman Empire"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

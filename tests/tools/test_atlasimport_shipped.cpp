@@ -3478,6 +3478,9 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Durrës", 19.47, 41.33, 1501.6, "Ottoman Empire"},
         {"Ulcinj", 19.21, 41.93, 1520.0, "Republic of Venice"},
         {"Ulcinj", 19.21, 41.93, 1571.6, "Ottoman Empire"},
+        {"Kerak", 35.70, 31.18, 1262.0, "Ayyubid Sultanate"},
+        {"Kerak", 35.70, 31.18, 1263.3, "Mamluk Sultanate"},
+        {"Kerak", 35.70, 31.18, 1255.0, "Ayyubid Sultanate"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -3604,6 +3604,51 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Kerak", 35.70, 31.18, 1262.0, "Ayyubid Sultanate"},
         {"Kerak", 35.70, 31.18, 1263.3, "Mamluk Sultanate"},
         {"Kerak", 35.70, 31.18, 1255.0, "Ayyubid Sultanate"},
+        // The Imperial Recess gives Oldenburg the Münster Ämter of Vechta and Cloppenburg and Hanover's
+        // Wildeshausen; French with the rest of the duchy from December 1810 until Leipzig.
+        // Hanoverian Diepholz and Osnabrück's Quakenbrück beside them keep their own holders.
+        {"Wildeshausen", 8.43, 52.90, 1803.1, "Hanover"},
+        {"Wildeshausen", 8.43, 52.90, 1803.2, "Oldenburg"},
+        {"Vechta", 8.29, 52.73, 1803.2, "Oldenburg"},
+        {"Vechta", 8.29, 52.73, 1808.0, "Oldenburg"},
+        {"Vechta", 8.29, 52.73, 1810.8, "Oldenburg"},
+        {"Vechta", 8.29, 52.73, 1810.9, "France"},
+        {"Vechta", 8.29, 52.73, 1813.7, "France"},
+        {"Vechta", 8.29, 52.73, 1813.8, "Oldenburg"},
+        {"Vechta", 8.29, 52.73, 1850.0, "Oldenburg"},
+        {"Cloppenburg", 8.04, 52.85, 1803.5, "Oldenburg"},
+        {"Cloppenburg", 8.04, 52.85, 1810.8, "Oldenburg"},
+        {"Cloppenburg", 8.04, 52.85, 1811.5, "France"},
+        {"Cloppenburg", 8.04, 52.85, 1814.0, "Oldenburg"},
+        {"Cloppenburg", 8.04, 52.85, 1850.0, "Oldenburg"},
+        {"Friesoythe", 7.86, 53.02, 1808.0, "Oldenburg"},
+        {"Diepholz", 8.37, 52.61, 1808.0, "Hanover"},
+        {"Diepholz", 8.37, 52.61, 1810.5, "Kingdom of Westphalia"},
+        {"Diepholz", 8.37, 52.61, 1816.0, "Hanover"},
+        {"Quakenbrück", 7.96, 52.68, 1808.0, "Kingdom of Westphalia"},
+        {"Quakenbrück", 7.96, 52.68, 1850.0, "Hanover"},
+        {"Lüneburg", 10.41, 53.25, 1808.0, "Hanover"},
+        // Lübbecke lay north of the annexation line of December 1810, from the Ems above Telgte to
+        // the mouth of the Werre in the Weser; Bielefeld and Herford to the south stayed Westphalian.
+        {"Lübbecke", 8.62, 52.30, 1807.5, "Prussia"},
+        {"Lübbecke", 8.62, 52.30, 1807.6, "Kingdom of Westphalia"},
+        {"Lübbecke", 8.62, 52.30, 1810.8, "Kingdom of Westphalia"},
+        {"Lübbecke", 8.62, 52.30, 1810.9, "France"},
+        {"Lübbecke", 8.62, 52.30, 1813.7, "France"},
+        {"Lübbecke", 8.62, 52.30, 1813.8, "Prussia"},
+        {"Bielefeld", 8.53, 52.02, 1811.5, "Kingdom of Westphalia"},
+        {"Herford", 8.67, 52.11, 1812.0, "Kingdom of Westphalia"},
+        // Land Hadeln went with Hanover: Prussian in 1806, occupied again after Jena, Westphalian from
+        // 1810 and French with the coast from December 1810.
+        {"Otterndorf", 8.90, 53.81, 1806.0, "Hanover"},
+        {"Otterndorf", 8.90, 53.81, 1806.5, "Prussia"},
+        {"Otterndorf", 8.90, 53.81, 1807.0, "Hanover"},
+        {"Otterndorf", 8.90, 53.81, 1810.0, "Hanover"},
+        {"Otterndorf", 8.90, 53.81, 1810.1, "Kingdom of Westphalia"},
+        {"Otterndorf", 8.90, 53.81, 1810.8, "Kingdom of Westphalia"},
+        {"Otterndorf", 8.90, 53.81, 1810.9, "France"},
+        {"Otterndorf", 8.90, 53.81, 1813.8, "Hanover"},
+        {"Stade", 9.48, 53.60, 1810.5, "Kingdom of Westphalia"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -3433,6 +3433,12 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Elba", 10.31, 42.81, 1814.3, "Principality of Elba"},
         {"Elba", 10.31, 42.81, 1815.0, "Principality of Elba"},
         {"Elba", 10.31, 42.81, 1815.1, "Grand Duchy of Tuscany"},
+        {"Sanaa", 44.21, 15.35, 1815.0, "Yemen"},
+        {"Sanaa", 44.21, 15.35, 1872.2, "Yemen"},
+        {"Sanaa", 44.21, 15.35, 1872.3, "Ottoman Empire"},
+        {"Taiz", 44.02, 13.58, 1872.2, "Yemen"},
+        {"Taiz", 44.02, 13.58, 1872.3, "Ottoman Empire"},
+        {"Aden", 45.0, 12.85, 1872.3, "Aden (British)"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -1505,7 +1505,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Pristina", 21.16, 42.66, 1900.0, "Ottoman Empire"},
         {"Pristina", 21.16, 42.66, 1913.4, "Serbia"},
         {"Kraljevo", 20.69, 43.72, 1900.0, "Serbia"},
-        {"Edirne", 26.56, 41.68, 1913.3, "Ottoman Empire"},
+        {"Edirne", 26.56, 41.68, 1913.1, "Ottoman Empire"},
         {"Edirne", 26.56, 41.68, 1913.4, "Bulgaria"},
         {"Edirne", 26.56, 41.68, 1913.5, "Ottoman Empire"},
         {"Edirne", 26.56, 41.68, 1914.0, "Ottoman Empire"},
@@ -2117,7 +2117,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Petsamo", 31.10, 69.50, 1944.7, "Soviet Union"},
         // Serres, Drama and Kavala Bulgarian from the Treaty of London until the Greek army takes
         // them in the Second Balkan War (July 1913); they showed Greek from May.
-        {"Kavala", 24.40, 40.94, 1913.3, "Ottoman Empire"},
+        {"Kavala", 24.40, 40.94, 1912.7, "Ottoman Empire"},
         {"Kavala", 24.40, 40.94, 1913.4, "Bulgaria"},
         {"Serres", 23.55, 41.09, 1913.4, "Bulgaria"},
         {"Serres", 23.55, 41.09, 1913.5, "Greece"},
@@ -2754,7 +2754,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Strumica", 22.64, 41.44, 1919.8, "Bulgaria"},
         {"Strumica", 22.64, 41.44, 1919.9, "Kingdom of Serbs, Croats and Slovenes"},
         {"Štip", 22.19, 41.74, 1913.4, "Serbia"},
-        {"Štip", 22.19, 41.74, 1916.0, "Serbia"},
+        {"Štip", 22.19, 41.74, 1916.0, "Serbia (Bulgarian occupation)"},
         {"Ulcinj", 19.21, 41.93, 1879.0, "Ottoman Empire"},
         {"Ulcinj", 19.21, 41.93, 1880.8, "Ottoman Empire"},
         {"Ulcinj", 19.21, 41.93, 1880.9, "Montenegro"},
@@ -3367,6 +3367,46 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Peine", 10.23, 52.32, 1850.0, "Hanover"},
         {"Gifhorn", 10.55, 52.48, 1850.0, "Hanover"},
         {"Hanover", 9.73, 52.37, 1850.0, "Hanover"},
+        // The First Balkan War as it was fought: the allies hold their conquests from the autumn of
+        // 1912, Ioannina and Adrianople from their fall in March 1913, Shkodër Ottoman until April.
+        {"Thessaloniki", 22.94, 40.64, 1912.7, "Ottoman Empire"},
+        {"Thessaloniki", 22.94, 40.64, 1912.8, "Greece"},
+        {"Skopje", 21.43, 42.00, 1912.8, "Serbia"},
+        {"Kavala", 24.40, 40.94, 1912.8, "Bulgaria"},
+        {"Ioannina", 20.85, 39.67, 1913.0, "Ottoman Empire"},
+        {"Ioannina", 20.85, 39.67, 1913.1, "Greece"},
+        {"Edirne", 26.56, 41.68, 1913.2, "Bulgaria"},
+        {"Shkodër", 19.51, 42.07, 1900.0, "Ottoman Empire"},
+        {"Shkodër", 19.51, 42.07, 1913.3, "Ottoman Empire"},
+        {"Shkodër", 19.51, 42.07, 1913.4, "Albania"},
+        // The occupations of 1914-1918.
+        {"Brussels", 4.35, 50.85, 1914.5, "Belgium"},
+        {"Brussels", 4.35, 50.85, 1914.6, "Belgium (German occupation)"},
+        {"Brussels", 4.35, 50.85, 1918.8, "Belgium"},
+        {"Belgrade", 20.46, 44.82, 1915.7, "Serbia"},
+        {"Belgrade", 20.46, 44.82, 1915.8, "Serbia (Austro-Hungarian occupation)"},
+        {"Belgrade", 20.46, 44.82, 1918.8, "Serbia"},
+        {"Niš", 21.90, 43.32, 1916.0, "Serbia (Bulgarian occupation)"},
+        {"Niš", 21.90, 43.32, 1918.7, "Serbia"},
+        {"Cetinje", 18.92, 42.39, 1916.0, "Montenegro (Austro-Hungarian occupation)"},
+        {"Cetinje", 18.92, 42.39, 1918.8, "Montenegro"},
+        {"Dobrich", 27.83, 43.57, 1916.7, "Bulgaria"},
+        {"Dobrich", 27.83, 43.57, 1918.9, "Romania"},
+        {"Bucharest", 26.10, 44.43, 1916.8, "Romania"},
+        {"Bucharest", 26.10, 44.43, 1916.9, "Romania (German occupation)"},
+        {"Bucharest", 26.10, 44.43, 1918.8, "Romania"},
+        {"Iași", 27.59, 47.16, 1917.0, "Romania"},
+        // Batumi and Ardahan between the Ottomans and Georgia.
+        {"Batumi", 41.66, 41.62, 1918.3, "Ottoman Empire"},
+        {"Batumi", 41.66, 41.62, 1918.9, "Georgia"},
+        {"Ardahan", 42.70, 41.11, 1919.3, "Georgia"},
+        {"Ardahan", 42.70, 41.11, 1921.1, "Ottoman Empire"},
+        // Transnistria under Romania, 1941-1944.
+        {"Tiraspol", 29.64, 46.84, 1941.5, "Soviet Union"},
+        {"Tiraspol", 29.64, 46.84, 1941.6, "Transnistria Governorate"},
+        {"Odesa", 30.73, 46.48, 1941.6, "Soviet Union"},
+        {"Odesa", 30.73, 46.48, 1941.7, "Transnistria Governorate"},
+        {"Tiraspol", 29.64, 46.84, 1944.2, "Soviet Union"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -1542,7 +1542,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Tallinn", 24.75, 59.44, 1918.1, "Estonia"},
         {"Chișinău", 28.86, 47.00, 1918.1, "Soviet Russia"},
         {"Chișinău", 28.86, 47.00, 1918.2, "Romania"},
-        {"Riga", 24.10, 56.95, 1918.7, "Soviet Russia"},
+        {"Riga", 24.10, 56.95, 1918.7, "Latvia (German occupation)"},
         {"Riga", 24.10, 56.95, 1918.8, "Latvia"},
         {"Warsaw", 21.01, 52.23, 1918.8, "Poland"},
         {"Berlin", 13.40, 52.52, 1918.7, "German Empire"},
@@ -3407,6 +3407,23 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Odesa", 30.73, 46.48, 1941.6, "Soviet Union"},
         {"Odesa", 30.73, 46.48, 1941.7, "Transnistria Governorate"},
         {"Tiraspol", 29.64, 46.84, 1944.2, "Soviet Union"},
+        // The German advance in the east: Russian Poland from August 1915, Lithuania from
+        // September, Riga from September 1917, Latvia and Belarus from February 1918.
+        {"Warsaw", 21.01, 52.23, 1915.4, "Russian Empire"},
+        {"Warsaw", 21.01, 52.23, 1915.5, "Poland (Central Powers' occupation)"},
+        {"Białystok", 23.16, 53.13, 1918.5, "Poland (Central Powers' occupation)"},
+        {"Kaunas", 23.90, 54.90, 1915.6, "Russian Empire"},
+        {"Kaunas", 23.90, 54.90, 1915.7, "Lithuania (German occupation)"},
+        {"Riga", 24.10, 56.95, 1917.5, "Russian Empire"},
+        {"Riga", 24.10, 56.95, 1917.6, "Latvia (German occupation)"},
+        {"Daugavpils", 26.53, 55.87, 1918.1, "Latvia (German occupation)"},
+        {"Minsk", 27.56, 53.90, 1918.0, "Soviet Russia"},
+        {"Minsk", 27.56, 53.90, 1918.1, "Belarus (German occupation)"},
+        {"Minsk", 27.56, 53.90, 1918.9, "Soviet Russia"},
+        {"Vitebsk", 30.20, 55.19, 1918.5, "Soviet Russia"},
+        {"Grodno", 23.83, 53.68, 1919.0, "Belarus (German occupation)"},
+        {"Grodno", 23.83, 53.68, 1919.1, "Poland"},
+        {"Lutsk", 25.33, 50.75, 1918.5, "Ukraine"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -2733,7 +2733,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Zadar", 15.23, 44.12, 1920.8, "Kingdom of Serbs, Croats and Slovenes"},
         {"Zadar", 15.23, 44.12, 1920.9, "Italy"},
         {"Zadar", 15.23, 44.12, 1935.0, "Italy"},
-        {"Zadar", 15.23, 44.12, 1943.7, "Italy"},
+        {"Zadar", 15.23, 44.12, 1943.7, "Italian Social Republic"},
         {"Zadar", 15.23, 44.12, 1944.8, "Yugoslavia"},
         {"Biograd", 15.40, 43.96, 1925.0, "Kingdom of Serbs, Croats and Slovenes"},
         {"Biograd", 15.40, 43.96, 1935.0, "Yugoslavia"},
@@ -3424,6 +3424,18 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Grodno", 23.83, 53.68, 1919.0, "Belarus (German occupation)"},
         {"Grodno", 23.83, 53.68, 1919.1, "Poland"},
         {"Lutsk", 25.33, 50.75, 1918.5, "Ukraine"},
+        // The Italian Social Republic behind the front, from September 1943 to April 1945.
+        {"Milan", 9.19, 45.46, 1943.6, "Italy"},
+        {"Milan", 9.19, 45.46, 1943.7, "Italian Social Republic"},
+        {"Milan", 9.19, 45.46, 1945.2, "Italian Social Republic"},
+        {"Milan", 9.19, 45.46, 1945.3, "Italy"},
+        {"Naples", 14.27, 40.85, 1943.7, "Italy"},
+        {"Rome", 12.50, 41.90, 1944.3, "Italian Social Republic"},
+        {"Rome", 12.50, 41.90, 1944.4, "Italy"},
+        {"Florence", 11.25, 43.77, 1944.5, "Italian Social Republic"},
+        {"Florence", 11.25, 43.77, 1944.6, "Italy"},
+        {"Bologna", 11.34, 44.49, 1944.8, "Italian Social Republic"},
+        {"Cagliari", 9.11, 39.22, 1944.0, "Italy"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

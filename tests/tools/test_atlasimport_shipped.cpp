@@ -3436,6 +3436,9 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Florence", 11.25, 43.77, 1944.6, "Italy"},
         {"Bologna", 11.34, 44.49, 1944.8, "Italian Social Republic"},
         {"Cagliari", 9.11, 39.22, 1944.0, "Italy"},
+        // The land east of the Dniester above Tiraspol is Moldova's, not Ukraine's.
+        {"Transnistria by Tiraspol", 29.60, 47.05, 1991.8, "Soviet Union"},
+        {"Transnistria by Tiraspol", 29.60, 47.05, 1992.0, "Moldova"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -3439,6 +3439,29 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         // The land east of the Dniester above Tiraspol is Moldova's, not Ukraine's.
         {"Transnistria by Tiraspol", 29.60, 47.05, 1991.8, "Soviet Union"},
         {"Transnistria by Tiraspol", 29.60, 47.05, 1992.0, "Moldova"},
+        // The fronts of the Spanish Civil War: the rebels' zone from July 1936, the north taken in
+        // 1937, Catalonia in January 1939, Madrid and Valencia at the end in March 1939.
+        {"Burgos", -3.70, 42.34, 1936.4, "Spain"},
+        {"Burgos", -3.70, 42.34, 1936.5, "Nationalist Spain"},
+        {"Seville", -5.98, 37.39, 1936.5, "Nationalist Spain"},
+        {"Córdoba", -4.78, 37.88, 1936.5, "Nationalist Spain"},
+        {"Ávila", -4.70, 40.66, 1936.5, "Nationalist Spain"},
+        {"Madrid", -3.70, 40.42, 1936.5, "Spain"},
+        {"Badajoz", -6.97, 38.88, 1936.5, "Spain"},
+        {"Badajoz", -6.97, 38.88, 1936.6, "Nationalist Spain"},
+        {"San Sebastián", -1.98, 43.32, 1936.6, "Spain"},
+        {"San Sebastián", -1.98, 43.32, 1936.7, "Nationalist Spain"},
+        {"Málaga", -4.42, 36.72, 1937.0, "Spain"},
+        {"Málaga", -4.42, 36.72, 1937.1, "Nationalist Spain"},
+        {"Bilbao", -2.93, 43.26, 1937.3, "Spain"},
+        {"Bilbao", -2.93, 43.26, 1937.4, "Nationalist Spain"},
+        {"Oviedo", -5.85, 43.36, 1937.7, "Spain"},
+        {"Oviedo", -5.85, 43.36, 1937.8, "Nationalist Spain"},
+        {"Burgos", -3.70, 42.34, 1938.0, "Nationalist Spain"},
+        {"Barcelona", 2.17, 41.39, 1938.9, "Spain"},
+        {"Barcelona", 2.17, 41.39, 1939.0, "Nationalist Spain"},
+        {"Valencia", -0.38, 39.47, 1939.1, "Spain"},
+        {"Burgos", -3.70, 42.34, 1939.2, "Spain"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

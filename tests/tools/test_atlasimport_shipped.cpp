@@ -3462,6 +3462,19 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Barcelona", 2.17, 41.39, 1939.0, "Nationalist Spain"},
         {"Valencia", -0.38, 39.47, 1939.1, "Spain"},
         {"Burgos", -3.70, 42.34, 1939.2, "Spain"},
+        // The Western Front: Lille and the north-east behind the German lines from October 1914
+        // to the Armistice; Dunkirk, Arras, Reims and Verdun on the French side.
+        {"Lille", 3.06, 50.63, 1914.6, "France"},
+        {"Lille", 3.06, 50.63, 1914.7, "France (German occupation)"},
+        {"Lille", 3.06, 50.63, 1918.8, "France"},
+        {"Sedan", 4.94, 49.70, 1916.0, "France (German occupation)"},
+        {"Saint-Quentin", 3.29, 49.85, 1916.0, "France (German occupation)"},
+        {"Dunkirk", 2.38, 51.03, 1916.0, "France"},
+        {"Arras", 2.78, 50.29, 1916.0, "France"},
+        {"Reims", 4.03, 49.26, 1916.0, "France"},
+        {"Verdun", 5.38, 49.16, 1916.0, "France"},
+        {"Dunkirk", 2.38, 51.03, 1670.0, "France"},
+        {"Lille", 3.06, 50.63, 1670.0, "France"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -3475,6 +3475,11 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Verdun", 5.38, 49.16, 1916.0, "France"},
         {"Dunkirk", 2.38, 51.03, 1670.0, "France"},
         {"Lille", 3.06, 50.63, 1670.0, "France"},
+        // Friuli behind the Austro-Hungarian lines from Caporetto to Vittorio Veneto.
+        {"Udine", 13.23, 46.06, 1917.7, "Italy"},
+        {"Udine", 13.23, 46.06, 1917.8, "Italy (Austro-Hungarian occupation)"},
+        {"Udine", 13.23, 46.06, 1918.8, "Italy"},
+        {"Treviso", 12.24, 45.67, 1918.0, "Italy"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <tuple>
 
 namespace atlasimport {
 
@@ -658,7 +659,12 @@ std::vector<std::vector<NameRecord>> placeNames(const GeoMap &map, const std::ve
                 for (std::size_t pi = 1; pi < P; ++pi)
                     for (std::size_t k = 0; k < set[pi].size(); ++k)
                         if (set[pi][k].shown) refs.push_back({pi, k});
-                std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) { return rec(a).from < rec(b).from; });
+                // Ties in the order of polity and record: std::sort would leave records of one first
+                // date in an order that hangs on all the others, so that a change anywhere on the
+                // map could move names far from it.
+                std::sort(refs.begin(), refs.end(), [&](const Ref &a, const Ref &b) {
+                    return std::tie(rec(a).from, a.polity, a.k) < std::tie(rec(b).from, b.polity, b.k);
+                });
                 gather = false, fromA = 0, fromB = 1;
             }
             bool found = false;

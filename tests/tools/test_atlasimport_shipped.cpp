@@ -766,7 +766,7 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Rhodes", 28.00, 36.20, 1912.3, "Italy"},
         {"Rhodes", 28.00, 36.20, 1930.0, "Italy"},
         {"Kos", 27.09, 36.78, 1930.0, "Italy"},
-        {"Rhodes", 28.00, 36.20, 1947.6, "Italy"},
+        {"Rhodes", 28.00, 36.20, 1947.1, "Dodecanese (British administration)"},
         {"Rhodes", 28.00, 36.20, 1947.7, "Greece"},
         {"Kos", 27.09, 36.78, 1960.0, "Greece"},
         {"Rhodes", 28.00, 36.20, 2003.0, "Greece"},
@@ -3518,6 +3518,26 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Osmaniye", 36.25, 37.07, 1922.0, "Ottoman Empire"},
         {"Aleppo", 37.16, 36.20, 1921.0, "Syria (French mandate)"},
         {"Antioch", 36.16, 36.20, 1921.0, "Syria (French mandate)"},
+        {"İskenderun", 36.17, 36.58, 1921.0, "Syria (French mandate)"},
+        // The Dodecanese: German after Italy's armistice (Rhodes in September 1943, Kos in
+        // October, the rest with Leros in November), British from the surrender of May 1945,
+        // Greek from March 1947; Crete and the Turkish coast across the water untouched.
+        {"Rhodes", 27.92, 36.12, 1943.5, "Italy"},
+        {"Rhodes", 27.92, 36.12, 1943.6, "Dodecanese (German occupation)"},
+        {"Kos", 27.09, 36.78, 1943.6, "Italy"},
+        {"Kos", 27.09, 36.78, 1943.7, "Dodecanese (German occupation)"},
+        {"Kalymnos", 26.99, 36.96, 1943.7, "Italy"},
+        {"Kalymnos", 26.99, 36.96, 1943.8, "Dodecanese (German occupation)"},
+        {"Karpathos", 27.14, 35.52, 1944.5, "Dodecanese (German occupation)"},
+        {"Rhodes", 27.92, 36.12, 1945.2, "Dodecanese (German occupation)"},
+        {"Rhodes", 27.92, 36.12, 1945.3, "Dodecanese (British administration)"},
+        {"Kos", 27.09, 36.78, 1946.5, "Dodecanese (British administration)"},
+        {"Rhodes", 27.92, 36.12, 1947.1, "Dodecanese (British administration)"},
+        {"Rhodes", 27.92, 36.12, 1947.2, "Greece"},
+        {"Kos", 27.09, 36.78, 1950.0, "Greece"},
+        {"Heraklion", 25.13, 35.34, 1944.0, "Greece (German occupation)"},
+        {"Marmaris", 28.27, 36.85, 1944.0, "Turkey"},
+        {"Bodrum", 27.43, 37.04, 1946.0, "Turkey"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -3519,6 +3519,10 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Aleppo", 37.16, 36.20, 1921.0, "Syria (French mandate)"},
         {"Antioch", 36.16, 36.20, 1921.0, "Syria (French mandate)"},
         {"İskenderun", 36.17, 36.58, 1921.0, "Syria (French mandate)"},
+        {"İskenderun", 36.17, 36.58, 1925.0, "Syria (French mandate)"},
+        {"İslahiye", 36.63, 37.03, 1921.0, "Cilicia (French occupation)"},
+        {"İslahiye", 36.63, 37.03, 1922.5, "Ottoman Empire"},
+        {"Dörtyol", 36.22, 36.84, 1922.5, "Ottoman Empire"},
         // The Dodecanese: German after Italy's armistice (Rhodes in September 1943, Kos in
         // October, the rest with Leros in November), British from the surrender of May 1945,
         // Greek from March 1947; Crete and the Turkish coast across the water untouched.

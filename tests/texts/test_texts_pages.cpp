@@ -259,6 +259,42 @@ TEST(ChapterPageTest, EventsOutsideTheChapterAreLeftOut) {
     EXPECT_EQ(page.find("Late"), std::string::npos);
 }
 
+// Years without events are told as quiet only where the map stays as it is: a run of them is
+// parted where the map starts or stops changing, and the years it changes in say so.
+TEST(ChapterPageTest, YearsWithoutEventsWhoseMapChangesAreNotToldAsQuiet) {
+    // The paragraphs of a page's years, each as its years and its text.
+    auto paragraphs = [](const std::string &page) {
+        std::map<std::string, std::string> told;
+        const std::regex paragraph(R"(<p><b>(.*?)</b> ([^<\r\n]*))"), year(R"(>(\d{4})<)");
+        for (auto m = std::sregex_iterator(page.begin(), page.end(), paragraph); m != std::sregex_iterator(); ++m) {
+            std::string years;
+            const std::string links = (*m)[1].str();
+            for (auto y = std::sregex_iterator(links.begin(), links.end(), year); y != std::sregex_iterator(); ++y)
+                (years += years.empty() ? "" : " ") += (*y)[1].str();
+            told[years] = (*m)[2].str();
+        }
+        return told;
+    };
+    auto isQuiet = [](const std::string &t) { return t == "No great changes." || t == "The borders hold."; };
+    Chapter c = chapter(170, 1921, 1931, {event(19241, "conquest", "Inside")});
+    c.mapYears = {1900, 1922, 1923, 1928, 1950};
+    const std::string page = atlasgen::chapterPage("en", c);
+    std::map<std::string, std::string> told = paragraphs(page);
+    EXPECT_EQ(told.size(), 6u) << page;
+    EXPECT_TRUE(isQuiet(told["1921"])) << page;
+    EXPECT_EQ(told["1922 1923"], "The map changes.");
+    EXPECT_NE(told["1924"].find("Inside"), std::string::npos) << page;
+    EXPECT_TRUE(isQuiet(told["1925 1926 1927"])) << page;
+    EXPECT_EQ(told["1928"], "The map changes.");
+    EXPECT_TRUE(isQuiet(told["1929 1930 1931"])) << page;
+    // Without map years every run of years without events is quiet, as before.
+    c.mapYears.clear();
+    told = paragraphs(atlasgen::chapterPage("en", c));
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_TRUE(isQuiet(told["1921 1922 1923"]));
+    EXPECT_TRUE(isQuiet(told["1925 1926 1927 1928 1929 1930 1931"]));
+}
+
 TEST(ChapterPageTest, ImpossibleYearRangesFail) {
     EXPECT_THROW(atlasgen::chapterPage("en", chapter(170, 1900, 1899)), varn2a::AtlasFailure);
     // 101 years: more anchors than the viewer keeps.

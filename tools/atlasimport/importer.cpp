@@ -1171,6 +1171,11 @@ void Importer::lists() {
     }
 
     const auto titles = readTable(tableName("chapters.tsv"));
+    // The years in which some cell changes holder, its first holder aside: the narration tells
+    // none of them as quiet.
+    std::set<int> mapYears;
+    for (const Timeline &t : timeline_)
+        for (std::size_t k = 1; k < t.size(); ++k) mapYears.insert(t[k].first / 10);
     std::vector<std::string> hta;
     for (const atlasgen::ChapterSpan &span : atlasgen::chapterSpans()) {
         hta.push_back(std::to_string(span.first * 10) + "," + std::to_string(span.number));
@@ -1179,6 +1184,8 @@ void Importer::lists() {
             ch.number = span.number;
             ch.firstYear = span.first;
             ch.lastYear = span.last;
+            for (auto y = mapYears.lower_bound(span.first); y != mapYears.end() && *y <= span.last; ++y)
+                ch.mapYears.push_back(*y);
             for (const Row &row : titles)
                 if (std::stoi(row[0]) == span.number) {
                     ch.title = field(row, std::size_t(1 + l), "chapters.tsv");

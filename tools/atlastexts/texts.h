@@ -39,6 +39,8 @@ struct Chapter {
     std::vector<ChapterEvent> events; // in date order
     std::string title;         // optional: the polity or theme of the period
     std::string intro;         // optional: a paragraph on the period, after the introduction
+    std::vector<int> mapYears; // optional: years whose map changes (borders or holders); a run
+                               // of years without events that holds them says so for them
 };
 
 // Plain content of t<number>.htm: a page in the HTML subset with an anchor for every year the

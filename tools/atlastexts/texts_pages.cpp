@@ -141,6 +141,9 @@ const Tri kQuiet[] = {
     {"The borders hold.", "Die Grenzen bleiben unverändert.", "Τα σύνορα μένουν αμετάβλητα."},
 };
 
+// Years without events whose map changes all the same.
+const Tri kMapChanges{"The map changes.", "Die Karte ändert sich.", "Ο χάρτης αλλάζει."};
+
 const Tri kOneMore{"One more change of borders.", "Eine weitere Grenzänderung.",
                    "Ακόμη μία αλλαγή συνόρων."};
 const Tri kMore{"{N} more changes of borders.", "{N} weitere Grenzänderungen.",
@@ -331,15 +334,25 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
         for (const ChapterEvent *e : byYear[i]) sentences[i].push_back(eventSentence(li, *e));
         told = std::max(told, byYear[i].size());
     }
+    // Years without events run together in one paragraph, parted where the map starts or stops
+    // changing: those it changes in are not told as quiet.
+    std::vector<char> mapChanges(byYear.size(), 0);
+    for (const int y : chapter.mapYears)
+        if (y >= first && y <= last) mapChanges[static_cast<std::size_t>(y - first)] = 1;
+    auto sameRun = [&](std::size_t i, std::size_t j) {
+        return byYear[i].empty() && byYear[j].empty() && mapChanges[i] == mapChanges[j];
+    };
     auto pageHeight = [&](std::size_t cap) {
         int height = 12 * kLinePixels + paragraphPixels(utf8Chars(chapter.intro)); // title, introduction, closing links
         int quietYears = 0;
         for (std::size_t i = 0; i <= byYear.size(); ++i) {
             if (i < byYear.size() && byYear[i].empty()) {
                 ++quietYears;
+                if (i + 1 < byYear.size() && sameRun(i, i + 1)) continue;
+                height += paragraphPixels(6 * quietYears + 30);
+                quietYears = 0;
                 continue;
             }
-            if (quietYears > 0) height += paragraphPixels(6 * quietYears + 30);
             quietYears = 0;
             if (i == byYear.size()) break;
             int chars = 5;
@@ -425,9 +438,10 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
             // A run of years without events: their links in one paragraph.
             s += "<p><b>";
             const int runStart = y;
-            for (; y <= last && byYear[static_cast<std::size_t>(y - first)].empty(); ++y)
+            const bool changes = mapChanges[i] != 0;
+            for (; y <= last && (y == runStart || sameRun(i, static_cast<std::size_t>(y - first))); ++y)
                 (s += y == runStart ? "" : " ") += yearLink(y);
-            s += "</b> " + std::string(kQuiet[quietCount++ % 2].in(li)) + "\n";
+            s += "</b> " + std::string(changes ? kMapChanges.in(li) : kQuiet[quietCount++ % 2].in(li)) + "\n";
         }
     }
     if (lastEuDate != 0) {

@@ -4075,6 +4075,42 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Heraklion", 25.13, 35.34, 1944.0, "Greece (German occupation)"},
         {"Marmaris", 28.27, 36.85, 1944.0, "Turkey"},
         {"Bodrum", 27.43, 37.04, 1946.0, "Turkey"},
+        // Lombardy 1797-1801: the Cisalpine Republic from its proclamation (July 1797), Austrian again
+        // from the fall of Milan (April 1799) and of Mantua (July 1799), Cisalpine again from
+        // Bonaparte's return (June 1800), Mantua only from its surrender (early 1801); Genoa, Venice
+        // and Parma beside it keep their own dates.
+        {"Milan", 9.19, 45.46, 1797.4, "Duchy of Milan"},
+        {"Milan", 9.19, 45.46, 1797.6, "Cisalpine Republic"},
+        {"Pavia", 9.16, 45.19, 1798.0, "Cisalpine Republic"},
+        {"Mantua", 10.79, 45.16, 1797.6, "Cisalpine Republic"},
+        {"Milan", 9.19, 45.46, 1799.2, "Cisalpine Republic"},
+        {"Milan", 9.19, 45.46, 1799.4, "Duchy of Milan"},
+        {"Mantua", 10.79, 45.16, 1799.5, "Cisalpine Republic"},
+        {"Mantua", 10.79, 45.16, 1799.7, "Duchy of Milan"},
+        {"Milan", 9.19, 45.46, 1800.0, "Duchy of Milan"},
+        {"Cremona", 10.02, 45.13, 1800.0, "Duchy of Milan"},
+        {"Milan", 9.19, 45.46, 1800.3, "Duchy of Milan"},
+        {"Milan", 9.19, 45.46, 1800.5, "Cisalpine Republic"},
+        {"Como", 9.09, 45.81, 1800.9, "Cisalpine Republic"},
+        {"Mantua", 10.79, 45.16, 1800.9, "Duchy of Milan"},
+        {"Mantua", 10.79, 45.16, 1801.3, "Cisalpine Republic"},
+        {"Genoa", 8.93, 44.41, 1799.5, "Ligurian Republic"},
+        {"Venice", 12.33, 45.44, 1799.5, "Venetia"},
+        {"Parma", 10.33, 44.80, 1799.5, "Parma"},
+        // Neuchâtel the King of Prussia's from the Estates' choice of Frederick I (November 1707),
+        // all through the eighteenth century; the Vaud, Biel and Pontarlier beside it not.
+        {"Neuchâtel", 6.93, 46.99, 1707.7, "Swiss Confederacy"},
+        {"Neuchâtel", 6.93, 46.99, 1707.9, "Prussia"},
+        {"Neuchâtel", 6.93, 46.99, 1715.0, "Prussia"},
+        {"La Chaux-de-Fonds", 6.83, 47.10, 1750.0, "Prussia"},
+        {"Neuchâtel", 6.93, 46.99, 1783.0, "Prussia"},
+        {"Neuchâtel", 6.93, 46.99, 1799.0, "Prussia"},
+        {"Le Locle", 6.75, 47.06, 1799.0, "Prussia"},
+        {"Pontarlier", 6.35, 46.90, 1750.0, "France"},
+        {"Pontarlier", 6.35, 46.90, 1799.0, "France"},
+        {"Biel", 7.25, 47.14, 1750.0, "Swiss Confederacy"},
+        {"Yverdon", 6.64, 46.78, 1799.0, "Swiss Confederacy"},
+        {"Bern", 7.45, 46.95, 1799.0, "Swiss Confederacy"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

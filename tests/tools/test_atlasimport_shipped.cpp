@@ -4111,6 +4111,36 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Biel", 7.25, 47.14, 1750.0, "Swiss Confederacy"},
         {"Yverdon", 6.64, 46.78, 1799.0, "Swiss Confederacy"},
         {"Bern", 7.45, 46.95, 1799.0, "Swiss Confederacy"},
+        // Southern Württemberg and Hohenzollern, with Tübingen their capital, in the French zone
+        // until the Federal Republic; Stuttgart, Ulm and Bavaria east of the Iller American.
+        {"Tübingen", 9.06, 48.52, 1945.6, "Germany (French zone)"},
+        {"Tübingen", 9.06, 48.52, 1946.0, "Germany (French zone)"},
+        {"Tübingen", 9.06, 48.52, 1949.2, "Germany (French zone)"},
+        {"Tübingen", 9.06, 48.52, 1949.3, "West Germany"},
+        {"Reutlingen", 9.21, 48.49, 1946.0, "Germany (French zone)"},
+        {"Calw", 8.74, 48.71, 1946.0, "Germany (French zone)"},
+        {"Sigmaringen", 9.22, 48.09, 1946.0, "Germany (French zone)"},
+        {"Ravensburg", 9.61, 47.78, 1946.0, "Germany (French zone)"},
+        {"Lindenberg", 9.82, 47.58, 1946.0, "Germany (French zone)"},
+        {"Freiburg", 7.85, 47.99, 1946.0, "Germany (French zone)"},
+        {"Stuttgart", 9.18, 48.78, 1946.0, "Germany (American zone)"},
+        {"Nürtingen", 9.34, 48.63, 1946.0, "Germany (American zone)"},
+        {"Ulm", 9.99, 48.40, 1946.0, "Germany (American zone)"},
+        {"Pforzheim", 8.70, 48.89, 1946.0, "Germany (American zone)"},
+        {"Memmingen", 10.18, 47.99, 1946.0, "Germany (American zone)"},
+        {"Augsburg", 10.90, 48.37, 1946.0, "Germany (American zone)"},
+        // Preševo and Bujanovac Serbian from the First Balkan War.
+        {"Preševo", 21.65, 42.31, 1912.7, "Ottoman Empire"},
+        {"Preševo", 21.65, 42.31, 1912.8, "Serbia"},
+        {"Preševo", 21.65, 42.31, 1913.5, "Serbia"},
+        {"Preševo", 21.65, 42.31, 1914.0, "Serbia"},
+        {"Bujanovac", 21.77, 42.46, 1914.0, "Serbia"},
+        {"Kumanovo", 21.71, 42.13, 1914.0, "Serbia"},
+        {"Preševo", 21.65, 42.31, 1920.0, "Kingdom of Serbs, Croats and Slovenes"},
+        // Aden British between the wars.
+        {"Aden", 45.03, 12.79, 1920.0, "Aden (British)"},
+        {"Aden", 45.03, 12.79, 1930.0, "Aden (British)"},
+        {"Aden", 45.03, 12.79, 1938.0, "Aden (British)"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

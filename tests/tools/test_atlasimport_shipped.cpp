@@ -4141,6 +4141,22 @@ TEST_F(RealAtlasMap, KnownFactsOnTheMap) {
         {"Aden", 45.03, 12.79, 1920.0, "Aden (British)"},
         {"Aden", 45.03, 12.79, 1930.0, "Aden (British)"},
         {"Aden", 45.03, 12.79, 1938.0, "Aden (British)"},
+        // Venice's Lombard mainland (Bergamo, Brescia, Crema) and the Valtellina, which the map of
+        // 1783 calls Lombardy: Venetian and the Grisons' until Campo Formio, then Cisalpine, Austrian
+        // from April 1799 to June 1800 as Milan is.
+        {"Bergamo", 9.67, 45.70, 1790.0, "Republic of Venice"},
+        {"Brescia", 10.22, 45.54, 1797.7, "Republic of Venice"},
+        {"Brescia", 10.22, 45.54, 1797.8, "Cisalpine Republic"},
+        {"Bergamo", 9.67, 45.70, 1799.2, "Cisalpine Republic"},
+        {"Bergamo", 9.67, 45.70, 1799.3, "Duchy of Milan"},
+        {"Brescia", 10.22, 45.54, 1800.0, "Duchy of Milan"},
+        {"Brescia", 10.22, 45.54, 1800.4, "Cisalpine Republic"},
+        {"Sondrio", 9.87, 46.17, 1790.0, "Swiss Confederacy"},
+        {"Sondrio", 9.87, 46.17, 1797.8, "Cisalpine Republic"},
+        {"Milan", 9.19, 45.46, 1790.0, "Duchy of Milan"},
+        {"Verona", 10.99, 45.44, 1790.0, "Republic of Venice"},
+        {"Verona", 10.99, 45.44, 1798.0, "Venetia"},
+        {"Lugano", 8.95, 46.00, 1790.0, "Swiss Confederacy"},
     };
     int wrong = 0;
     for (const Fact &f : facts) {

@@ -345,16 +345,14 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
     auto pageHeight = [&](std::size_t cap) {
         int height = 12 * kLinePixels + paragraphPixels(utf8Chars(chapter.intro)); // title, introduction, closing links
         int quietYears = 0;
-        for (std::size_t i = 0; i <= byYear.size(); ++i) {
-            if (i < byYear.size() && byYear[i].empty()) {
+        for (std::size_t i = 0; i < byYear.size(); ++i) {
+            if (byYear[i].empty()) {
                 ++quietYears;
                 if (i + 1 < byYear.size() && sameRun(i, i + 1)) continue;
                 height += paragraphPixels(6 * quietYears + 30);
                 quietYears = 0;
                 continue;
             }
-            quietYears = 0;
-            if (i == byYear.size()) break;
             int chars = 5;
             for (std::size_t k = 0; k < sentences[i].size() && k < cap; ++k)
                 chars += utf8Chars(sentences[i][k]) + utf8Chars(membersWord) + 2;
@@ -439,7 +437,7 @@ std::string chapterPage(std::string_view lang, const Chapter &chapter,
             s += "<p><b>";
             const int runStart = y;
             const bool changes = mapChanges[i] != 0;
-            for (; y <= last && (y == runStart || sameRun(i, static_cast<std::size_t>(y - first))); ++y)
+            for (; y <= last && sameRun(i, static_cast<std::size_t>(y - first)); ++y)
                 (s += y == runStart ? "" : " ") += yearLink(y);
             s += "</b> " + std::string(changes ? kMapChanges.in(li) : kQuiet[quietCount++ % 2].in(li)) + "\n";
         }
